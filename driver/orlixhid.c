@@ -1,0 +1,2 @@
+/* ORLIXHID: the virtual HID device driver. */
+const char orlixhidName[] = "ORLIXHID";

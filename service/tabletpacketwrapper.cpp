@@ -1,0 +1,7 @@
+#include "service/tabletpacketwrapper.h"
+
+void registerTabletPacketMetaTypes()
+{
+    qRegisterMetaType<TabletPenPacketWrapper>("TabletPenPacketWrapper");
+    qRegisterMetaType<TabletComponentPacketWrapper>("TabletComponentPacketWrapper");
+}

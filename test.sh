@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test:
+#   1. native build under AddressSanitizer + UndefinedBehaviorSanitizer, all tests
+#   2. ThreadSanitizer build of the threaded tests
+#   3. the fuzz targets, each for a bounded time
+#   4. Windows x86_64 cross build (Qt-free parts) with its tests under Wine
+#   5. Windows i686 cross build of OXTablet.exe against the cross-built Qt (compile and link)
+# Exits non-zero on the first failure.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+FUZZ_SECONDS=${OX_FUZZ_SECONDS:-30}
+BUILD="$OX_ROOT/build"
+
+ox_install_packages "${OX_RUN_PACKAGES[@]}" "${OX_TEST_PACKAGES[@]}"
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+
+step() { echo; echo "======== $*"; }
+
+step "native build (ASan + UBSan)"
+ox_configure "$BUILD/asan" -DCMAKE_BUILD_TYPE=Debug -DOX_SANITIZE=address,undefined -DOX_BENCH=ON
+cmake --build "$BUILD/asan" -j "$OX_JOBS"
+step "native tests"
+(cd "$BUILD/asan" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
+
+step "ThreadSanitizer build of the threaded tests"
+ox_configure "$BUILD/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_SANITIZE=thread
+cmake --build "$BUILD/tsan" --target ox_threaded_tests -j "$OX_JOBS"
+(cd "$BUILD/tsan" && ctest -L threaded -j "$OX_JOBS" --output-on-failure --timeout 600)
+
+step "fuzz targets (${FUZZ_SECONDS} s each)"
+CC=clang CXX=clang++ ox_configure "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_FUZZ=ON -DOX_TESTS=OFF \
+    -DOX_WITH_QT=OFF
+cmake --build "$BUILD/fuzz" -j "$OX_JOBS"
+for fuzzer in "$BUILD"/fuzz/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    corpus="$BUILD/fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    seeds=()
+    [ -d "$OX_ROOT/fuzz/corpus/$name" ] && seeds=("$OX_ROOT/fuzz/corpus/$name")
+    echo "-- $name"
+    (cd "$BUILD/fuzz" && "$fuzzer" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 "$corpus" "${seeds[@]}" \
+        > "$BUILD/fuzz/$name.log" 2>&1) || { tail -50 "$BUILD/fuzz/$name.log"; exit 1; }
+    grep -E "^Done [0-9]+ runs" "$BUILD/fuzz/$name.log" || true
+done
+
+step "Windows x86_64 cross build"
+ox_configure "$BUILD/win64" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DOX_WITH_QT=OFF
+cmake --build "$BUILD/win64" -j "$OX_JOBS"
+step "Windows tests under Wine"
+export WINEDEBUG=-all
+export WINEPREFIX="$BUILD/win64/wineprefix"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    WINEDLLOVERRIDES="mscoree=;mshtml=" /usr/lib/wine/wine64 wineboot -i > "$BUILD/win64/wineboot.log" 2>&1
+fi
+(cd "$BUILD/win64" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
+wineserver -k 2>/dev/null || true
+
+step "Windows i686 cross build of OXTablet.exe"
+qt_prefix=${OX_QT_MINGW_PREFIX:-/opt/qt5-mingw32}
+qt_archive=${OX_QT_MINGW_ARCHIVE:-$OX_ROOT/../shared/toolchains/qt5.15.8-mingw32-i686.tar.xz}
+if [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ] && [ -f "$qt_archive" ]; then
+    echo "-- installing the cross-built Qt from $qt_archive"
+    ox_sudo mkdir -p "$(dirname "$qt_prefix")"
+    ox_sudo tar -C "$(dirname "$qt_prefix")" -xJf "$qt_archive"
+fi
+if [ -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+    ox_configure "$BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-i686.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF
+    cmake --build "$BUILD/win32" -j "$OX_JOBS"
+    ls -l "$BUILD/win32/app/OXTablet.exe"
+else
+    echo "-- OXTablet.exe was NOT built: no cross-built Qt at $qt_prefix and no archive at $qt_archive"
+    echo "   (set OX_QT_MINGW_ARCHIVE to the archive's path)"
+fi
+
+step "all tests passed"
