@@ -37,7 +37,12 @@ ZTipMsgboxDlg::ZTipMsgboxDlg(QWidget *parent) : QDialog(parent), ui(std::make_un
     timer.start(tickMs);
 }
 
-ZTipMsgboxDlg::~ZTipMsgboxDlg() = default;
+ZTipMsgboxDlg::~ZTipMsgboxDlg()
+{
+    std::lock_guard<std::mutex> lock(tipMsgboxMutex);
+    if (tipMsgboxInstance == this)
+        tipMsgboxInstance = nullptr;
+}
 
 void ZTipMsgboxDlg::createTipInstance()
 {
