@@ -1,0 +1,187 @@
+// Draws the user-interface pictures of res/image. Run once after changing a picture:
+//     drawpictures <repository>/res
+// and commit the PNG files it writes.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor iconColour(96, 96, 96);
+
+bool save(const QString &root, const QString &name, const QSize &size, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    const QString path = root + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+QPen strokePen(const QColor &colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawCross(QPainter &painter, const QColor &colour)
+{
+    painter.setPen(strokePen(colour, 1.6));
+    painter.drawLine(QPointF(7.5, 7.5), QPointF(16.5, 16.5));
+    painter.drawLine(QPointF(16.5, 7.5), QPointF(7.5, 16.5));
+}
+
+void drawMinimise(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.drawLine(QPointF(7, 12.5), QPointF(17, 12.5));
+}
+
+void drawMaximise(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(7.5, 7.5, 9, 9), 1, 1);
+}
+
+void drawGear(QPainter &painter)
+{
+    QPainterPath gear;
+    gear.addEllipse(QPointF(12, 12), 5.2, 5.2);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(-1.6, -8, 3.2, 4), 0.8, 0.8);
+        QTransform transform;
+        transform.translate(12, 12);
+        transform.rotate(tooth * 45.0);
+        gear = gear.united(transform.map(path));
+    }
+    QPainterPath hole;
+    hole.addEllipse(QPointF(12, 12), 2.2, 2.2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawPath(gear.subtracted(hole));
+}
+
+void drawPin(QPainter &painter)
+{
+    painter.translate(12, 12);
+    painter.rotate(45);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawRoundedRect(QRectF(-4, -8, 8, 2), 0.8, 0.8);
+    painter.drawRect(QRectF(-2.2, -6.5, 4.4, 5.5));
+    painter.drawRoundedRect(QRectF(-5, -1.5, 10, 2), 0.8, 0.8);
+    painter.setPen(strokePen(iconColour, 1.3));
+    painter.drawLine(QPointF(0, 0.5), QPointF(0, 8));
+}
+
+// A tablet whose cable's plug has come out of the computer's port.
+void drawDisconnected(QPainter &painter)
+{
+    const QColor outline(110, 110, 110);
+    const QColor dark(80, 80, 80);
+    const QColor metal(196, 196, 196);
+
+    // Tablet with its active area and express keys.
+    painter.setPen(QPen(outline, 3));
+    painter.setBrush(QColor(246, 246, 246));
+    painter.drawRoundedRect(QRectF(40, 66, 180, 124), 14, 14);
+    painter.setPen(QPen(QColor(196, 196, 196), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(82, 82, 122, 92), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(170, 170, 170));
+    for (int key = 0; key < 4; ++key)
+        painter.drawRoundedRect(QRectF(54, 88 + key * 21, 16, 14), 3, 3);
+
+    // Pen resting on the active area.
+    painter.save();
+    painter.translate(150, 128);
+    painter.rotate(-35);
+    painter.setBrush(dark);
+    painter.drawRoundedRect(QRectF(-48, -4.5, 84, 9), 4.5, 4.5);
+    QPainterPath tip;
+    tip.moveTo(36, -4.5);
+    tip.lineTo(50, 0);
+    tip.lineTo(36, 4.5);
+    tip.closeSubpath();
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawPath(tip);
+    painter.restore();
+
+    // Cable from the tablet to the plug.
+    QPainterPath cable;
+    cable.moveTo(220, 128);
+    cable.cubicTo(250, 128, 252, 168, 268, 160);
+    cable.cubicTo(280, 154, 272, 128, 292, 128);
+    painter.setPen(QPen(dark, 5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(cable);
+
+    // Plug.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark);
+    painter.drawRoundedRect(QRectF(290, 114, 40, 28), 5, 5);
+    painter.setBrush(metal);
+    painter.drawRect(QRectF(330, 118, 22, 20));
+    painter.setBrush(dark);
+    painter.drawRect(QRectF(336, 123, 4, 4));
+    painter.drawRect(QRectF(343, 123, 4, 4));
+
+    // The computer's port.
+    painter.setPen(QPen(outline, 3));
+    painter.setBrush(QColor(246, 246, 246));
+    painter.drawRoundedRect(QRectF(400, 84, 64, 88), 8, 8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark);
+    painter.drawRoundedRect(QRectF(412, 116, 40, 24), 3, 3);
+    painter.setBrush(metal);
+    painter.drawRect(QRectF(416, 120, 32, 8));
+
+    // Broken link between plug and port.
+    painter.setBrush(QColor(232, 17, 35));
+    painter.drawEllipse(QPointF(376, 128), 15, 15);
+    painter.setPen(strokePen(Qt::white, 3.5));
+    painter.drawLine(QPointF(370, 122), QPointF(382, 134));
+    painter.drawLine(QPointF(382, 122), QPointF(370, 134));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: drawpictures <res folder>\n");
+        return 2;
+    }
+    const QString root = arguments.at(1);
+    const QSize icon(24, 24);
+    bool ok = true;
+    ok &= save(root, "image/comm/24x24/title_close_24x24.png", icon, [](QPainter &p) { drawCross(p, iconColour); });
+    ok &=
+        save(root, "image/comm/24x24/title_close_hover_24x24.png", icon, [](QPainter &p) { drawCross(p, Qt::white); });
+    ok &= save(root, "image/comm/24x24/title_min_24x24.png", icon, drawMinimise);
+    ok &= save(root, "image/comm/24x24/title_max_24x24.png", icon, drawMaximise);
+    ok &= save(root, "image/comm/24x24/title_settings_24x24.png", icon, drawGear);
+    ok &= save(root, "image/comm/24x24/title_pin_24x24.png", icon, drawPin);
+    ok &= save(root, "image/comm/diconnected_500x230.png", QSize(500, 230), drawDisconnected);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Helpers shared by the widgets, pages and dialogs: style sheets, combo popups, window shadows.
+
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// The whole file decoded as UTF-8, without newline translation; empty when it cannot be opened.
+QString readTextFile(const QString &path);
+
+// Reads a style sheet with readTextFile and applies it to the widget when it is not empty.
+// Returns whether it applied one.
+bool applyStyleSheetFile(QWidget *widget, const QString &path);
+
+// Gives the combo's popup a frameless, shadowless, translucent window and a plain styled item
+// delegate, so that the style sheet's item rules reach the rows.
+void styleComboPopup(QComboBox *combo);
+
+// A drop shadow without offset as the widget's graphics effect (owned by the widget).
+void setDropShadow(QWidget *widget, const QColor &colour, qreal blurRadius);
+
+// The shadow of the body frame of every frameless window.
+inline QColor windowShadowColour()
+{
+    return QColor(100, 100, 108, 100);
+}
+constexpr qreal windowShadowBlurRadius = 10;

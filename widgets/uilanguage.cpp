@@ -1,0 +1,3 @@
+#include "widgets/uilanguage.h"
+
+UILanguage::~UILanguage() = default;
