@@ -3,6 +3,8 @@
 // object, so tests never touch the user's folders and parallel test runs never collide.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -31,3 +33,17 @@ private:
     bool hadPrevious;
     QByteArray previous;
 };
+
+// Writes a whole file; false when it cannot be written.
+inline bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The bytes of a file, or "<missing>".
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}

@@ -2,6 +2,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -144,18 +145,6 @@ TabletConfigurePtr fullConfigure()
     return c;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Every file below a folder, relative to it.
 QStringList filesBelow(const QString &folder)
 {
@@ -214,8 +203,13 @@ class TestConfigureFile : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempDataHome> home;
+    QLocale previousLocale;
 
 private slots:
+    // Numbers in the files do not depend on the user's locale: run everything with decimal commas.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void cleanupTestCase() { QLocale::setDefault(previousLocale); }
+
     void init()
     {
         home = std::make_unique<TempDataHome>();

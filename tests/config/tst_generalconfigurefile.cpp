@@ -35,12 +35,6 @@ QStringList defaultsWith(const QStringList &changes)
     return lines;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 } // namespace
 
 class TestGeneralConfigureFile : public QObject
