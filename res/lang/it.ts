@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Execute</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Strumento mano</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotellina su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotellina giù</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Penna/Gomma</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser: indietro</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser: avanti</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: aggiorna</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: home page</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Cambia monitor</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Strumento personalizzato</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Cambia azione della ghiera</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Doppio clic sinistro</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + rotellina su</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + rotellina giù</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Non definito</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Run in silent mode.</source>
+        <translation>Avvia in modalità silenziosa.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,106 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+#include "config/configfolders.h"
+#include "config/safefilename.h"
+#include "tests/common/qtestregistry.h"
+#include "tests/common/tempdatahome.h"
+
+class TestConfigFolders : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home;
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<TempDataHome>();
+        QVERIFY(home->isValid());
+    }
+    void cleanup() { home.reset(); }
+
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+
+        QTest::newRow("plain") << "TM10" << true;
+        QTest::newRow("inner spaces") << "OX Pen 13 Pro" << true;
+        QTest::newRow("dots inside") << "v1.2 model" << true;
+        QTest::newRow("unicode") << QString::fromUtf8("Stift Größe 2") << true;
+        QTest::newRow("device name inside") << "CONSOLE" << true;
+        QTest::newRow("COM0 is no device") << "COM0" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("parent path") << "../evil" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("drive") << "C:evil" << false;
+        QTest::newRow("stream") << "model:stream" << false;
+        QTest::newRow("newline") << "TM\n10" << false;
+        QTest::newRow("nul char") << QString("TM") + QChar(0) + "10" << false;
+        QTest::newRow("delete char") << QString("TM") + QChar(0x7f) << false;
+        QTest::newRow("less") << "a<b" << false;
+        QTest::newRow("greater") << "a>b" << false;
+        QTest::newRow("quote") << "a\"b" << false;
+        QTest::newRow("pipe") << "a|b" << false;
+        QTest::newRow("question") << "a?b" << false;
+        QTest::newRow("star") << "a*" << false;
+        QTest::newRow("trailing dot") << "TM10." << false;
+        QTest::newRow("trailing space") << "TM10 " << false;
+        QTest::newRow("NUL") << "NUL" << false;
+        QTest::newRow("con lower case") << "con" << false;
+        QTest::newRow("COM1") << "COM1" << false;
+        QTest::newRow("LPT9") << "lpt9" << false;
+        QTest::newRow("COM superscript") << QString("COM") + QChar(0x00B9) << false;
+        QTest::newRow("device with extension") << "NUL.backup" << false;
+        QTest::newRow("device with space before extension") << "AUX .x" << false;
+    }
+
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(isSafeFileName(name), safe);
+    }
+
+    void foldersLieBelowTheDataLocation()
+    {
+        const QString conf = configDirectory();
+        QVERIFY2(conf.startsWith(home->path() + "/"), qPrintable(conf));
+        QVERIFY(conf.endsWith("/V3/conf"));
+        QVERIFY(QFileInfo(conf).isDir());
+        QCOMPARE(userConfigDirectory(), conf + "/usr");
+        QCOMPARE(appConfigDirectory(), conf + "/app");
+        QVERIFY(QFileInfo(conf + "/app").isDir());
+        QCOMPARE(generalConfigPath(), conf + "/comm.xml");
+        QVERIFY(!QFileInfo::exists(conf + "/comm.xml"));
+    }
+
+    void userConfigPathCreatesTheFolderButNotTheFile()
+    {
+        const QString path = userConfigPath("OX Pen 13");
+        QVERIFY(QFileInfo(QFileInfo(path).path()).isDir());
+        QCOMPARE(QFileInfo(path).fileName(), QString("OX Pen 13.xml"));
+        QCOMPARE(QFileInfo(path).path(), configDirectory() + "/usr");
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(defaultConfigPath("OX Pen 13"), QString(":/res/conf/OX Pen 13.xml"));
+    }
+
+    void unsafeModelHasNoPath()
+    {
+        for (const QString &model :
+             {QString(), QString(".."), QString("../../evil"), QString("COM3"), QString("C:\\Windows\\x")}) {
+            QVERIFY2(userConfigPath(model).isEmpty(), qPrintable(model));
+            QVERIFY2(defaultConfigPath(model).isEmpty(), qPrintable(model));
+        }
+    }
+};
+
+OX_REGISTER_QTEST(TestConfigFolders);
+
+#include "tst_configfolders.moc"
