@@ -241,21 +241,21 @@ class Moved(Shape):
 # ---------------------------------------------------------------- paints
 
 
+def _colour_at(stops, t):
+    """The colour of a gradient at t in 0..1; stops are (position 0..1, colour)."""
+    for i in range(1, len(stops)):
+        if t <= stops[i][0]:
+            p0, c0 = stops[i - 1]
+            p1, c1 = stops[i]
+            return mix(c0, c1, 0.0 if p1 == p0 else (t - p0) / (p1 - p0))
+    return stops[-1][1]
+
+
 def linear(x0, y0, x1, y1, stops):
-    """A linear gradient; stops are (position 0..1, colour)."""
+    """A linear gradient from (x0, y0) to (x1, y1)."""
     dx, dy = x1 - x0, y1 - y0
     length2 = dx * dx + dy * dy or 1e-9
-
-    def paint(x, y):
-        t = clamp(((x - x0) * dx + (y - y0) * dy) / length2)
-        for i in range(1, len(stops)):
-            if t <= stops[i][0]:
-                p0, c0 = stops[i - 1]
-                p1, c1 = stops[i]
-                return mix(c0, c1, 0.0 if p1 == p0 else (t - p0) / (p1 - p0))
-        return stops[-1][1]
-
-    return paint
+    return lambda x, y: _colour_at(stops, clamp(((x - x0) * dx + (y - y0) * dy) / length2))
 
 
 def vertical(y0, y1, top, bottom):
@@ -263,16 +263,7 @@ def vertical(y0, y1, top, bottom):
 
 
 def radial(cx, cy, radius, stops):
-    def paint(x, y):
-        t = clamp(math.sqrt((x - cx) ** 2 + (y - cy) ** 2) / radius)
-        for i in range(1, len(stops)):
-            if t <= stops[i][0]:
-                p0, c0 = stops[i - 1]
-                p1, c1 = stops[i]
-                return mix(c0, c1, 0.0 if p1 == p0 else (t - p0) / (p1 - p0))
-        return stops[-1][1]
-
-    return paint
+    return lambda x, y: _colour_at(stops, clamp(math.sqrt((x - cx) ** 2 + (y - cy) ** 2) / radius))
 
 
 # ---------------------------------------------------------------- canvas
