@@ -1,0 +1,107 @@
+#include "config/resourcecatalogue.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList &penCodes()
+{
+    static const QStringList codes{"na", "nb", "nc", "nd", "ne", "nf"};
+    return codes;
+}
+
+const QStringList &tabletModels()
+{
+    static const QStringList models{"TM01", "TM02", "TM03", "TM04", "TM05", "TM06", "TM07", "TM08",
+                                    "TM09", "TM10", "TM11", "TM12", "TM13", "TM14", "TM15", "TM16",
+                                    "TM17", "TM18", "TM19", "TM20", "TM22", "TM23", "TM24", "TM25",
+                                    "TM26", "TM21", "TM27", "TM28", "TM29", "TM30", "TM31"};
+    return models;
+}
+
+struct Catalogue
+{
+    QMap<QString, const QPixmap *> pictures;
+    QMap<QString, TabletLayoutPtr> layouts;
+    ResourceStartupSteps steps;
+};
+
+// Never destroyed: the pixmaps it owns live as long as the process, so pointers handed out stay
+// valid and no pixmap is destroyed after the application object.
+Catalogue &catalogue()
+{
+    static Catalogue *instance = new Catalogue;
+    return *instance;
+}
+
+QString pictureKey(const QString &name)
+{
+    return (name + QLatin1String(".png")).toUpper();
+}
+
+QString layoutKey(const QString &model)
+{
+    return (model + QLatin1String(".xml")).toUpper();
+}
+
+// A picture loaded again replaces the content of the catalogue's pixmap, so a pointer handed
+// out earlier stays valid.
+void addPicture(const QString &key, const QString &path)
+{
+    QPixmap pixmap;
+    if (!pixmap.load(path))
+        return;
+    QMap<QString, const QPixmap *> &pictures = catalogue().pictures;
+    const auto existing = pictures.constFind(key);
+    if (existing != pictures.constEnd())
+        *const_cast<QPixmap *>(existing.value()) = pixmap; // allocated below, never const
+    else
+        pictures.insert(key, new QPixmap(pixmap));
+}
+
+} // namespace
+
+bool loadResources()
+{
+    // The pen pictures are loaded without suffix; the image reader finds the ".png" file.
+    for (const QString &code : penCodes())
+        addPicture(pictureKey(code), QStringLiteral(":/res/image/pen/") + code);
+    for (const QString &model : tabletModels())
+        addPicture(pictureKey(model), QStringLiteral(":/res/image/tablet/%1.png").arg(model));
+    for (const QString &model : tabletModels()) {
+        if (TabletLayoutPtr layout = readLayout(QStringLiteral(":/res/layout/%1.xml").arg(model)))
+            catalogue().layouts.insert(layoutKey(model), layout);
+    }
+
+    const ResourceStartupSteps steps = catalogue().steps;
+    if (steps.language)
+        steps.language();
+    if (steps.profiles)
+        steps.profiles();
+    return true;
+}
+
+const QPixmap *resourcePixmap(const QString &name)
+{
+    return catalogue().pictures.value(pictureKey(name), nullptr);
+}
+
+TabletLayoutPtr layoutForModel(const QString &model)
+{
+    return catalogue().layouts.value(layoutKey(model));
+}
+
+const QMap<QString, const QPixmap *> &pictureCatalogue()
+{
+    return catalogue().pictures;
+}
+
+const QMap<QString, TabletLayoutPtr> &layoutCatalogue()
+{
+    return catalogue().layouts;
+}
+
+void setResourceStartupSteps(const ResourceStartupSteps &steps)
+{
+    catalogue().steps = steps;
+}

@@ -1,0 +1,87 @@
+#include <QTest>
+
+#include "config/resourcecatalogue.h"
+#include "tests/common/qtestregistry.h"
+
+class TestResourceCatalogue : public QObject
+{
+    Q_OBJECT
+
+    QStringList steps;
+
+private slots:
+    void initTestCase()
+    {
+        // Each step records itself and whether the catalogues were filled before it ran.
+        auto record = [this](const QString &name) {
+            return [this, name]() { steps << name + (layoutForModel("TM01") ? " after" : " before"); };
+        };
+        setResourceStartupSteps({record("language"), record("profiles")});
+        QVERIFY(loadResources());
+        setResourceStartupSteps({});
+    }
+
+    void startupStepsRunAfterTheCatalogues() { QCOMPARE(steps, QStringList({"language after", "profiles after"})); }
+
+    void everyPictureAndLayout()
+    {
+        QStringList models;
+        for (int i = 1; i <= 31; ++i)
+            models << QStringLiteral("TM%1").arg(i, 2, 10, QLatin1Char('0'));
+        QStringList pictures{"NA.PNG", "NB.PNG", "NC.PNG", "ND.PNG", "NE.PNG", "NF.PNG"};
+        QStringList layouts;
+        for (const QString &model : models) {
+            pictures << model + ".PNG";
+            layouts << model + ".XML";
+        }
+        pictures.sort();
+        QCOMPARE(pictureCatalogue().keys(), pictures);
+        QCOMPARE(layoutCatalogue().keys(), layouts);
+        for (const QString &model : models) {
+            QCOMPARE(layoutForModel(model)->body.model, model);
+            QCOMPARE(resourcePixmap(model)->size(), QSize(620, 350));
+        }
+        QCOMPARE(resourcePixmap("nf")->size(), QSize(100, 340));
+    }
+
+    void lookupsIgnoreCase()
+    {
+        const QPixmap *tm01 = pictureCatalogue().value("TM01.PNG");
+        QVERIFY(tm01);
+        QCOMPARE(resourcePixmap("TM01"), tm01);
+        QCOMPARE(resourcePixmap("tm01"), tm01);
+        QCOMPARE(resourcePixmap("Tm01"), tm01);
+        QCOMPARE(resourcePixmap("na"), pictureCatalogue().value("NA.PNG"));
+        QCOMPARE(resourcePixmap("NA"), pictureCatalogue().value("NA.PNG"));
+
+        const TabletLayoutPtr tm05 = layoutForModel("TM05");
+        QVERIFY(tm05);
+        QCOMPARE(layoutForModel("tm05").get(), tm05.get());
+        QCOMPARE(layoutForModel("TM05").get(), tm05.get());
+    }
+
+    void unknownNames()
+    {
+        for (const QString &name : {QStringLiteral("TM99"), QStringLiteral("TM01.png"), QStringLiteral("TM01.PNG"),
+                                    QStringLiteral(""), QStringLiteral("template")}) {
+            QVERIFY2(!resourcePixmap(name), qPrintable(name));
+            QVERIFY2(!layoutForModel(name), qPrintable(name));
+        }
+        QVERIFY(!layoutForModel("TM01.xml"));
+        QVERIFY(!layoutForModel("na"));
+    }
+
+    // A pointer handed out stays valid when the resources are loaded again.
+    void reloadingKeepsPicturePointers()
+    {
+        const QPixmap *before = resourcePixmap("TM07");
+        QVERIFY(loadResources());
+        QCOMPARE(resourcePixmap("TM07"), before);
+        QCOMPARE(before->size(), QSize(620, 350));
+        QCOMPARE(pictureCatalogue().size(), 37);
+        QCOMPARE(layoutCatalogue().size(), 31);
+    }
+};
+
+OX_REGISTER_QTEST(TestResourceCatalogue);
+#include "tst_resourcecatalogue.moc"
