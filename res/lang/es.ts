@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AppLogic</name>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -158,6 +169,17 @@
     <message>
         <source>Undefined</source>
         <translation>Sin definir</translation>
+    </message>
+</context>
+<context>
+    <name>ZNotDetectedDlg</name>
+    <message>
+        <source>ORLIX Pen Tablet</source>
+        <translation>Tableta digitalizadora ORLIX</translation>
+    </message>
+    <message>
+        <source>No available device detected, please check if the device USB cable is connected.</source>
+        <translation>No se detectó ningún dispositivo disponible. Compruebe que el cable USB del dispositivo esté conectado.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AppLogic</name>
+    <message>
+        <source>Pen</source>
+        <translation>Stylet</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -125,7 +136,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d&apos;écran</translation>
+        <translation>Changer d'écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -133,7 +144,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l&apos;action du cadran</translation>
+        <translation>Changer l'action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -158,6 +169,17 @@
     <message>
         <source>Undefined</source>
         <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>ZNotDetectedDlg</name>
+    <message>
+        <source>ORLIX Pen Tablet</source>
+        <translation>Tablette à stylet ORLIX</translation>
+    </message>
+    <message>
+        <source>No available device detected, please check if the device USB cable is connected.</source>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AppLogic</name>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -158,6 +169,17 @@
     <message>
         <source>Undefined</source>
         <translation>未定義</translation>
+    </message>
+</context>
+<context>
+    <name>ZNotDetectedDlg</name>
+    <message>
+        <source>ORLIX Pen Tablet</source>
+        <translation>ORLIX ペンタブレット</translation>
+    </message>
+    <message>
+        <source>No available device detected, please check if the device USB cable is connected.</source>
+        <translation>使用可能なデバイスが検出されません。デバイスの USB ケーブルが接続されているか確認してください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AppLogic</name>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -158,6 +169,17 @@
     <message>
         <source>Undefined</source>
         <translation>Indefinido</translation>
+    </message>
+</context>
+<context>
+    <name>ZNotDetectedDlg</name>
+    <message>
+        <source>ORLIX Pen Tablet</source>
+        <translation>Mesa digitalizadora ORLIX</translation>
+    </message>
+    <message>
+        <source>No available device detected, please check if the device USB cable is connected.</source>
+        <translation>Nenhum dispositivo disponível detectado. Verifique se o cabo USB do dispositivo está conectado.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AppLogic</name>
+    <message>
+        <source>Pen</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -158,6 +169,17 @@
     <message>
         <source>Undefined</source>
         <translation>未定义</translation>
+    </message>
+</context>
+<context>
+    <name>ZNotDetectedDlg</name>
+    <message>
+        <source>ORLIX Pen Tablet</source>
+        <translation>ORLIX 数位板</translation>
+    </message>
+    <message>
+        <source>No available device detected, please check if the device USB cable is connected.</source>
+        <translation>未检测到可用设备，请检查设备的 USB 线是否已连接。</translation>
     </message>
 </context>
 <context>
