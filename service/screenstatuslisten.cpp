@@ -7,7 +7,7 @@
 #include "service/monitorlayout.h"
 #include "service/monitors.h"
 
-ScreenStatusListen::ScreenStatusListen(QObject *parent) : QObject(parent)
+ScreenStatusListen::ScreenStatusListen(QObject *parent) : QObject(parent), m_timer(this)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ScreenStatusListen::slotTimeout);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "app/programversion.h"
 #include "app/singleapplication.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool hasArgument(int argc, char *argv[], const char *name)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.5.9.13"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     const QString key = QString::fromLocal8Bit(argumentAfter(argc, argv, "--key"));
     const char *send = argumentAfter(argc, argv, "--send");
     const char *timeoutText = argumentAfter(argc, argv, "--timeout");

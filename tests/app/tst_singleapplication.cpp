@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/processinfo.h"
+#include "app/programversion.h"
 #include "app/singleinstanceprotocol.h"
 #include "tests/common/qtestregistry.h"
 
@@ -204,6 +206,21 @@ private slots:
         QVERIFY(blockConsistent(block));
         block.secondary += 1;
         QVERIFY(!blockConsistent(block));
+    }
+
+    // The program's key: its names, user data, version 3.5.9.13, executable path and user.
+    void programKey()
+    {
+        const QString key = uniqueKey();
+        Instance printer(key, {QStringLiteral("--print-key")});
+        QVERIFY(printer.finish());
+        const QString helper = QStringLiteral(OX_SINGLE_INSTANCE_HELPER);
+        const InstanceIdentity identity{
+            QFileInfo(helper).fileName(),          QString(),        QString(), {key}, QStringLiteral("3.5.9.13"),
+            QFileInfo(helper).canonicalFilePath(), currentUserName()};
+        QCOMPARE(QString::fromLatin1(printer.lines().value(0)),
+                 makeServerName(identity, SingleApplicationOption::User));
+        QCOMPARE(QByteArray(kProgramVersion), QByteArray("3.5.9.13"));
     }
 
     void simultaneousStartsGiveOnePrimary()
