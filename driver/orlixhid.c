@@ -129,28 +129,27 @@ VOID OnInternalIoctl(WDFQUEUE Queue, WDFREQUEST Request, size_t OutputBufferLeng
     WdfRequestComplete(Request, status);
 }
 
-static NTSTATUS CopyHidDescriptor(WDFREQUEST Request)
+/* Copies a descriptor into the request's output memory; the information is its size. */
+static NTSTATUS CopyToOutputMemory(WDFREQUEST Request, const VOID *Data, size_t Size)
 {
     WDFMEMORY memory;
     NTSTATUS status = WdfRequestRetrieveOutputMemory(Request, &memory);
     if (!NT_SUCCESS(status))
         return status;
-    status = WdfMemoryCopyFromBuffer(memory, 0, (PVOID)&OrlixHidDescriptor, sizeof(OrlixHidDescriptor));
+    status = WdfMemoryCopyFromBuffer(memory, 0, (PVOID)Data, Size);
     if (NT_SUCCESS(status))
-        WdfRequestSetInformation(Request, sizeof(OrlixHidDescriptor));
+        WdfRequestSetInformation(Request, Size);
     return status;
+}
+
+static NTSTATUS CopyHidDescriptor(WDFREQUEST Request)
+{
+    return CopyToOutputMemory(Request, &OrlixHidDescriptor, sizeof(OrlixHidDescriptor));
 }
 
 static NTSTATUS CopyReportDescriptor(WDFREQUEST Request)
 {
-    WDFMEMORY memory;
-    NTSTATUS status = WdfRequestRetrieveOutputMemory(Request, &memory);
-    if (!NT_SUCCESS(status))
-        return status;
-    status = WdfMemoryCopyFromBuffer(memory, 0, (PVOID)OrlixHidReportDescriptor, sizeof(OrlixHidReportDescriptor));
-    if (NT_SUCCESS(status))
-        WdfRequestSetInformation(Request, sizeof(OrlixHidReportDescriptor));
-    return status;
+    return CopyToOutputMemory(Request, OrlixHidReportDescriptor, sizeof(OrlixHidReportDescriptor));
 }
 
 static NTSTATUS CopyHidString(WDFREQUEST Request)

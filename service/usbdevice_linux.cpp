@@ -12,11 +12,6 @@ intptr_t busHandle(void *handle)
 
 } // namespace
 
-UsbDevice_Win32Private::~UsbDevice_Win32Private()
-{
-    close();
-}
-
 bool UsbDevice_Win32Private::open(const std::string &path)
 {
     close();
@@ -35,11 +30,6 @@ void UsbDevice_Win32Private::close()
         SimulatedHidBus::instance().close(busHandle(m_handle));
     m_handle = invalidHandle();
     m_info = HidInterfaceInfo();
-}
-
-bool UsbDevice_Win32Private::isOpen() const
-{
-    return m_handle != invalidHandle();
 }
 
 bool UsbDevice_Win32Private::getIndexedString(unsigned index, std::vector<uint8_t> &buffer)

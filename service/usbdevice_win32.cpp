@@ -32,11 +32,6 @@ bool readInterface(HANDLE handle, HidInterfaceInfo &info, uint16_t *usagePage)
 
 } // namespace
 
-UsbDevice_Win32Private::~UsbDevice_Win32Private()
-{
-    close();
-}
-
 bool UsbDevice_Win32Private::open(const std::string &path)
 {
     close();
@@ -61,11 +56,6 @@ void UsbDevice_Win32Private::close()
         CloseHandle(static_cast<HANDLE>(m_handle));
     m_handle = invalidHandle();
     m_info = HidInterfaceInfo();
-}
-
-bool UsbDevice_Win32Private::isOpen() const
-{
-    return m_handle != invalidHandle();
 }
 
 bool UsbDevice_Win32Private::getIndexedString(unsigned index, std::vector<uint8_t> &buffer)

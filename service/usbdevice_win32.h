@@ -18,7 +18,7 @@ class UsbDevice_Win32Private
 {
 public:
     UsbDevice_Win32Private() = default;
-    ~UsbDevice_Win32Private();
+    ~UsbDevice_Win32Private() { close(); }
     UsbDevice_Win32Private(const UsbDevice_Win32Private &) = delete;
     UsbDevice_Win32Private &operator=(const UsbDevice_Win32Private &) = delete;
 
@@ -27,7 +27,7 @@ public:
     bool open(const std::string &path);
     // Closes the handle and resets the record.
     void close();
-    bool isOpen() const;
+    bool isOpen() const { return m_handle != invalidHandle(); }
     const HidInterfaceInfo &info() const { return m_info; }
 
     // HidD_GetIndexedString into the buffer; an empty buffer is made 64 bytes long first.
