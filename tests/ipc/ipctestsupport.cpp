@@ -1,0 +1,49 @@
+#include "tests/ipc/ipctestsupport.h"
+
+#include "tests/common/childprocess.h"
+
+#ifdef _WIN32
+
+TestRuntimeFolder::TestRuntimeFolder() {}
+TestRuntimeFolder::~TestRuntimeFolder() {}
+
+#else
+
+#include <cstdlib>
+#include <dirent.h>
+#include <unistd.h>
+
+TestRuntimeFolder::TestRuntimeFolder()
+{
+    char pattern[] = "/tmp/oxipc-test-XXXXXX";
+    if (mkdtemp(pattern))
+        folder = pattern;
+}
+
+TestRuntimeFolder::~TestRuntimeFolder()
+{
+    if (folder.empty())
+        return;
+    if (DIR *dir = opendir(folder.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                unlink((folder + "/" + name).c_str());
+        }
+        closedir(dir);
+    }
+    rmdir(folder.c_str());
+}
+
+#endif
+
+IpcOptions testIpcOptions(const TestRuntimeFolder &folder)
+{
+    IpcOptions options;
+    options.session = uniqueTestName("ipc");
+    options.runtimeDir = folder.path();
+    options.serverConnectTimeoutMs = 300;
+    options.clientWaitMs = 5000;
+    options.writeTimeoutMs = 100;
+    return options;
+}
