@@ -52,7 +52,8 @@ uint32_t proximityChange(int previousStatus, int status)
 
 } // namespace
 
-WintabDriverInterface_Win32::WintabDriverInterface_Win32(WintabServerOptions serverOptions, WintabServerHooks serverHooks)
+WintabDriverInterface_Win32::WintabDriverInterface_Win32(WintabServerOptions serverOptions,
+                                                         WintabServerHooks serverHooks)
     : options(std::move(serverOptions)), shareMemory(options.ipc.session), server(options.ipc),
       hooks(std::move(serverHooks))
 {
@@ -79,8 +80,10 @@ WintabDriverInterface_Win32::~WintabDriverInterface_Win32()
 
 bool WintabDriverInterface_Win32::start()
 {
-    return server.start(nullptr, [this](std::shared_ptr<InterprocessCommunication> connection, int number,
-                                        bool connected) { onConnectionChanged(std::move(connection), number, connected); });
+    return server.start(nullptr,
+                        [this](std::shared_ptr<InterprocessCommunication> connection, int number, bool connected) {
+                            onConnectionChanged(std::move(connection), number, connected);
+                        });
 }
 
 void WintabDriverInterface_Win32::onConnectionChanged(std::shared_ptr<InterprocessCommunication> connection, int number,
@@ -207,7 +210,8 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
                 continue;
             }
 
-            const bool desktopPoint = slot.listed == 1 && slot.appCode != appCodeSai && slot.appCode != appCodeAzPainter;
+            const bool desktopPoint =
+                slot.listed == 1 && slot.appCode != appCodeSai && slot.appCode != appCodeAzPainter;
             entry.x = clampCoordinate(desktopPoint ? record.x0 : record.x);
             entry.y = clampCoordinate(desktopPoint ? record.y0 : record.y);
             if (slot.context.lcPktMode & PK_BUTTONS)

@@ -1,7 +1,7 @@
 #include "service/wintabplatform.h"
 
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 
 uint32_t wintabTimeMs()
 {

@@ -168,8 +168,8 @@ TEST_F(WintabServer, SlotEligibility)
          false, true, true, none},
         {"SAI2 with Windows Ink", [](WintabServer &, WintabContextSlot &s) { s.appCode = 0x102; }, true, false, true,
          none},
-        {"SAI2 without Windows Ink", [](WintabServer &, WintabContextSlot &s) { s.appCode = 0x102; }, false, true,
-         true, none},
+        {"SAI2 without Windows Ink", [](WintabServer &, WintabContextSlot &s) { s.appCode = 0x102; }, false, true, true,
+         none},
         {"a disabled context",
          [](WintabServer &, WintabContextSlot &s) {
              s.enabled = 0;
@@ -280,8 +280,8 @@ TEST_F(WintabServer, ProximityAndCursorMessageOrder)
     const uint64_t window4 = block->view()->slots[4].window;
 
     ASSERT_TRUE(server->onPenPacket(penRecord(kPenHover))); // the first record in range enters
-    ASSERT_EQ(connection->messages(), (std::vector<uint32_t>{WT_PROXIMITY, WT_CSRCHANGE, WT_PACKET, WT_PROXIMITY,
-                                                            WT_PACKET}));
+    ASSERT_EQ(connection->messages(),
+              (std::vector<uint32_t>{WT_PROXIMITY, WT_CSRCHANGE, WT_PACKET, WT_PROXIMITY, WT_PACKET}));
     const auto &entering = connection->records;
     EXPECT_EQ(entering[0].window, window4);
     EXPECT_EQ(entering[0].wParam, 5u);
@@ -299,8 +299,8 @@ TEST_F(WintabServer, ProximityAndCursorMessageOrder)
 
     connection->records.clear();
     ASSERT_TRUE(server->onPenPacket(penRecord(kPenOutOfRange)));
-    ASSERT_EQ(connection->messages(), (std::vector<uint32_t>{WT_CSRCHANGE, WT_PROXIMITY, WT_PACKET, WT_PROXIMITY,
-                                                            WT_PACKET}));
+    ASSERT_EQ(connection->messages(),
+              (std::vector<uint32_t>{WT_CSRCHANGE, WT_PROXIMITY, WT_PACKET, WT_PROXIMITY, WT_PACKET}));
     EXPECT_EQ(connection->records[0].wParam, 2u);
     EXPECT_EQ(connection->records[1].lParam, kProximityLeaving);
     EXPECT_EQ(connection->records[2].wParam, 2u);
@@ -385,9 +385,8 @@ TEST(WintabOrientation, TiltToOrientation)
         int tiltX, tiltY, azimuth, altitude;
     };
     const Case cases[] = {
-        {0, 0, 0, 900},     {45, 0, 900, 450},    {30, -30, 449, 507},  {0, 20, 1800, 700},
-        {30, 30, 1350, 507}, {-30, 30, 2249, 507}, {-30, -30, 3150, 507}, {-45, 0, 2700, 450},
-        {0, -20, 0, 700},
+        {0, 0, 0, 900},       {45, 0, 900, 450},     {30, -30, 449, 507}, {0, 20, 1800, 700}, {30, 30, 1350, 507},
+        {-30, 30, 2249, 507}, {-30, -30, 3150, 507}, {-45, 0, 2700, 450}, {0, -20, 0, 700},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.tiltX) + "," + std::to_string(c.tiltY));
