@@ -1,7 +1,8 @@
 #include "service/wintabplatform.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+
+#include <mmsystem.h> // after windows.h, which it needs
 
 uint32_t wintabTimeMs()
 {
