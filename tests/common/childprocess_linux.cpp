@@ -1,11 +1,9 @@
 #include "tests/common/childprocess.h"
+#include "tests/common/outputlines.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <deque>
 #include <fcntl.h>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -19,10 +17,7 @@ struct ChildProcess::Impl
     int input = -1;
     int output = -1;
     std::thread reader;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::string> lines;
-    bool ended = false;
+    std::shared_ptr<OutputLines> lines = std::make_shared<OutputLines>();
     int status = -1;
     bool reaped = false;
 };
@@ -72,28 +67,19 @@ bool ChildProcess::start(const std::string &program, const std::vector<std::stri
     }
     impl->input = in[1];
     impl->output = out[0];
-    Impl *state = impl.get();
-    impl->reader = std::thread([state] {
-        std::string pending;
+    impl->reader = std::thread([fd = impl->output, lines = impl->lines] {
         char buffer[512];
-        for (;;) {
-            const ssize_t n = ::read(state->output, buffer, sizeof(buffer));
-            if (n <= 0)
-                break;
-            pending.append(buffer, static_cast<size_t>(n));
-            size_t end;
-            while ((end = pending.find('\n')) != std::string::npos) {
-                std::lock_guard<std::mutex> lock(state->mutex);
-                state->lines.push_back(pending.substr(0, end));
-                pending.erase(0, end + 1);
-                state->changed.notify_all();
-            }
-        }
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->ended = true;
-        state->changed.notify_all();
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof(buffer))) > 0)
+            lines->append(buffer, static_cast<size_t>(n));
+        lines->finish();
     });
     return true;
+}
+
+bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
+{
+    return impl->lines->waitFor(prefix, timeoutMs, line);
 }
 
 bool ChildProcess::writeLine(const std::string &line)
@@ -109,25 +95,6 @@ void ChildProcess::closeInput()
     if (impl->input >= 0)
         ::close(impl->input);
     impl->input = -1;
-}
-
-bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
-{
-    std::unique_lock<std::mutex> lock(impl->mutex);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        while (!impl->lines.empty()) {
-            std::string next = std::move(impl->lines.front());
-            impl->lines.pop_front();
-            if (next.compare(0, prefix.size(), prefix) == 0) {
-                if (line)
-                    *line = next;
-                return true;
-            }
-        }
-        if (impl->ended || impl->changed.wait_until(lock, deadline) == std::cv_status::timeout)
-            return false;
-    }
 }
 
 int ChildProcess::wait(int timeoutMs)

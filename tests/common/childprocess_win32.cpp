@@ -1,9 +1,7 @@
 #include "tests/common/childprocess.h"
+#include "tests/common/outputlines.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 #include <windows.h>
@@ -14,10 +12,7 @@ struct ChildProcess::Impl
     HANDLE input = nullptr;
     HANDLE output = nullptr;
     std::thread reader;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::string> lines;
-    bool ended = false;
+    std::shared_ptr<OutputLines> lines = std::make_shared<OutputLines>();
     int status = -1;
 };
 
@@ -89,29 +84,19 @@ bool ChildProcess::start(const std::string &program, const std::vector<std::stri
     impl->process.hThread = nullptr;
     impl->input = inWrite;
     impl->output = outRead;
-    Impl *state = impl.get();
-    impl->reader = std::thread([state] {
-        std::string pending;
+    impl->reader = std::thread([handle = impl->output, lines = impl->lines] {
         char buffer[512];
         DWORD n = 0;
-        while (ReadFile(state->output, buffer, sizeof(buffer), &n, nullptr) && n > 0) {
-            pending.append(buffer, n);
-            size_t end;
-            while ((end = pending.find('\n')) != std::string::npos) {
-                std::string line = pending.substr(0, end);
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                std::lock_guard<std::mutex> lock(state->mutex);
-                state->lines.push_back(line);
-                pending.erase(0, end + 1);
-                state->changed.notify_all();
-            }
-        }
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->ended = true;
-        state->changed.notify_all();
+        while (ReadFile(handle, buffer, sizeof(buffer), &n, nullptr) && n > 0)
+            lines->append(buffer, n);
+        lines->finish();
     });
     return true;
+}
+
+bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
+{
+    return impl->lines->waitFor(prefix, timeoutMs, line);
 }
 
 bool ChildProcess::writeLine(const std::string &line)
@@ -129,25 +114,6 @@ void ChildProcess::closeInput()
     if (impl->input)
         CloseHandle(impl->input);
     impl->input = nullptr;
-}
-
-bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
-{
-    std::unique_lock<std::mutex> lock(impl->mutex);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        while (!impl->lines.empty()) {
-            std::string next = std::move(impl->lines.front());
-            impl->lines.pop_front();
-            if (next.compare(0, prefix.size(), prefix) == 0) {
-                if (line)
-                    *line = next;
-                return true;
-            }
-        }
-        if (impl->ended || impl->changed.wait_until(lock, deadline) == std::cv_status::timeout)
-            return false;
-    }
 }
 
 int ChildProcess::wait(int timeoutMs)

@@ -24,6 +24,7 @@
 #include "ipc/ipcclient.h"
 #include "ipc/ipcserver.h"
 #include "ipc/wintabsharememory.h"
+#include "tests/ipc/ipctestsupport.h"
 
 namespace {
 
@@ -33,25 +34,6 @@ void say(const std::string &line)
 {
     std::lock_guard<std::mutex> lock(outputMutex);
     std::cout << line << std::endl;
-}
-
-std::string hex(const std::vector<uint8_t> &bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
-
-std::vector<uint8_t> unhex(const std::string &text)
-{
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < text.size(); i += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
-    return bytes;
 }
 
 IpcOptions optionsFor(int argc, char **argv)
@@ -84,7 +66,7 @@ int runServer(const IpcOptions &options)
     while (std::getline(std::cin, line) && line != "quit") {
         if (line.compare(0, 5, "send ") != 0)
             continue;
-        const std::vector<uint8_t> bytes = unhex(line.substr(5));
+        const std::vector<uint8_t> bytes = hexBytes(line.substr(5));
         int ok = 0;
         int failed = 0;
         std::lock_guard<std::mutex> lock(mutex);
@@ -99,7 +81,7 @@ int runServer(const IpcOptions &options)
 int runClient(const IpcOptions &options)
 {
     IPCClient client(options);
-    client.start([](int, std::shared_ptr<std::vector<uint8_t>> bytes) { say("data " + hex(*bytes)); }, 500);
+    client.start([](int, std::shared_ptr<std::vector<uint8_t>> bytes) { say("data " + hexText(*bytes)); }, 500);
     std::atomic<bool> done{false};
     std::thread watcher([&] {
         bool last = false;

@@ -37,6 +37,25 @@ TestRuntimeFolder::~TestRuntimeFolder()
 
 #endif
 
+std::string hexText(const std::vector<uint8_t> &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+std::vector<uint8_t> hexBytes(const std::string &text)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
 IpcOptions testIpcOptions(const TestRuntimeFolder &folder)
 {
     IpcOptions options;

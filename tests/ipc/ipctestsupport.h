@@ -3,9 +3,11 @@
 // socket folder) per test, and waiting for a condition.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ipc/ipcoptions.h"
 
@@ -20,6 +22,10 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10
     }
     return true;
 }
+
+// Bytes as lower-case hexadecimal text, and back.
+std::string hexText(const std::vector<uint8_t> &bytes);
+std::vector<uint8_t> hexBytes(const std::string &text);
 
 // A folder for the sockets of one test (Linux), removed with its contents at the end.
 class TestRuntimeFolder

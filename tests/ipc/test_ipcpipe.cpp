@@ -25,17 +25,6 @@ std::vector<uint8_t> sequence(size_t n, uint8_t first)
     return bytes;
 }
 
-std::string hex(const std::vector<uint8_t> &bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
-
 // Server connections as the accept thread reports them.
 struct AcceptedConnections
 {
@@ -119,7 +108,7 @@ TEST_F(IpcPipe, ConnectionNumbersRunOnAcrossProcesses)
 
     const std::vector<uint8_t> record = sequence(32, 0x40);
     ASSERT_TRUE(accepted.get(3)->write(record.data(), 32));
-    EXPECT_TRUE(clients[2].waitForLine("data " + hex(record), 10000));
+    EXPECT_TRUE(clients[2].waitForLine("data " + hexText(record), 10000));
 
     clients[1].writeLine("quit");
     EXPECT_EQ(clients[1].wait(10000), 0);
@@ -131,7 +120,7 @@ TEST_F(IpcPipe, ConnectionNumbersRunOnAcrossProcesses)
     // The second client is gone: a write to it fails, the others still work.
     ASSERT_TRUE(waitUntil([&] { return !accepted.get(2)->write(record.data(), 32); }));
     EXPECT_TRUE(accepted.get(4)->write(record.data(), 32));
-    EXPECT_TRUE(clients[3].waitForLine("data " + hex(record), 10000));
+    EXPECT_TRUE(clients[3].waitForLine("data " + hexText(record), 10000));
     server.stop();
 }
 
@@ -155,7 +144,7 @@ TEST_F(IpcPipe, ClientReconnectsAfterServerRestart)
     ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
 
     const std::vector<uint8_t> record = sequence(32, 1);
-    restarted.writeLine("send " + hex(record));
+    restarted.writeLine("send " + hexText(record));
     EXPECT_TRUE(restarted.waitForLine("sent 1 0", 10000));
     ASSERT_TRUE(waitUntil([&] { return received.count() == 1; }));
     EXPECT_EQ(received.records[0], record);
