@@ -93,7 +93,10 @@ long waitMutex(void *handle, int timeoutMs)
     const long long nanoseconds = deadline.tv_nsec + static_cast<long long>(timeoutMs < 0 ? 0 : timeoutMs) * 1000000;
     deadline.tv_sec += static_cast<time_t>(nanoseconds / 1000000000);
     deadline.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
-    int result = pthread_mutex_timedlock(&mutex->segment->mutex, &deadline);
+    // A free mutex, or one whose owner ended, is taken without a wait; only a held one is waited for.
+    int result = pthread_mutex_trylock(&mutex->segment->mutex);
+    if (result == EBUSY)
+        result = pthread_mutex_timedlock(&mutex->segment->mutex, &deadline);
     if (result == EOWNERDEAD) // its owner ended while holding it: the block is used as it is
         result = pthread_mutex_consistent(&mutex->segment->mutex);
     return result;

@@ -242,11 +242,16 @@ TEST_F(IpcPipe, StopDoesNotWaitOutPendingConnect)
     // A single instance without an accept loop: the client connects and then waits for a next instance
     // that never comes.
     std::shared_ptr<InterprocessCommunication> serverEnd;
-    std::thread acceptor([&] { serverEnd = acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, slow); });
+    std::atomic<bool> accepted{false};
+    std::thread acceptor([&] {
+        serverEnd = acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, slow);
+        accepted = serverEnd != nullptr;
+    });
     IPCClient client(slow);
     ASSERT_TRUE(client.start(nullptr, 500));
-    ASSERT_TRUE(waitUntil([&] { return serverEnd != nullptr; }, 15000));
+    const bool clientIsWaiting = waitUntil([&] { return accepted.load(); }, 15000);
     acceptor.join();
+    ASSERT_TRUE(clientIsWaiting);
     begin = Clock::now();
     client.stop();
     EXPECT_LT(Clock::now() - begin, std::chrono::seconds(20));
