@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test:
-#   1. native build under AddressSanitizer + UndefinedBehaviorSanitizer, all tests
+#   1. native build under AddressSanitizer + UndefinedBehaviorSanitizer, all tests, and a 32-bit
+#      compile of the shared Wintab formats and the pipe library
 #   2. ThreadSanitizer build of the threaded tests
 #   3. the fuzz targets, each for a bounded time
 #   4. Windows x86_64 cross build (Qt-free parts) with its tests under Wine
@@ -22,6 +23,24 @@ ox_configure "$BUILD/asan" -DCMAKE_BUILD_TYPE=Debug -DOX_SANITIZE=address,undefi
 cmake --build "$BUILD/asan" -j "$OX_JOBS"
 step "native tests"
 (cd "$BUILD/asan" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
+
+step "32-bit compile of the shared Wintab formats and the pipe library (g++ -m32, i686 mingw)"
+compile32() {
+    local platform=$1
+    shift
+    local file
+    for file in "$OX_ROOT"/ipc/*.cpp "$OX_ROOT"/service/wintab*.cpp; do
+        [ -f "$file" ] || continue
+        case "$file" in
+        *_linux.cpp) [ "$platform" = linux ] || continue ;;
+        *_win32.cpp) [ "$platform" = win32 ] || continue ;;
+        esac
+        "$@" -std=c++17 -Wall -Wextra -Werror -I "$OX_ROOT" -c "$file" -o /dev/null || return 1
+    done
+}
+compile32 linux g++ -m32
+compile32 win32 i686-w64-mingw32-g++-posix -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601
+echo "-- the shared structures have one layout for 32-bit and 64-bit processes"
 
 step "ThreadSanitizer build of the threaded tests"
 ox_configure "$BUILD/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_SANITIZE=thread

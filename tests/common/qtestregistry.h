@@ -7,5 +7,5 @@
 using QTestFactory = QObject *(*)();
 int registerQTest(const char *name, QTestFactory factory);
 
-#define OX_REGISTER_QTEST(Class)                                                                   \
+#define OX_REGISTER_QTEST(Class)                                                                                       \
     static const int oxRegistered##Class = registerQTest(#Class, []() -> QObject * { return new Class; })

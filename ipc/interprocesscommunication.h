@@ -1,0 +1,84 @@
+#pragma once
+// One end of the Wintab pipe, as a client (with a reader thread that hands whole records to the data
+// callback) or as one server instance (write only; it learns that its client is gone from a failed
+// write). The layer moves bytes only; it knows nothing of what they mean.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ipc/ipcoptions.h"
+#include "ipc/ipcthread.h"
+#include "ipc/pipeplatform.h"
+
+class InterprocessCommunication;
+
+using IpcConnectionCallback =
+    std::function<void(std::shared_ptr<InterprocessCommunication> connection, int number, bool connected)>;
+using IpcDataCallback = std::function<void(int number, std::shared_ptr<std::vector<uint8_t>> bytes)>;
+
+class InterprocessCommunication : public std::enable_shared_from_this<InterprocessCommunication>
+{
+public:
+    explicit InterprocessCommunication(IpcOptions options = IpcOptions());
+    virtual ~InterprocessCommunication(); // closes, then drops both callbacks
+    InterprocessCommunication(const InterprocessCommunication &) = delete;
+    InterprocessCommunication &operator=(const InterprocessCommunication &) = delete;
+
+    // Opens this end of name + "_" + session as a client or as a server instance; an open end is
+    // closed first. abort, when given, ends a pending connect like requestStop does.
+    bool open(const std::string &name, IpcDataCallback data, bool client, IpcConnectionCallback connection, int number,
+              const std::atomic<bool> *abort = nullptr);
+    // True only when all n bytes went out within the write time-out.
+    virtual bool write(const void *data, int n);
+    // Ends the connection: cancels its I/O, waits for it, joins the reader, closes the pipe. Never
+    // call it on the reader thread (the callbacks run there).
+    void close();
+    // Ends the connection without waiting for any thread: the reader stops by itself, keeps this end
+    // alive until it has ended, and the pipe is closed when the last reference goes. For a library
+    // that is being unloaded (an end held by shared pointer).
+    void requestClose();
+
+    int iid() const { return connectionNumber; }
+    bool isConnected() const { return connected.load(); }
+    // Sets the stop flag and signals the connect event (ends a pending server connect).
+    void requestStop();
+
+private:
+    void readerLoop();
+    void closeHandles();
+
+    IpcThread reader;
+    std::atomic<bool> stop{false};
+    PipeHandles handles;
+    std::mutex handlesMutex; // guards the event handle against requestStop on another thread
+    std::atomic<bool> connected{false};
+    IpcConnectionCallback connectionCallback;
+    IpcDataCallback dataCallback;
+    int connectionNumber = 0;
+    IpcOptions options;
+    std::mutex keepAliveMutex;
+    bool readerDone = true;
+    std::shared_ptr<InterprocessCommunication> keepAlive; // set by requestClose until the reader ends
+};
+
+// A new end opened in client mode with connection number 0, or empty when open fails.
+std::shared_ptr<InterprocessCommunication> connectClientInstance(const std::string &name, IpcDataCallback data,
+                                                                 IpcConnectionCallback connection,
+                                                                 const IpcOptions &options = IpcOptions(),
+                                                                 const std::atomic<bool> *abort = nullptr);
+
+// A new server instance that a client connected to, or empty. While it waits it is a pending server
+// instance that stopPendingServerInstance can end.
+std::shared_ptr<InterprocessCommunication> acceptServerInstance(const std::string &name, IpcDataCallback data,
+                                                                IpcConnectionCallback connection, int number,
+                                                                const IpcOptions &options = IpcOptions(),
+                                                                const std::atomic<bool> *abort = nullptr);
+
+// Stops the server instances that wait for a client: those accepted with the given abort flag, or
+// all of them when it is null.
+void stopPendingServerInstance(const std::atomic<bool> *abort = nullptr);

@@ -1,0 +1,18 @@
+#pragma once
+// Parameters of the pipe and shared-memory layer. The defaults are the product's values; tests pass
+// their own session suffix and shorter time-outs, so that runs side by side never meet.
+
+#include <cstddef>
+#include <string>
+
+#include "ipc/sessionid.h"
+
+struct IpcOptions
+{
+    std::string session = sessionIdString(); // ends every object name after "_"
+    int serverConnectTimeoutMs = 5000;       // a server instance waits this long for its client
+    int clientWaitMs = 50000;                // a client waits this long for the server's next instance
+    int writeTimeoutMs = 100;                // a write fails when not done by then
+    size_t recordSize = 32;                  // the client hands on whole records of this size
+    std::string runtimeDir;                  // Linux: folder of the sockets; empty: the user's default
+};

@@ -1,0 +1,91 @@
+#pragma once
+// OXTablet's half of the Wintab service. It accepts the pipe connections of every process that has
+// loaded Stylink; for each pen record of the pen pipeline it writes one packet into the ring of every
+// eligible context of the session's shared block, sends WT_PACKET, WT_PROXIMITY and WT_CSRCHANGE to
+// every connected Stylink, and tells the pipeline whether the pen may still move the pointer.
+// Called on AppLogic's worker; connections arrive on the accept thread.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "ipc/interprocesscommunication.h"
+#include "ipc/ipcserver.h"
+#include "ipc/wintabformats.h"
+#include "ipc/wintabsharememory.h"
+
+struct WintabServerOptions
+{
+    IpcOptions ipc;              // session suffix and pipe time-outs
+    int penLockTimeoutMs = 5;    // the pen path waits at most this long for the session mutex ...
+    int lockRetryDelayMs = 1000; // ... and after a failed wait skips Wintab this long without waiting
+};
+
+// What the server asks of other parts of the program. An empty function means the system's answer.
+struct WintabServerHooks
+{
+    std::function<uint64_t()> foregroundProcess;                              // 0: none
+    std::function<bool(uint64_t window, uint64_t processId)> windowBelongsTo; // the window is alive and the process's
+    std::function<uint32_t()> clock;                                          // the multimedia timer, ms
+};
+
+class WintabDriverInterface_Win32
+{
+public:
+    static constexpr int foregroundKindNone = 0xFFFF;
+    static constexpr int foregroundKindPhotoshopCS6 = 0x606;
+
+    // Opens the session mutex and maps the shared block (a block that cannot be mapped means no slots).
+    explicit WintabDriverInterface_Win32(WintabServerOptions options = WintabServerOptions(),
+                                         WintabServerHooks hooks = WintabServerHooks());
+    // Stops the accept thread, drops the connections, then unmaps the block and closes the mutex.
+    ~WintabDriverInterface_Win32();
+    WintabDriverInterface_Win32(const WintabDriverInterface_Win32 &) = delete;
+    WintabDriverInterface_Win32 &operator=(const WintabDriverInterface_Win32 &) = delete;
+
+    // Starts accepting Stylink connections.
+    bool start();
+    void onConnectionChanged(std::shared_ptr<InterprocessCommunication> connection, int number, bool connected);
+    void addConnection(int number, std::shared_ptr<InterprocessCommunication> connection);
+    void removeConnection(int number);
+    // Writes the record to every connection; a failed write marks the connection dead.
+    void broadcast(const WintabMessageRecord &record, int n = 32);
+    // Drops the connections whose last write failed.
+    void purgeDeadConnections();
+    void sendMessageRecord(const WintabMessageRecord &record);
+
+    // Serves one pen record. False when the session mutex was not taken (the record then skips Wintab
+    // and the pointer may still move); pointerAllowed and foregroundKind tell the rest.
+    bool onPenPacket(const WintabPenRecord &record);
+
+    // Wintab orientation from the pen's tilt in degrees: azimuth and altitude in tenths of a degree.
+    static void tiltToOrientation(int tiltX, int tiltY, int *azimuth, int *altitude, int *twist = nullptr);
+
+    // Number of connected Stylinks (read from any thread).
+    int connectionCount() const { return connectionCounter.load(); }
+    // Results of the last onPenPacket (worker thread only).
+    bool pointerAllowed() const { return pointerMayMove; }
+    int foregroundKind() const { return foregroundProcessKind; }
+    const WintabPenRecord &lastPenRecord() const { return previousPenRecord; }
+    bool hasSharedBlock() const { return shareMemory.view() != nullptr; }
+
+private:
+    std::atomic<int> connectionCounter{0};
+    WintabServerOptions options;
+    WintabShareMemory shareMemory;
+    IPCServer server;
+    std::map<int, std::shared_ptr<InterprocessCommunication>> connections;
+    std::mutex connectionsMutex; // guards connections, deadConnections and connectionCounter
+    std::vector<int> deadConnections;
+    WintabPenRecord previousPenRecord;
+    bool pointerMayMove = true;
+    int foregroundProcessKind = 0;
+    WintabServerHooks hooks;
+    bool lockRetryPending = false;
+    std::chrono::steady_clock::time_point lockRetryAt;
+};
