@@ -75,7 +75,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     WINEDLLOVERRIDES="mscoree=;mshtml=" /usr/lib/wine/wine64 wineboot -i > "$BUILD/win64/wineboot.log" 2>&1
 fi
 # No display here: Wine's null display driver lets the tests create (hidden) windows.
+# The driver is chosen when the wineserver starts, so restart it after the change.
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f > /dev/null 2>&1
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 (cd "$BUILD/win64" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
 wineserver -k 2>/dev/null || true
 
