@@ -36,8 +36,8 @@ QString fileNameKey(const QString &fileName)
 // leading dot, as Windows does not), sorted by their names without ".xml".
 QFileInfoList profileFiles(const QString &folder)
 {
-    QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.xml")},
-                                                     QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
+    QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
     const auto baseName = [](const QFileInfo &file) { return file.fileName().chopped(Suffix.size()); };
     std::stable_sort(files.begin(), files.end(),
                      [&](const QFileInfo &a, const QFileInfo &b) { return baseName(a) < baseName(b); });

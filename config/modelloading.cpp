@@ -19,8 +19,7 @@ TabletConfigurePtr readModelConfigure(const QString &model, bool fromResource)
     return readConfigure(userConfigPath(model), generalConfigPath());
 }
 
-void fitConfigureToMonitors(TabletConfigure &configure, const std::vector<MonitorRecord> &monitors,
-                            bool fromResource)
+void fitConfigureToMonitors(TabletConfigure &configure, const std::vector<MonitorRecord> &monitors, bool fromResource)
 {
     if (monitors.empty())
         return;

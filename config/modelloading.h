@@ -19,8 +19,7 @@ TabletConfigurePtr readModelConfigure(const QString &model, bool fromResource);
 // desktopSize from the desktop box, an invalid screenPart becomes the first monitor's full area.
 // For the built-in defaults (`fromResource`) the mapping then targets the first pen display when
 // the model is one, else the primary monitor: its index, its full area and its orientation.
-void fitConfigureToMonitors(TabletConfigure &configure, const std::vector<MonitorRecord> &monitors,
-                            bool fromResource);
+void fitConfigureToMonitors(TabletConfigure &configure, const std::vector<MonitorRecord> &monitors, bool fromResource);
 
 // readModelConfigure, then fitConfigureToMonitors with the given monitors.
 TabletConfigurePtr loadConfigure(const QString &model, bool fromResource, const std::vector<MonitorRecord> &monitors);

@@ -1,12 +1,10 @@
 #include "config/tabletappconfigure.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 struct AppConfigureState
 {
-    QMutex mutex;
+    std::mutex mutex;
     TabletAppConfigureList list;
 };
 
@@ -24,7 +22,7 @@ TabletAppConfigureList &appConfigures()
     return state().list;
 }
 
-QMutex &appConfiguresMutex()
+std::mutex &appConfiguresMutex()
 {
     return state().mutex;
 }
@@ -32,18 +30,18 @@ QMutex &appConfiguresMutex()
 void setAppConfigures(TabletAppConfigureList list)
 {
     AppConfigureState &s = state();
-    QMutexLocker locker(&s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
     if (list.constData() == s.list.constData())
         return;
     s.list.swap(list);
-    locker.unlock();
+    lock.unlock();
     // `list` now holds the previous profiles; they go here, outside the lock.
 }
 
 bool copyAppConfigure(const AppConfigureSelector &select, TabletAppConfigure &out)
 {
     AppConfigureState &s = state();
-    QMutexLocker locker(&s.mutex);
+    std::lock_guard<std::mutex> lock(s.mutex);
     const int index = select(s.list);
     if (index < 0 || index >= s.list.size())
         return false;

@@ -11,10 +11,10 @@
 // maps share their action objects with the list (only a custom tool's index changes, atomically).
 
 #include <QIcon>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <mutex>
 
 #include "config/tabletaction.h"
 #include "config/tabletdialbinding.h"
@@ -44,8 +44,9 @@ using TabletAppConfigureList = QVector<TabletAppConfigure>;
 // The process-wide list, for the GUI thread.
 TabletAppConfigureList &appConfigures();
 
-// Guards the list: the GUI thread holds it while it replaces or edits the list.
-QMutex &appConfiguresMutex();
+// Guards the list: the GUI thread holds it while it replaces or edits the list. A standard mutex,
+// so that the thread checker sees every hand-over.
+std::mutex &appConfiguresMutex();
 
 // Replaces the list under the mutex; nothing happens when `list` shares its data with the list.
 // The previous list is released after the mutex, on the calling (GUI) thread.

@@ -1,6 +1,6 @@
 #include "service/foregroundapp.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #include "service/foregroundprocess.h"
 #include "service/thirdapp.h"
@@ -49,6 +49,6 @@ TabletAppConfigure *findForegroundApp()
     if (index < 0)
         return nullptr;
     // Handing out a writable element may detach the list: that is an edit, made under the mutex.
-    QMutexLocker locker(&appConfiguresMutex());
+    std::lock_guard<std::mutex> lock(appConfiguresMutex());
     return &list[index];
 }

@@ -155,28 +155,28 @@ private slots:
         p.touches.insert(3, nullptr);
         setAppConfigures({p});
         QVERIFY(saveAppConfigures());
-        const QStringList expected{
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
-            "<Application name=\"Paint\" path=\"C:/Apps/paint.exe\">",
-            "    <Hotkey>",
-            "        <Button id=\"2\">",
-            "            <Action event=\"3\" tip=\"Right Click\" type=\"mouse\"/>",
-            "        </Button>",
-            "        <Key id=\"1\" virtual=\"false\">",
-            "            <Action mode=\"hotkey\" tip=\"Undo\" type=\"keyboard\">Ctrl+Z</Action>",
-            "        </Key>",
-            "        <Key id=\"1\" virtual=\"true\">",
-            "            <Action mode=\"hotkey\" tip=\"Redo\" type=\"keyboard\">Ctrl+Y</Action>",
-            "        </Key>",
-            "        <Dial id=\"1\" index=\"0\">",
-            "            <ActionPair>",
-            "                <Action mode=\"hotkey\" orientation=\"right\" tip=\"Zoom In\" type=\"keyboard\">Ctrl++</Action>",
-            "            </ActionPair>",
-            "        </Dial>",
-            "        <Touch event=\"3\" id=\"1\"/>",
-            "    </Hotkey>",
-            "</Application>",
-            ""};
+        const QStringList expected{"<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+                                   "<Application name=\"Paint\" path=\"C:/Apps/paint.exe\">",
+                                   "    <Hotkey>",
+                                   "        <Button id=\"2\">",
+                                   "            <Action event=\"3\" tip=\"Right Click\" type=\"mouse\"/>",
+                                   "        </Button>",
+                                   "        <Key id=\"1\" virtual=\"false\">",
+                                   "            <Action mode=\"hotkey\" tip=\"Undo\" type=\"keyboard\">Ctrl+Z</Action>",
+                                   "        </Key>",
+                                   "        <Key id=\"1\" virtual=\"true\">",
+                                   "            <Action mode=\"hotkey\" tip=\"Redo\" type=\"keyboard\">Ctrl+Y</Action>",
+                                   "        </Key>",
+                                   "        <Dial id=\"1\" index=\"0\">",
+                                   "            <ActionPair>",
+                                   "                <Action mode=\"hotkey\" orientation=\"right\" tip=\"Zoom In\" "
+                                   "type=\"keyboard\">Ctrl++</Action>",
+                                   "            </ActionPair>",
+                                   "        </Dial>",
+                                   "        <Touch event=\"3\" id=\"1\"/>",
+                                   "    </Hotkey>",
+                                   "</Application>",
+                                   ""};
         QCOMPARE(canonicalLines(readFile(profilePath("Paint.xml"))), expected);
     }
 
@@ -193,12 +193,12 @@ private slots:
         };
         const QStringList head{"name P", "path C:/p.exe"};
 
-        QTest::newRow("root without child") << QByteArray("<Application name=\"P\" path=\"C:/p.exe\"/>") << false
-                                            << head;
+        QTest::newRow("root without child")
+            << QByteArray("<Application name=\"P\" path=\"C:/p.exe\"/>") << false << head;
         QTest::newRow("not xml") << QByteArray("<Application") << false << QStringList({"name ", "path "});
         QTest::newRow("any root and container name")
-            << QByteArray("<Profile name=\"P\"><Bindings><Key id=\"1\">" + undo + "</Key></Bindings></Profile>")
-            << true << QStringList({"name P", "path ", "key 1=keyboard|Undo|hotkey|Ctrl+Z"});
+            << QByteArray("<Profile name=\"P\"><Bindings><Key id=\"1\">" + undo + "</Key></Bindings></Profile>") << true
+            << QStringList({"name P", "path ", "key 1=keyboard|Undo|hotkey|Ctrl+Z"});
         QTest::newRow("key without action adds nothing") << file("<Key id=\"1\"/>") << true << head;
         QTest::newRow("later key wins") << file("<Key id=\"1\">" + undo + "</Key><Key id=\"1\">" + redo + "</Key>")
                                         << true << head + QStringList{"key 1=keyboard|Redo|hotkey|Ctrl+Y"};
@@ -207,15 +207,17 @@ private slots:
         QTest::newRow("virtual in any case, not trimmed")
             << file("<Key id=\"1\" virtual=\"TRUE\">" + undo + "</Key><Key id=\"2\" virtual=\" true\">" + redo +
                     "</Key>")
-            << true << head + QStringList{"key 2=keyboard|Redo|hotkey|Ctrl+Y", "virtualKey 1=keyboard|Undo|hotkey|Ctrl+Z"};
-        QTest::newRow("first button wins")
-            << file("<Button id=\"1\">" + undo + "</Button><Button id=\"1\">" + redo + "</Button><Button>" + redo +
-                    "</Button>")
-            << true << head + QStringList{"button 1=keyboard|Undo|hotkey|Ctrl+Z"};
+            << true
+            << head + QStringList{"key 2=keyboard|Redo|hotkey|Ctrl+Y", "virtualKey 1=keyboard|Undo|hotkey|Ctrl+Z"};
+        QTest::newRow("first button wins") << file("<Button id=\"1\">" + undo + "</Button><Button id=\"1\">" + redo +
+                                                   "</Button><Button>" + redo + "</Button>")
+                                           << true << head + QStringList{"button 1=keyboard|Undo|hotkey|Ctrl+Z"};
         QTest::newRow("dial by orientation")
             << file("<Dial id=\"4\" index=\"1\"><ActionPair><Action type=\"key\" orientation=\"right\">]</Action>"
                     "</ActionPair><ActionPair/></Dial><Dial index=\"2\"/>")
-            << true << head + QStringList{"dial 4 index 1", "dial 4 pair 0=null / keyboard||hotkey|]", "dial 4 pair 1=null / null"};
+            << true
+            << head + QStringList{"dial 4 index 1", "dial 4 pair 0=null / keyboard||hotkey|]",
+                                  "dial 4 pair 1=null / null"};
         QTest::newRow("touch needs id and event")
             << file("<Touch id=\"1\" event=\"2\">" + undo + "</Touch><Touch event=\"3\">" + undo +
                     "</Touch><Touch id=\"1\" event=\"4\"/>")
@@ -241,9 +243,8 @@ private slots:
     {
         const QByteArray hotkey = "<Hotkey><Key id=\"1\"><Action type=\"keyboard\">B</Action></Key></Hotkey>";
         const auto file = [&](const QString &name, const QString &path) {
-            return writeFile(profilePath(name + ".xml"),
-                             "<Application name=\"" + name.toUtf8() + "\" path=\"" + path.toUtf8() + "\">" + hotkey +
-                                 "</Application>");
+            return writeFile(profilePath(name + ".xml"), "<Application name=\"" + name.toUtf8() + "\" path=\"" +
+                                                             path.toUtf8() + "\">" + hotkey + "</Application>");
         };
         QVERIFY(file("b", program("b.exe")));
         QVERIFY(file("a", program("a.exe")));

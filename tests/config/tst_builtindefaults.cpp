@@ -14,12 +14,11 @@
 namespace {
 
 // The action names that the interface translates.
-const QSet<QString> builtInNames{"Zoom In",  "Zoom Out",   "Undo",       "Redo",        "Brush",    "Eraser",
-                                 "Hand Tool", "Pen",       "Wheel Up",   "Wheel Down",  "Pen/Eraser", "Right Click",
-                                 "Keyboard", "Mouse",      "Device",     "Application", "Media"};
+const QSet<QString> builtInNames{"Zoom In",   "Zoom Out", "Undo",     "Redo",        "Brush",      "Eraser",
+                                 "Hand Tool", "Pen",      "Wheel Up", "Wheel Down",  "Pen/Eraser", "Right Click",
+                                 "Keyboard",  "Mouse",    "Device",   "Application", "Media"};
 
-template <typename Map>
-QList<int> ids(const Map &map)
+template <typename Map> QList<int> ids(const Map &map)
 {
     QList<int> list;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -108,7 +107,8 @@ private slots:
         QCOMPARE(hotkey.featureDial, !dials.isEmpty());
         QCOMPARE(hotkey.featureTouch, !touches.isEmpty());
 
-        for (const TabletActionMap *map : {&std::as_const(configure->pen.buttons), &hotkey.keys, &hotkey.virtualKeys, &hotkey.touches}) {
+        for (const TabletActionMap *map :
+             {&std::as_const(configure->pen.buttons), &hotkey.keys, &hotkey.virtualKeys, &hotkey.touches}) {
             for (auto it = map->cbegin(); it != map->cend(); ++it)
                 QVERIFY2(namedAction(it.value()), qPrintable(QString::number(it.key())));
         }

@@ -70,7 +70,8 @@ class TestModelLoading : public QObject
     void writeUserFile(const QString &screen)
     {
         QVERIFY(writeFile(userConfigPath("TM01"), "<Configure version=\"3\"><Tablet model=\"TM01\" pid=\"0x0004\">"
-                                                  "<Mapping>" + screen.toUtf8() +
+                                                  "<Mapping>" +
+                                                      screen.toUtf8() +
                                                       "<Work rotation=\"2\"/></Mapping></Tablet></Configure>"));
         QVERIFY(writeFile(generalConfigPath(), "<Genercal><Language id=\"3\"/></Genercal>"));
     }
@@ -102,9 +103,10 @@ private slots:
         QTest::newRow("tablet, primary listed second")
             << "TM01" << std::vector<Monitor>{{QRect(-1280, 0, 1280, 1024)}, {FullHd, true, false, 2}}
             << "screen 1 part 0,0 1920x1080 rotation 2 desktop 3200x1080";
-        QTest::newRow("tablet beside a pen display")
-            << "TM01" << std::vector<Monitor>{penDisplay, primary} << "screen 1 part 0,0 1920x1080 rotation 0 desktop 3200x1080";
-        QTest::newRow("no primary") << "TM01" << std::vector<Monitor>{{QRect(0, 0, 1280, 1024)}, {QRect(1280, 0, 1920, 1080)}}
+        QTest::newRow("tablet beside a pen display") << "TM01" << std::vector<Monitor>{penDisplay, primary}
+                                                     << "screen 1 part 0,0 1920x1080 rotation 0 desktop 3200x1080";
+        QTest::newRow("no primary") << "TM01"
+                                    << std::vector<Monitor>{{QRect(0, 0, 1280, 1024)}, {QRect(1280, 0, 1920, 1080)}}
                                     << "screen 0 part 0,0 1280x1024 rotation 0 desktop 3200x1080";
         QTest::newRow("no monitors") << "TM01" << std::vector<Monitor>{}
                                      << "screen 0 part 0,0 0x0 rotation 0 desktop -1x-1";
@@ -136,7 +138,8 @@ private slots:
     void userFileWithoutScreenPartGetsTheFirstMonitor()
     {
         writeUserFile("<Screen index=\"1\"/>");
-        const TabletConfigurePtr configure = loadConfigure("TM01", false, records({{QRect(0, 0, 1280, 1024)}, {FullHd.translated(1280, 0), true}}));
+        const TabletConfigurePtr configure =
+            loadConfigure("TM01", false, records({{QRect(0, 0, 1280, 1024)}, {FullHd.translated(1280, 0), true}}));
         QVERIFY(configure);
         QCOMPARE(mappingText(configure->mapping), QString("screen 1 part 0,0 1280x1024 rotation 2 desktop 3200x1080"));
     }

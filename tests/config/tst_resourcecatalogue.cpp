@@ -18,8 +18,9 @@ private slots:
         TempDataHome home;
         QVERIFY(home.isValid());
         QVERIFY(writeFile(home.path() + "/program.exe", "MZ"));
-        QVERIFY(writeFile(appConfigDirectory() + "/Paint.xml",
-                          "<Application name=\"Paint\" path=\"" + home.path().toUtf8() + "/program.exe\"><Hotkey/></Application>"));
+        QVERIFY(writeFile(appConfigDirectory() + "/Paint.xml", "<Application name=\"Paint\" path=\"" +
+                                                                   home.path().toUtf8() +
+                                                                   "/program.exe\"><Hotkey/></Application>"));
         setAppConfigures({});
         QVERIFY(loadResources());
         QCOMPARE(appConfigures().size(), 1);
