@@ -8,6 +8,7 @@
 #include "service/foregroundprocess.h"
 #include "service/foregroundstandin.h"
 #include "tests/common/qtestregistry.h"
+#include "tests/service/simulatedmonitor.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ TabletAppConfigureList profiles(const std::vector<ProfileSpec> &specs)
 ProcessEntry foregroundAt(const QString &path)
 {
     return {processNameFromPath(path), path, QIcon()};
-}
-
-SimulatedMonitor monitor(const char *pnpId, QRect mode, bool primary, int orientation = 0)
-{
-    SimulatedMonitor m;
-    m.pnpId = pnpId;
-    m.mode = mode;
-    m.primary = primary;
-    m.orientation = orientation;
-    return m;
 }
 
 } // namespace
