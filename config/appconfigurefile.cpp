@@ -124,7 +124,7 @@ QStringList appConfigureFileNames(const TabletAppConfigureList &list)
         const QString base = makeSafeFileName(profile.name, QStringLiteral("Profile"));
         QString candidate = base;
         for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n)
-            candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
+            candidate = QStringLiteral("%1 (%2)").arg(base, QString::number(n));
         taken.insert(candidate.toCaseFolded());
         names << candidate + Suffix;
     }

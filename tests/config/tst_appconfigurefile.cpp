@@ -280,6 +280,8 @@ private slots:
         second.keys.insert(1, keys("Eraser", "E"));
         TabletAppConfigure third = profile("krita", program("third/krita.exe"));
         TabletAppConfigure fourth = profile("Krita (2)", program("fourth/krita.exe"));
+        QCOMPARE(appConfigureFileNames({profile("50%1", ""), profile("50%1", "")}),
+                 QStringList({"50%1.xml", "50%1 (2).xml"}));
         const TabletAppConfigureList list{first, second, third, fourth};
         QCOMPARE(appConfigureFileNames(list),
                  QStringList({"Krita.xml", "Krita (2).xml", "krita (3).xml", "Krita (2) (2).xml"}));
