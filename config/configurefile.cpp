@@ -54,15 +54,8 @@ void readPenButtons(const QDomElement &element, TabletPenConfigure &pen)
 {
     readXmlBool(element, AttrApp, pen.app, XmlTrim::Yes);
     for (QDomElement button = element.firstChildElement(QStringLiteral("Button")); !button.isNull();
-         button = button.nextSiblingElement(QStringLiteral("Button"))) {
-        if (!button.hasAttribute(AttrId))
-            continue;
-        const quint16 id = button.attribute(AttrId).toUShort();
-        if (pen.buttons.contains(id))
-            continue;
-        if (TabletActionPtr action = readAction(button.firstChildElement()))
-            pen.buttons.insert(id, action);
-    }
+         button = button.nextSiblingElement(QStringLiteral("Button")))
+        readButtonElement(button, pen.buttons);
 }
 
 void readPointer(const QDomElement &element, TabletPenConfigure &pen)
@@ -247,13 +240,29 @@ void readHotkeyElement(const QDomElement &element, TabletHotkeyConfigure &hotkey
                 continue;
             hotkey.dials.insert(child.attribute(AttrId).toUShort(), readDialElement(child));
         } else if (name == QLatin1String("Touch")) {
-            if (!child.hasAttribute(AttrId) || !child.hasAttribute(QStringLiteral("event")))
-                continue;
-            const QDomElement action = child.firstChildElement();
-            if (!action.isNull())
-                hotkey.touches.insert(child.attribute(QStringLiteral("event")).toUShort(), readAction(action));
+            readTouchElement(child, hotkey.touches);
         }
     }
+}
+
+void readButtonElement(const QDomElement &button, TabletActionMap &buttons)
+{
+    if (!button.hasAttribute(AttrId))
+        return;
+    const quint16 id = button.attribute(AttrId).toUShort();
+    if (buttons.contains(id))
+        return;
+    if (TabletActionPtr action = readAction(button.firstChildElement()))
+        buttons.insert(id, action);
+}
+
+void readTouchElement(const QDomElement &touch, TabletActionMap &touches)
+{
+    if (!touch.hasAttribute(AttrId) || !touch.hasAttribute(QStringLiteral("event")))
+        return;
+    const QDomElement action = touch.firstChildElement();
+    if (!action.isNull())
+        touches.insert(touch.attribute(QStringLiteral("event")).toUShort(), readAction(action));
 }
 
 TabletDialBinding readDialElement(const QDomElement &dial)
@@ -308,8 +317,7 @@ void writePenElement(QDomDocument &document, QDomElement &element, const TabletP
     QDomElement hotkey = document.createElement(QStringLiteral("Hotkey"));
     hotkey.setAttribute(AttrApp, xmlBoolText(pen.app));
     element.appendChild(hotkey);
-    for (auto it = pen.buttons.cbegin(); it != pen.buttons.cend(); ++it)
-        appendBinding(document, hotkey, QStringLiteral("Button"), it.value()).setAttribute(AttrId, it.key());
+    writeButtonElements(document, hotkey, pen.buttons);
 
     QDomElement curve = document.createElement(QStringLiteral("Curve"));
     curve.setAttribute(QStringLiteral("param"), QStringLiteral("%1,%2,%3,%4")
@@ -342,26 +350,39 @@ void writeHotkeyElement(QDomDocument &document, QDomElement &element, const Tabl
     element.setAttribute(AttrApp, xmlBoolText(hotkey.app));
     element.setAttribute(QStringLiteral("dial-sensitivity"), xmlBoolText(hotkey.dialSensitivity));
 
+    writeBindingElements(document, element, hotkey.keys, hotkey.virtualKeys, hotkey.dials, hotkey.touches);
+}
+
+void writeButtonElements(QDomDocument &document, QDomElement &parent, const TabletActionMap &buttons)
+{
+    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
+        appendBinding(document, parent, QStringLiteral("Button"), it.value()).setAttribute(AttrId, it.key());
+}
+
+void writeBindingElements(QDomDocument &document, QDomElement &parent, const TabletActionMap &keys,
+                          const TabletActionMap &virtualKeys, const TabletDialMap &dials,
+                          const TabletActionMap &touches)
+{
     const auto appendKeys = [&](const TabletActionMap &map, bool isVirtual) {
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            QDomElement key = appendBinding(document, element, QStringLiteral("Key"), it.value());
+            QDomElement key = appendBinding(document, parent, QStringLiteral("Key"), it.value());
             key.setAttribute(AttrId, it.key());
             key.setAttribute(QStringLiteral("virtual"), xmlBoolText(isVirtual));
         }
     };
-    appendKeys(hotkey.keys, false);
-    appendKeys(hotkey.virtualKeys, true);
+    appendKeys(keys, false);
+    appendKeys(virtualKeys, true);
 
-    for (auto it = hotkey.dials.cbegin(); it != hotkey.dials.cend(); ++it) {
+    for (auto it = dials.cbegin(); it != dials.cend(); ++it) {
         QDomElement dial = document.createElement(QStringLiteral("Dial"));
         dial.setAttribute(AttrId, it.key());
         dial.setAttribute(QStringLiteral("index"), it.value().index);
-        element.appendChild(dial);
+        parent.appendChild(dial);
         writeDialElement(document, dial, it.value());
     }
 
-    for (auto it = hotkey.touches.cbegin(); it != hotkey.touches.cend(); ++it) {
-        QDomElement touch = appendBinding(document, element, QStringLiteral("Touch"), it.value());
+    for (auto it = touches.cbegin(); it != touches.cend(); ++it) {
+        QDomElement touch = appendBinding(document, parent, QStringLiteral("Touch"), it.value());
         touch.setAttribute(AttrId, QStringLiteral("1"));
         touch.setAttribute(QStringLiteral("event"), it.key());
     }

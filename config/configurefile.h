@@ -41,8 +41,20 @@ void readPenElement(const QDomElement &element, TabletPenConfigure &pen);
 void readHotkeyElement(const QDomElement &element, TabletHotkeyConfigure &hotkey);
 void readMappingElement(const QDomElement &element, TabletMappingConfigure &mapping);
 
-// The modes of one <Dial> element (its "index" and one pair per child element); shared with the
-// application profiles.
+// Element readers and writers shared with the application profiles.
+// One pen <Button>: its first action counts; a button without "id" or action adds nothing.
+void readButtonElement(const QDomElement &button, TabletActionMap &buttons);
+// One <Touch> with "id" and "event": the action of its child element, when it has one.
+void readTouchElement(const QDomElement &touch, TabletActionMap &touches);
+// Appends one <Button> per pen-button binding, in id order.
+void writeButtonElements(QDomDocument &document, QDomElement &parent, const TabletActionMap &buttons);
+// Appends the <Key> elements of the keys, then those of the virtual keys, the <Dial> elements and
+// the <Touch> elements, each in id order.
+void writeBindingElements(QDomDocument &document, QDomElement &parent, const TabletActionMap &keys,
+                          const TabletActionMap &virtualKeys, const TabletDialMap &dials,
+                          const TabletActionMap &touches);
+
+// The modes of one <Dial> element (its "index" and one pair per child element).
 TabletDialBinding readDialElement(const QDomElement &dial);
 // Appends one <ActionPair> per mode to a <Dial> element (which carries "id" and "index").
 void writeDialElement(QDomDocument &document, QDomElement &dial, const TabletDialBinding &binding);

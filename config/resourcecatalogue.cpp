@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "config/appconfigurefile.h"
+#include "config/tabletlanguage.h"
+
 namespace {
 
 const QStringList &penCodes()
@@ -23,7 +26,6 @@ struct Catalogue
 {
     QMap<QString, const QPixmap *> pictures;
     QMap<QString, TabletLayoutPtr> layouts;
-    ResourceStartupSteps steps;
 };
 
 // Never destroyed: the pixmaps it owns live as long as the process, so pointers handed out stay
@@ -73,11 +75,8 @@ bool loadResources()
             catalogue().layouts.insert(layoutKey(model), layout);
     }
 
-    const ResourceStartupSteps steps = catalogue().steps;
-    if (steps.language)
-        steps.language();
-    if (steps.profiles)
-        steps.profiles();
+    tabletLanguage.setLanguage(systemLanguage());
+    setAppConfigures(loadAppConfigures());
     return true;
 }
 
@@ -99,9 +98,4 @@ const QMap<QString, const QPixmap *> &pictureCatalogue()
 const QMap<QString, TabletLayoutPtr> &layoutCatalogue()
 {
     return catalogue().layouts;
-}
-
-void setResourceStartupSteps(const ResourceStartupSteps &steps)
-{
-    catalogue().steps = steps;
 }

@@ -6,13 +6,13 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
-#include <functional>
 
 #include "config/tabletlayout.h"
 
 // Fills the catalogues from the resources (":/res/image/pen/", ":/res/image/tablet/",
-// ":/res/layout/"), then runs the start-up steps set with setResourceStartupSteps. Resources
-// that are missing or do not load are left out. Always true.
+// ":/res/layout/"), then sets the interface language from the system locale and installs the
+// per-application profiles read from the profile folder. Resources that are missing or do not
+// load are left out. Always true.
 bool loadResources();
 
 // The picture of a pen (pen code) or a tablet model (model name), without suffix; null when
@@ -25,13 +25,3 @@ TabletLayoutPtr layoutForModel(const QString &model);
 
 const QMap<QString, const QPixmap *> &pictureCatalogue();
 const QMap<QString, TabletLayoutPtr> &layoutCatalogue();
-
-// The start-up steps loadResources runs after the catalogues are filled, in this order: set the
-// interface language from the system locale, then load the per-application profiles. They live
-// with the language and the profiles; main sets them before it calls loadResources.
-struct ResourceStartupSteps
-{
-    std::function<void()> language;
-    std::function<void()> profiles;
-};
-void setResourceStartupSteps(const ResourceStartupSteps &steps);

@@ -59,3 +59,19 @@ bool isSafeFileName(const QString &name)
         return false;
     return !isReservedDeviceName(name);
 }
+
+QString makeSafeFileName(const QString &name, const QString &fallback)
+{
+    if (isSafeFileName(name))
+        return name;
+    QString safe = name;
+    for (QChar &c : safe) {
+        if (isForbiddenCharacter(c))
+            c = QLatin1Char('_');
+    }
+    while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
+        safe.chop(1);
+    if (!safe.isEmpty() && isReservedDeviceName(safe))
+        safe.prepend(QLatin1Char('_'));
+    return isSafeFileName(safe) ? safe : fallback;
+}

@@ -7,3 +7,8 @@
 // as "nul.xml"). Inner spaces are fine. Names that come from outside (a tablet's model string,
 // a profile name) pass this check before they become part of a path.
 bool isSafeFileName(const QString &name);
+
+// A safe file-name component made from `name`: the name itself when isSafeFileName accepts it;
+// otherwise every forbidden character replaced by "_", trailing dots and spaces removed and a
+// reserved device name prefixed with "_". `fallback` (itself safe) when nothing usable is left.
+QString makeSafeFileName(const QString &name, const QString &fallback);

@@ -68,6 +68,49 @@ private slots:
         QCOMPARE(isSafeFileName(name), safe);
     }
 
+    void makeSafeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+
+        QTest::newRow("safe stays") << "Krita 5"
+                                    << "Krita 5";
+        QTest::newRow("unicode stays") << QString::fromUtf8("Clip Studio Größe")
+                                       << QString::fromUtf8("Clip Studio Größe");
+        QTest::newRow("parent path") << "../../evil"
+                                     << ".._.._evil";
+        QTest::newRow("absolute path") << "/etc/passwd"
+                                       << "_etc_passwd";
+        QTest::newRow("windows path") << "C:\\Windows\\evil"
+                                      << "C__Windows_evil";
+        QTest::newRow("forbidden characters") << "a<b>c\"d|e?f*"
+                                              << "a_b_c_d_e_f_";
+        QTest::newRow("control character") << "tab\there"
+                                           << "tab_here";
+        QTest::newRow("trailing dots and spaces") << "Krita. . "
+                                                  << "Krita";
+        QTest::newRow("device name") << "NUL"
+                                     << "_NUL";
+        QTest::newRow("device name with extension") << "con.txt"
+                                                    << "_con.txt";
+        QTest::newRow("device name after cleaning") << "COM1."
+                                                    << "_COM1";
+        QTest::newRow("empty") << ""
+                               << "fallback";
+        QTest::newRow("dot dot") << ".."
+                                 << "fallback";
+        QTest::newRow("only spaces") << "   "
+                                     << "fallback";
+    }
+
+    void makeSafeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QCOMPARE(::makeSafeFileName(name, "fallback"), fileName);
+        QVERIFY(isSafeFileName(fileName));
+    }
+
     void foldersLieBelowTheDataLocation()
     {
         const QString conf = configDirectory();

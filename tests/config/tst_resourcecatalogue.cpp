@@ -1,27 +1,33 @@
 #include <QTest>
 
+#include "config/appconfigurefile.h"
+#include "config/configfolders.h"
 #include "config/resourcecatalogue.h"
+#include "config/tabletlanguage.h"
 #include "tests/common/qtestregistry.h"
+#include "tests/common/tempdatahome.h"
 
 class TestResourceCatalogue : public QObject
 {
     Q_OBJECT
 
-    QStringList steps;
-
 private slots:
+    // Start-up also sets the system language and installs the profiles of the profile folder.
     void initTestCase()
     {
-        // Each step records itself and whether the catalogues were filled before it ran.
-        auto record = [this](const QString &name) {
-            return [this, name]() { steps << name + (layoutForModel("TM01") ? " after" : " before"); };
-        };
-        setResourceStartupSteps({record("language"), record("profiles")});
+        TempDataHome home;
+        QVERIFY(home.isValid());
+        QVERIFY(writeFile(home.path() + "/program.exe", "MZ"));
+        QVERIFY(writeFile(appConfigDirectory() + "/Paint.xml", "<Application name=\"Paint\" path=\"" +
+                                                                   home.path().toUtf8() +
+                                                                   "/program.exe\"><Hotkey/></Application>"));
+        setAppConfigures({});
         QVERIFY(loadResources());
-        setResourceStartupSteps({});
+        QCOMPARE(appConfigures().size(), 1);
+        QCOMPARE(appConfigures().at(0).name, QString("Paint"));
+        QCOMPARE(tabletLanguage.currentLanguage, int(systemLanguage()));
+        setAppConfigures({});
     }
-
-    void startupStepsRunAfterTheCatalogues() { QCOMPARE(steps, QStringList({"language after", "profiles after"})); }
 
     void everyPictureAndLayout()
     {
@@ -75,6 +81,7 @@ private slots:
     void reloadingKeepsPicturePointers()
     {
         const QPixmap *before = resourcePixmap("TM07");
+        TempDataHome home;
         QVERIFY(loadResources());
         QCOMPARE(resourcePixmap("TM07"), before);
         QCOMPARE(before->size(), QSize(620, 350));

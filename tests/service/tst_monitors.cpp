@@ -11,21 +11,12 @@
 #include "service/monitors.h"
 #include "service/screenstatuslisten.h"
 #include "tests/common/qtestregistry.h"
+#include "tests/service/simulatedmonitor.h"
 
 namespace {
 
 const std::string kDisplay1 = "\\\\.\\DISPLAY1";
 const std::string kDisplay2 = "\\\\.\\DISPLAY2";
-
-SimulatedMonitor monitor(const char *pnpId, QRect mode, bool primary = false, int orientation = 0)
-{
-    SimulatedMonitor m;
-    m.pnpId = pnpId;
-    m.mode = mode;
-    m.primary = primary;
-    m.orientation = orientation;
-    return m;
-}
 
 // The primary at 0, 0 and a second monitor to its left.
 std::vector<SimulatedMonitor> twoMonitorsNegativeOrigin()

@@ -1,0 +1,54 @@
+#include "service/foregroundapp.h"
+
+#include <mutex>
+
+#include "service/foregroundprocess.h"
+#include "service/thirdapp.h"
+
+namespace {
+
+// A known family: not "none" (whose family would read as 255) and not 0.
+bool isKnownFamily(ThirdAppCode code)
+{
+    const ThirdAppCode family = thirdAppFamily(code);
+    return code != NoThirdApp && family != 0 && family != 0xFF;
+}
+
+} // namespace
+
+int matchingAppConfigure(const TabletAppConfigureList &list, const ProcessEntry &foreground)
+{
+    const ThirdAppCode code = appFamilyCode(foreground);
+    for (int i = 0; i < list.size(); ++i) {
+        const TabletAppConfigure &profile = list.at(i);
+        if (profile.path == foreground.path)
+            return i;
+        const ThirdAppCode profileCode = appFamilyCode({profile.name, profile.path, QIcon()});
+        if (isKnownFamily(code) && isKnownFamily(profileCode) && thirdAppFamily(code) == thirdAppFamily(profileCode))
+            return i;
+    }
+    return -1;
+}
+
+bool matchForegroundApp(TabletAppConfigure &out)
+{
+    ProcessEntry foreground;
+    if (!foregroundProcess(foreground))
+        return false;
+    return copyAppConfigure(
+        [&foreground](const TabletAppConfigureList &list) { return matchingAppConfigure(list, foreground); }, out);
+}
+
+TabletAppConfigure *findForegroundApp()
+{
+    ProcessEntry foreground;
+    if (!foregroundProcess(foreground))
+        return nullptr;
+    TabletAppConfigureList &list = appConfigures();
+    const int index = matchingAppConfigure(list, foreground);
+    if (index < 0)
+        return nullptr;
+    // Handing out a writable element may detach the list: that is an edit, made under the mutex.
+    std::lock_guard<std::mutex> lock(appConfiguresMutex());
+    return &list[index];
+}
