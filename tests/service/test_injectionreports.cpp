@@ -2,7 +2,6 @@
 // tables against the HID Usage Tables, the keyboard layouts and the session rule.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
