@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "service/hidstrings.h"
-
 namespace {
 
 constexpr int none = -1;
@@ -113,10 +111,18 @@ KeyTable buildTable(bool hid)
     return table;
 }
 
-// The name as the tables spell it: "Reture" is a known misspelling of "Return".
-std::string canonicalName(const std::string &name)
+bool sameKeyName(const std::string &a, const std::string &b)
 {
-    return toUpperAscii(name) == "RETURE" ? std::string("RETURN") : name;
+    const KeyNameLess less;
+    return !less(a, b) && !less(b, a);
+}
+
+// The name as the tables spell it: "Reture" is a known misspelling of "Return".
+const std::string &canonicalName(const std::string &name)
+{
+    static const std::string misspelt = "RETURE";
+    static const std::string returnKey = "RETURN";
+    return sameKeyName(name, misspelt) ? returnKey : name;
 }
 
 } // namespace
@@ -164,9 +170,8 @@ int keyCodeForName(const std::string &name, bool virtualKeyboard)
 
 bool isSendInputOnlyKey(const std::string &name)
 {
-    const std::string upper = toUpperAscii(name);
     for (const NamedKey &key : namedKeys) {
-        if (key.sendInputOnly && toUpperAscii(key.name) == upper)
+        if (key.sendInputOnly && sameKeyName(key.name, name))
             return true;
     }
     return false;
