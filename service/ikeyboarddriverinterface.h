@@ -1,0 +1,29 @@
+#pragma once
+// The keyboard driver: sends the key presses of the bound actions.
+
+#include <memory>
+#include <string>
+
+struct KeyboardEvent;
+
+class IKeyboardDriverInterface
+{
+public:
+    virtual ~IKeyboardDriverInterface() = default;
+    // Opens the output; false when the virtual keyboard cannot be opened (SendInput still works).
+    virtual bool init() = 0;
+    // The code of a key name on the path the foreground keyboard layout gives now (the virtual
+    // keyboard only when allowed); -1 and false for a name that path does not have.
+    virtual bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) = 0;
+    // Sends one event on the path it records; false when nothing or not all of it was sent. The
+    // pause (milliseconds) follows a report of the virtual keyboard.
+    virtual bool sendKey(const std::shared_ptr<KeyboardEvent> &event, int pause) = 0;
+    // Whether an event built now takes the virtual keyboard: it is allowed and the foreground
+    // window's keyboard layout is one of the listed ones.
+    virtual bool usesVirtualKeyboard(bool allowVirtualKeyboard) = 0;
+    // An event whose path is decided once, here: the keys (empty name: none) are looked up in the
+    // table of that path (-1 when not found), and the event records the path. A key the virtual
+    // keyboard cannot carry (Clear, browser and media keys) takes SendInput on every layout.
+    virtual std::shared_ptr<KeyboardEvent> makeKeyEvent(int modifiers, const std::string &key1, const std::string &key2,
+                                                        bool pressed, bool allowVirtualKeyboard) = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The pointer driver: writes each pointer event as an input report of the virtual HID device.
+//
+// Threads: init on the GUI thread before the worker starts; send and setButtonMode on AppLogic's
+// worker only. The driver owns its handle of the device, so it shares none with the keyboard driver.
+
+#include <memory>
+
+#include "service/ipointerdriverinterface.h"
+#include "service/usbdevice_win32.h"
+
+class PointerDriverInterface_Win32 : public IPointerDriverInterface
+{
+public:
+    PointerDriverInterface_Win32() = default;
+    ~PointerDriverInterface_Win32() override;
+    PointerDriverInterface_Win32(const PointerDriverInterface_Win32 &) = delete;
+    PointerDriverInterface_Win32 &operator=(const PointerDriverInterface_Win32 &) = delete;
+
+    // Finds the virtual device's vendor collection and opens it; false when there is none or it
+    // does not open (every later send then fails at the write).
+    bool init() override;
+    // False, with nothing written, while another user's session is at the console; else the event
+    // becomes the absolute mouse, relative mouse or pen report by its kind, and the result is the
+    // write's. An unknown kind, or an event whose type does not match its kind, gives false.
+    bool send(const std::shared_ptr<PointerEvent> &event) override;
+    // Stores the held button; nothing is written.
+    void setButtonMode(int button) override;
+    int buttonMode() const { return m_buttonMode; }
+
+private:
+    UsbDevice_Win32Private m_device;
+    int m_buttonMode = 0;
+};
