@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/crashdump.h"
+#include "app/datafolders.h"
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -14,5 +17,8 @@ int main(int argc, char *argv[])
                                           QCoreApplication::translate("main", "Run in silent mode."));
     parser.addOption(silentOption);
     parser.process(application);
+
+    makeDataDirectories();
+    installCrashHandler();
     return 0;
 }

@@ -1,8 +1,12 @@
-// Draws the user-interface pictures of res/image. Run once after changing a picture:
+// Draws the user-interface pictures of res/image and the program icon app/oxtablet.ico. Run once
+// after changing a picture:
 //     drawpictures <repository>/res
-// and commit the PNG files it writes.
+// and commit the files it writes.
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -162,6 +166,92 @@ void drawDisconnected(QPainter &painter)
     painter.drawLine(QPointF(382, 122), QPointF(370, 134));
 }
 
+// The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
+void drawLogo(QPainter &painter, int size)
+{
+    painter.scale(size / 256.0, size / 256.0);
+    QLinearGradient background(0, 0, 0, 256);
+    background.setColorAt(0, QColor(52, 120, 246));
+    background.setColorAt(1, QColor(24, 64, 170));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(8, 8, 240, 240), 52, 52);
+
+    // Tablet.
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(QRectF(40, 120, 176, 96), 16, 16);
+    painter.setBrush(QColor(24, 64, 170, 70));
+    painter.drawRoundedRect(QRectF(76, 134, 124, 68), 6, 6);
+    painter.setBrush(QColor(24, 64, 170, 130));
+    for (int key = 0; key < 3; ++key)
+        painter.drawRoundedRect(QRectF(52, 136 + key * 22, 14, 14), 3, 3);
+
+    // Pen, tip on the active area.
+    painter.save();
+    painter.translate(150, 150);
+    painter.rotate(-50);
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawRoundedRect(QRectF(14, -13, 112, 26), 13, 13);
+    QPainterPath tip;
+    tip.moveTo(16, -13);
+    tip.lineTo(-10, 0);
+    tip.lineTo(16, 13);
+    tip.closeSubpath();
+    painter.drawPath(tip);
+    painter.setBrush(QColor(255, 196, 0));
+    painter.drawRoundedRect(QRectF(44, -13, 10, 26), 2, 2);
+    painter.setBrush(QColor(24, 64, 170));
+    painter.drawEllipse(QPointF(-4, 0), 5, 5);
+    painter.restore();
+}
+
+QImage logoImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawLogo(painter, size);
+    return image;
+}
+
+// An icon file with one PNG-compressed image per size (a layout every Windows version since
+// Vista reads).
+bool saveIcon(const QString &path, const QList<int> &sizes)
+{
+    QByteArray directory;
+    QByteArray images;
+    const int headerSize = 6 + 16 * sizes.size();
+    for (int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logoImage(size).save(&buffer, "PNG");
+        char entry[16] = {};
+        entry[0] = char(size >= 256 ? 0 : size);
+        entry[1] = char(size >= 256 ? 0 : size);
+        qToLittleEndian<quint16>(1, entry + 4);  // colour planes
+        qToLittleEndian<quint16>(32, entry + 6); // bits per pixel
+        qToLittleEndian<quint32>(quint32(png.size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(headerSize + images.size()), entry + 12);
+        directory.append(entry, sizeof entry);
+        images.append(png);
+    }
+    char header[6] = {};
+    qToLittleEndian<quint16>(1, header + 2); // icon
+    qToLittleEndian<quint16>(quint16(sizes.size()), header + 4);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    file.write(header, sizeof header);
+    file.write(directory);
+    file.write(images);
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -183,5 +273,11 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/24x24/title_settings_24x24.png", icon, drawGear);
     ok &= save(root, "image/comm/24x24/title_pin_24x24.png", icon, drawPin);
     ok &= save(root, "image/comm/diconnected_500x230.png", QSize(500, 230), drawDisconnected);
+    for (int size : {32, 256}) {
+        ok &= save(root, QStringLiteral("image/comm/%1x%1/logo_%1x%1.png").arg(size), QSize(size, size),
+                   [size](QPainter &p) { drawLogo(p, size); });
+    }
+    // The executable's icon group: thirteen images.
+    ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;
 }
