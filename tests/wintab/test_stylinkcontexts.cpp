@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -213,6 +214,46 @@ TEST_F(StylinkContexts, ListedHostIsStoredInItsSlots)
     EXPECT_EQ(slot.listed, 1u);
     EXPECT_EQ(slot.appCode, 6u);
     EXPECT_EQ(slot.processKind(), 0x615u);
+}
+
+// A system that, when the host's path is asked for, checks from another thread whether the session mutex
+// is free at that moment.
+class ProbingSystem : public StylinkStandIn
+{
+public:
+    ProbingSystem(uint64_t processId, std::string session)
+        : StylinkStandIn(processId, "C:\\Apps\\krita.exe"), session(std::move(session))
+    {
+    }
+    std::string hostModulePath() override
+    {
+        std::thread probe([this] {
+            WintabShareMemory memory(session);
+            const bool free = memory.lock(0);
+            if (free)
+                memory.unlock();
+            mutexWasFree = mutexWasFree && free;
+        });
+        probe.join();
+        ++asked;
+        return StylinkStandIn::hostModulePath();
+    }
+    const std::string session;
+    std::atomic<bool> mutexWasFree{true};
+    std::atomic<int> asked{0};
+};
+
+TEST_F(StylinkContexts, HostIsIdentifiedOutsideTheSessionMutex)
+{
+    auto system = std::make_shared<ProbingSystem>(0x6310, session.options.ipc.session);
+    StylinkLibrary library(system, session.options);
+    WintabLogContextA context = applicationContext();
+    const uint32_t handle = library.wtOpenA(createStandInWindow(0x6310), &context, true);
+    ASSERT_NE(handle, 0u);
+    library.buildDefaultContext();
+    EXPECT_GE(system->asked.load(), 1);
+    EXPECT_TRUE(system->mutexWasFree.load());
+    EXPECT_EQ(server.slot(handle).appCode, 2u);
 }
 
 TEST_F(StylinkContexts, TwoProcessesShareTheBlock)
