@@ -3,14 +3,28 @@
 
 #include "wintab/stylinkmodule.h"
 
+#include <string>
+
+#include "ipc/ipclog.h"
+#include "wintab/stylinkstandin.h"
+
 namespace {
 
-// dlclose or the end of the process: the slots are freed and the pipe client is stopped (its threads
-// do not keep the library mapped here, so they are waited for).
-__attribute__((destructor)) void unloadLibrary()
+// dlclose or the end of the process: the slots are freed and the pipe client is stopped (its threads do
+// not keep the library mapped here, so they are waited for). The static objects that unloading may still
+// use, the pipe layer's log and the stand-in's windows, are made first, in the constructor, so that they
+// are destroyed after this one.
+struct Unloader
 {
-    stylinkUnload(false);
-}
+    Unloader()
+    {
+        ipcLog(IpcLogChannel::Debug, std::string());
+        takeStandInMessages(0);
+    }
+    ~Unloader() { stylinkUnload(false); }
+};
+
+Unloader unloader;
 
 } // namespace
 
