@@ -3,9 +3,12 @@
 // process id, host program and library state, the stand-in's windows); all processes of a session
 // meet in the session's shared block, which the test also maps to play OXTablet's part.
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ipc/wintabring.h"
@@ -94,6 +97,46 @@ public:
 private:
     WintabShareMemory memory;
 };
+
+// Another thread holds the session mutex from construction until release() or destruction, as a busy
+// OXTablet or another process would.
+class SessionMutexHolder
+{
+public:
+    explicit SessionMutexHolder(const std::string &session)
+        : holder([this, session] {
+              WintabShareMemory memory(session);
+              memory.lock();
+              held = true;
+              while (!done)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              memory.unlock();
+          })
+    {
+        while (!held)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SessionMutexHolder() { release(); }
+    void release()
+    {
+        done = true;
+        if (holder.joinable())
+            holder.join();
+    }
+
+private:
+    std::atomic<bool> held{false};
+    std::atomic<bool> done{false};
+    std::thread holder;
+};
+
+// STA_CONTEXTS as the process asks it.
+inline uint32_t contextCount(StylinkLibrary &library)
+{
+    uint32_t count = 0;
+    library.wtInfo(WTI_STATUS, STA_CONTEXTS, &count, false);
+    return count;
+}
 
 inline WintabPacketEntry penEntry(int32_t x, int32_t y, uint32_t pressure, uint32_t buttons = kPenHover,
                                   int32_t azimuth = 0, int32_t altitude = 900)

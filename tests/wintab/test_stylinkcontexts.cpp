@@ -99,9 +99,7 @@ TEST_F(StylinkContexts, SixteenContextsPerSession)
     EXPECT_EQ(app->wtOpenA(0, &context, true), 0u);
     EXPECT_EQ(app->wtOpenA(window, nullptr, true), 0u);
     EXPECT_EQ(app->wtInfo(WTI_STATUS, STA_CONTEXTS, nullptr, false), 4u);
-    uint32_t count = 0;
-    app->wtInfo(WTI_STATUS, STA_CONTEXTS, &count, false);
-    EXPECT_EQ(count, 16u);
+    EXPECT_EQ(contextCount(*app.library), 16u);
 }
 
 TEST_F(StylinkContexts, EnableFlushesAndConfigChangesNothing)
@@ -268,11 +266,8 @@ TEST_F(StylinkContexts, TwoProcessesShareTheBlock)
     EXPECT_EQ(a1, 1u);
     EXPECT_EQ(b1, 2u);
     EXPECT_EQ(a2, 3u);
-    uint32_t count = 0;
-    app->wtInfo(WTI_STATUS, STA_CONTEXTS, &count, false);
-    EXPECT_EQ(count, 2u);
-    other->wtInfo(WTI_STATUS, STA_CONTEXTS, &count, false);
-    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(contextCount(*app.library), 2u);
+    EXPECT_EQ(contextCount(*other.library), 1u);
 
     // Another process's handle is not ours: nothing is touched.
     EXPECT_FALSE(other->wtClose(a1));
@@ -312,9 +307,7 @@ TEST_F(StylinkContexts, SlotsOfAGoneProcessAreReclaimed)
     EXPECT_FALSE(app->wtEnable(handle, true));
     EXPECT_EQ(server.slot(handle).ownerPid, kSecondProcess);
     EXPECT_EQ(server.slot(handle).window, otherWindow);
-    uint32_t count = 0;
-    app->wtInfo(WTI_STATUS, STA_CONTEXTS, &count, false);
-    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(contextCount(*app.library), 0u);
 }
 
 TEST_F(StylinkContexts, ReissuedHandleTakesTheNewWindow)
@@ -359,23 +352,11 @@ TEST_F(StylinkContexts, UnloadWaitsForTheSessionMutexOnlyBriefly)
     const uint32_t handle = app->wtOpenA(window, &context, true);
     ASSERT_NE(handle, 0u);
 
-    std::atomic<bool> held{false};
-    std::atomic<bool> done{false};
-    std::thread holder([&] {
-        WintabShareMemory memory(session.options.ipc.session);
-        memory.lock();
-        held = true;
-        while (!done)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        memory.unlock();
-    });
-    while (!held)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SessionMutexHolder holder(session.options.ipc.session);
     const auto start = std::chrono::steady_clock::now();
     app->unload();
     const auto waited = std::chrono::steady_clock::now() - start;
-    done = true;
-    holder.join();
+    holder.release();
     EXPECT_LT(waited, std::chrono::seconds(5));
     // The slot stays: it is reclaimed once its window is gone.
     EXPECT_EQ(server.slot(handle).ownerPid, kFirstProcess);

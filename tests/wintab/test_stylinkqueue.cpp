@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "tests/wintab/stylinktestsupport.h"
 #include "wintab/packetbuilder.h"
@@ -225,26 +222,14 @@ TEST_F(StylinkQueue, RelativeButtonsAndEraser)
 TEST_F(StylinkQueue, LockFailureIsShownOncePerProcess)
 {
     pushSerials(3);
-    std::atomic<bool> held{false};
-    std::atomic<bool> done{false};
-    std::thread holder([&] {
-        WintabShareMemory memory(session.options.ipc.session);
-        memory.lock();
-        held = true;
-        while (!done)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        memory.unlock();
-    });
-    while (!held)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SessionMutexHolder holder(session.options.ipc.session);
     DefaultPacket packets[3];
     EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, true), 0);
     EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, false), 0);
     int count = -1;
     EXPECT_EQ(app->wtDataGet(handle, 0, 5, 3, packets, &count, true), 0);
     EXPECT_EQ(count, 0);
-    done = true;
-    holder.join();
+    holder.release();
     EXPECT_EQ(app.system->lockFailureBoxes(), 1);
     EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, true), 3);
 }
