@@ -4,7 +4,8 @@
 #      compile of the shared Wintab formats and the pipe library
 #   2. ThreadSanitizer build of the threaded tests
 #   3. the fuzz targets, each for a bounded time
-#   4. Windows x86_64 cross build (Qt-free parts) with its tests under Wine
+#   4. Windows x86_64 cross build (Qt-free parts and Stylink.dll, whose exports and imports are checked)
+#      with its tests under Wine
 #   5. Windows i686 cross build of OXTablet.exe against the cross-built Qt (compile and link)
 # Exits non-zero on the first failure.
 set -euo pipefail
@@ -68,6 +69,8 @@ step "Windows x86_64 cross build"
 ox_configure "$BUILD/win64" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DOX_WITH_QT=OFF
 cmake --build "$BUILD/win64" -j "$OX_JOBS"
+step "Stylink.dll: export table and imports (objdump -p)"
+"$OX_ROOT/tests/wintab/check_stylink_dll.sh" x86_64-w64-mingw32-objdump "$BUILD/win64/wintab/Stylink.dll"
 step "Windows tests under Wine"
 export WINEDEBUG=-all
 export WINEPREFIX="$BUILD/win64/wineprefix"

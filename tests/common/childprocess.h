@@ -32,6 +32,8 @@ private:
 
 // A program that lies beside the running test executable ("name.exe" on Windows).
 std::string siblingProgram(const std::string &name);
+// A file named relative to the folder of the running test executable.
+std::string siblingFile(const std::string &name);
 
 // A name part that no other test, run or process uses at the same time.
 std::string uniqueTestName(const std::string &prefix);

@@ -129,7 +129,7 @@ unsigned long ChildProcess::pid() const
     return static_cast<unsigned long>(impl->pid);
 }
 
-std::string siblingProgram(const std::string &name)
+std::string siblingFile(const std::string &name)
 {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -137,4 +137,9 @@ std::string siblingProgram(const std::string &name)
         return name;
     std::string self(path, static_cast<size_t>(n));
     return self.substr(0, self.find_last_of('/') + 1) + name;
+}
+
+std::string siblingProgram(const std::string &name)
+{
+    return siblingFile(name);
 }

@@ -143,10 +143,15 @@ unsigned long ChildProcess::pid() const
     return impl->process.dwProcessId;
 }
 
-std::string siblingProgram(const std::string &name)
+std::string siblingFile(const std::string &name)
 {
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string self(path, n);
-    return self.substr(0, self.find_last_of("\\/") + 1) + name + ".exe";
+    return self.substr(0, self.find_last_of("\\/") + 1) + name;
+}
+
+std::string siblingProgram(const std::string &name)
+{
+    return siblingFile(name + ".exe");
 }

@@ -1,2 +1,0 @@
-// Stylink: the Wintab library that drawing applications load.
-extern "C" const char stylinkName[] = "Stylink";
