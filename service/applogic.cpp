@@ -470,9 +470,8 @@ void AppLogic::preparePipeline(const QueuedPacket &item)
     }
     if (configuration != m_settingsSource) {
         m_settingsSource = configuration;
-        m_pipeline.setSettings(configuration ? std::make_shared<const PenPipelineSettings>(
-                                                   penPipelineSettings(*configuration))
-                                             : nullptr);
+        m_pipeline.setSettings(
+            configuration ? std::make_shared<const PenPipelineSettings>(penPipelineSettings(*configuration)) : nullptr);
     }
     m_packetDevice = item.device;
     m_pipeline.setDevice(item.device);

@@ -185,7 +185,7 @@ private:
     std::vector<MonitorRecord> m_monitors;
     std::shared_ptr<const MonitorLayout> m_monitorLayout;
     std::deque<QueuedPacket> m_queue;
-    PacketCounters m_counters; // pushed and dropped
+    PacketCounters m_counters;           // pushed and dropped
     int m_lastPenStatus = PenOutOfRange; // of the last pen packet queued
 
     std::atomic<uint64_t> m_processed{0};
@@ -197,7 +197,7 @@ private:
     std::function<void(const TabletPacket &)> m_componentProbe; // set before start
 
     // ---- the worker's own state
-    PenPipeline m_pipeline; // also holds the eraser and first-event flags
+    PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
 };

@@ -7,9 +7,9 @@
 #include "service/wintabdriverinterface_win32.h"
 
 DriverInterfaceSet::DriverInterfaceSet(WintabServerOptions wintabOptions, WintabServerHooks wintabHooks)
-    : DriverInterfaceSet(std::make_shared<PointerDriverInterface_Win32>(),
-                         std::make_shared<KeyboardDriverInterface_Win32>(),
-                         std::make_shared<WintabDriverInterface_Win32>(std::move(wintabOptions), std::move(wintabHooks)))
+    : DriverInterfaceSet(
+          std::make_shared<PointerDriverInterface_Win32>(), std::make_shared<KeyboardDriverInterface_Win32>(),
+          std::make_shared<WintabDriverInterface_Win32>(std::move(wintabOptions), std::move(wintabHooks)))
 {
 }
 

@@ -28,7 +28,8 @@ public:
     explicit DriverInterfaceSet(WintabServerOptions wintabOptions = WintabServerOptions(),
                                 WintabServerHooks wintabHooks = WintabServerHooks());
     // Drivers made elsewhere (any of them may be null).
-    DriverInterfaceSet(std::shared_ptr<IPointerDriverInterface> pointer, std::shared_ptr<IKeyboardDriverInterface> keyboard,
+    DriverInterfaceSet(std::shared_ptr<IPointerDriverInterface> pointer,
+                       std::shared_ptr<IKeyboardDriverInterface> keyboard,
                        std::shared_ptr<WintabDriverInterface_Win32> wintab);
     ~DriverInterfaceSet();
     DriverInterfaceSet(const DriverInterfaceSet &) = delete;

@@ -36,7 +36,7 @@ PenArea rotateArea(const PenArea &area, int rotation);
 struct PenMappingSettings
 {
     int rotation = 0;
-    double workLeft = 0;    // used part of the tablet area, in percent
+    double workLeft = 0; // used part of the tablet area, in percent
     double workTop = 0;
     double workWidth = 100;
     double workHeight = 100;
@@ -44,7 +44,7 @@ struct PenMappingSettings
     MappingRect absRect;    // target monitor in device pixels on the desktop
     int desktopWidth = 0;
     int desktopHeight = 0;
-    bool relative = false;  // the pen moves the pointer like a mouse: no work-part test
+    bool relative = false; // the pen moves the pointer like a mouse: no work-part test
 };
 
 enum class PenPointMapping {

@@ -63,6 +63,8 @@ public:
     // The tip acts as an eraser; the pen/eraser action toggles it.
     bool eraser() const { return m_eraser.load() != 0; }
     void setEraser(bool eraser) { m_eraser.store(eraser ? 1 : 0); }
+    // Inverts the eraser flag atomically; the new state.
+    bool toggleEraser() { return (m_eraser.fetch_xor(1) ^ 1) != 0; }
     // The next digitizer event takes the pen out of range once (after a pen/eraser switch).
     bool firstEvent() const { return m_firstEvent.load() != 0; }
     void setFirstEvent(bool first) { m_firstEvent.store(first ? 1 : 0); }

@@ -56,6 +56,7 @@ MonitorLayout monitorLayout(const std::vector<MonitorRecord> &monitors)
     layout.virtualScreen = mappingRect(monitors.front().virtualScreen);
     layout.monitors.reserve(monitors.size());
     for (const MonitorRecord &record : monitors)
-        layout.monitors.push_back(MonitorGeometry{mappingRect(record.modeRect), mappingRect(record.shiftedMonitorRect)});
+        layout.monitors.push_back(
+            MonitorGeometry{mappingRect(record.modeRect), mappingRect(record.shiftedMonitorRect)});
     return layout;
 }

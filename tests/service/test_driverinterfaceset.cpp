@@ -7,7 +7,6 @@
 #include "ipc/wintabsharememory.h"
 #include "service/driverinterfaceset.h"
 #include "service/wintabdriverinterface_win32.h"
-#include "tests/common/childprocess.h"
 #include "tests/ipc/ipctestsupport.h"
 
 #ifndef _WIN32
@@ -69,7 +68,8 @@ TEST_F(DriverSet, ReadyBitsAndInitResult)
         bool result;
         int status;
     };
-    const Case cases[] = {{true, true, true, 3}, {true, false, true, 1}, {false, true, true, 2}, {false, false, false, 0}};
+    const Case cases[] = {
+        {true, true, true, 3}, {true, false, true, 1}, {false, true, true, 2}, {false, false, false, 0}};
     for (const Case &c : cases) {
         DriverInterfaceSet set(std::make_shared<FakePointer>(c.pointer), std::make_shared<FakeKeyboard>(c.keyboard),
                                std::make_shared<WintabDriverInterface_Win32>(options()));

@@ -96,16 +96,15 @@ TEST(PenProcessing, PressureModesCurvesThresholdAndTilt)
         {"no pressure keeps the status", tablet8k, PenPressureCurve, 0.5, true, pen(0xA0, 10, 10, 0, 12), 0xA0, 0, 12},
         {"tilt switched off", tablet8k, PenPressureCurve, 0, false, pen(0xA0, 10, 10, 0, 12, -7), 0xA0, 0, 0},
         {"pressure off: no tip", tablet8k, PenPressureNone, 0, true, pen(0xA1, 10, 10, 5000), 0xA0, 0, 0},
-        {"full pressure on the digitizer's scale", display16k, PenPressureFull, 0.9, true, pen(0xA1, 10, 10, 100),
-         0xA1, 8191, 0},
-        {"full pressure while hovering", tablet8k, PenPressureFull, 0, true, pen(0xA0, 10, 10, 50), 0xA1, 8191, 0},
-        {"16383 levels look up entry 8191", display16k, PenPressureCurve, 0, true, pen(0xA1, 10, 10, 16383), 0xA1,
+        {"full pressure on the digitizer's scale", display16k, PenPressureFull, 0.9, true, pen(0xA1, 10, 10, 100), 0xA1,
          8191, 0},
+        {"full pressure while hovering", tablet8k, PenPressureFull, 0, true, pen(0xA0, 10, 10, 50), 0xA1, 8191, 0},
+        {"16383 levels look up entry 8191", display16k, PenPressureCurve, 0, true, pen(0xA1, 10, 10, 16383), 0xA1, 8191,
+         0},
         {"16383 levels halve", display16k, PenPressureCurve, 0, true, pen(0xA1, 10, 10, 100), 0xA1, 29, 0},
         {"8191 levels at the top", tablet8k, PenPressureCurve, 0, true, pen(0xA1, 10, 10, 8191), 0xA1, 8191, 0},
         {"beyond the device's maximum", tablet8k, PenPressureCurve, 0, true, pen(0xA1, 10, 10, 12000), 0xA1, 8191, 0},
-        {"below the click threshold: hover", tablet8k, PenPressureCurve, 0.1, true, pen(0xA1, 10, 10, 800), 0xA0, 0,
-         0},
+        {"below the click threshold: hover", tablet8k, PenPressureCurve, 0.1, true, pen(0xA1, 10, 10, 800), 0xA0, 0, 0},
         {"above the click threshold", tablet8k, PenPressureCurve, 0.1, true, pen(0xA1, 10, 10, 2000), 0xA1, 1394, 0},
         {"a high threshold is reachable on 16383 levels", display16k, PenPressureCurve, 0.6, true,
          pen(0xA1, 10, 10, 16383), 0xA1, 8191, 0},
@@ -184,7 +183,8 @@ TEST(PenMapping, RotationAlgebra)
     const PenArea turned = rotateArea(PenArea{10, 5, 20, -30, 100, 50}, 1);
     EXPECT_TRUE(sameArea(turned, PenArea{45, 10, 30, 20, 50, 100}));
 
-    const PenArea areas[] = {{10, 5, 20, -30, 100, 50}, {0, 0, -60, 60, 50800, 31750}, {50800, 31750, 1, 0, 50800, 31750}};
+    const PenArea areas[] = {
+        {10, 5, 20, -30, 100, 50}, {0, 0, -60, 60, 50800, 31750}, {50800, 31750, 1, 0, 50800, 31750}};
     for (const PenArea &area : areas) {
         PenArea fourTurns = area;
         for (int i = 0; i < 4; ++i)
@@ -302,17 +302,17 @@ TEST(RelativePointer, GameModeScript)
         int dx, dy;
     };
     const Step script[] = {
-        {0xC0, 0, 0, false, 0, 0},          // out of range while no stroke: nothing, no anchor
-        {0xA0, 1000, 1000, false, 0, 0},    // approach: anchors
-        {0xA0, 1106, 1000, true, 0, 0},     // the first offset ever starts the count
-        {0xA1, 1212, 978, true, 10, -2},    //
-        {0xA1, 4212, 978, true, 127, 0},    // fast: 283 counts in all, 127 at a time ...
-        {0xA1, 4212, 978, true, 127, 0},    // ... the rest follows
-        {0xA1, 4212, 978, true, 29, 0},     //
-        {0xA1, 4212, 978, true, 0, 0},      //
-        {0xC0, 0, 0, true, 0, 0},           // leaving: releases, moves nothing
-        {0xA0, 5000, 5000, false, 0, 0},    // the next approach anchors again
-        {0xA0, 5106, 4894, true, 10, -10},  //
+        {0xC0, 0, 0, false, 0, 0},         // out of range while no stroke: nothing, no anchor
+        {0xA0, 1000, 1000, false, 0, 0},   // approach: anchors
+        {0xA0, 1106, 1000, true, 0, 0},    // the first offset ever starts the count
+        {0xA1, 1212, 978, true, 10, -2},   //
+        {0xA1, 4212, 978, true, 127, 0},   // fast: 283 counts in all, 127 at a time ...
+        {0xA1, 4212, 978, true, 127, 0},   // ... the rest follows
+        {0xA1, 4212, 978, true, 29, 0},    //
+        {0xA1, 4212, 978, true, 0, 0},     //
+        {0xC0, 0, 0, true, 0, 0},          // leaving: releases, moves nothing
+        {0xA0, 5000, 5000, false, 0, 0},   // the next approach anchors again
+        {0xA0, 5106, 4894, true, 10, -10}, //
     };
     RelativeGameState state;
     for (size_t i = 0; i < sizeof script / sizeof script[0]; ++i) {

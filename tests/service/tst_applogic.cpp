@@ -318,9 +318,9 @@ private slots:
         QVERIFY(context.isOpen());
         Announcements &announced = this->announced();
         app.setConfiguration(desktopConfiguration());
-        sendAndWait(*tablet, {penReport(0xA0, 25400, 15875, 0), penReport(0xA1, 25400, 15875, 4000),
-                              penReport(0xA1, 50800, 31750, 8191), penReport(0xA0, 50800, 31750, 0),
-                              penReport(0xC0, 0, 0, 0)});
+        sendAndWait(*tablet,
+                    {penReport(0xA0, 25400, 15875, 0), penReport(0xA1, 25400, 15875, 4000),
+                     penReport(0xA1, 50800, 31750, 8191), penReport(0xA0, 50800, 31750, 0), penReport(0xC0, 0, 0, 0)});
         const Reports reports = injected();
         QCOMPARE(flagsOf(reports), (std::vector<uint8_t>{0x20, 0x21, 0x21, 0x20, 0xC0}));
         const auto &tip = reports.at(2); // x, y 32767 and full pressure
@@ -434,6 +434,7 @@ private slots:
             tablet->startGenerator(SimulatedEverything, 500);
         AppLogic &app = started();
         Announcements &announced = this->announced();
+        app.setConfiguration(desktopConfiguration());
         std::mt19937 random(20240601);
         const char *models[] = {"TM09", "TM28", "TM10", "TM05"};
         for (int round = 0; round < 12; ++round) {
@@ -476,6 +477,7 @@ private slots:
         const AppLogic::PacketCounters counters = app.packetCounters();
         QCOMPARE(counters.pushed, counters.processed + counters.dropped + counters.queued);
         QVERIFY(counters.processed > 0);
+        QVERIFY(announced.penCount() > 0);
         logic.reset();
     }
 };
