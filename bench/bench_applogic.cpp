@@ -25,6 +25,7 @@
 #include "service/pensettings.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
+#include "tests/service/desktopconfiguration.h"
 #include "tests/service/wintabcontext.h"
 
 namespace {
@@ -40,15 +41,6 @@ WintabServerOptions benchWintabOptions()
     if (mkdtemp(folder))
         options.ipc.runtimeDir = folder;
     return options;
-}
-
-TabletConfigurePtr desktopConfiguration()
-{
-    auto configure = std::make_shared<TabletConfigure>();
-    configure->mapping.desktopSize = QSize(1920, 1080);
-    configure->mapping.absrect = QRect(0, 0, 1920, 1080);
-    configure->mapping.screenPart = QRect(0, 0, 1920, 1080);
-    return configure;
 }
 
 struct Latencies

@@ -63,16 +63,7 @@ AppLogic::~AppLogic()
     m_listener.stop();
     stop();
     std::lock_guard<std::mutex> management(m_deviceManagement);
-    std::vector<DeviceEntry> closing;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        closing.swap(m_devices);
-        m_currentIndex = -1;
-        m_currentInfo.reset();
-    }
-    unbindDevice();
-    for (DeviceEntry &entry : closing)
-        entry.device->close();
+    closeDevices();
 }
 
 bool AppLogic::start()
@@ -84,14 +75,7 @@ bool AppLogic::start()
         displayManager()->start();
         {
             std::lock_guard<std::mutex> management(m_deviceManagement);
-            std::vector<DeviceEntry> opened = openTablets(enumerateTabletPaths());
-            const bool any = !opened.empty();
-            {
-                std::lock_guard<std::mutex> guard(m_lock);
-                m_devices = std::move(opened);
-            }
-            if (any)
-                select(0);
+            openDevices();
         }
         m_listener.setStatusCallback(
             [this](TabletStatus status, const std::string &path) { onTabletStatus(status, path); });
@@ -117,15 +101,15 @@ void AppLogic::setConfiguration(TabletConfigurePtr configure)
 {
     if (!configure)
         return;
-    auto table = std::make_shared<PressureTable>();
-    buildPressureCurve(configure->pen.curve[1].y(), configure->pen.curve[2].y(), *table);
-    std::shared_ptr<const PressureTable> released(std::move(table));
-    TabletConfigurePtr previous;
+    auto built = std::make_shared<PressureTable>();
+    buildPressureCurve(configure->pen.curve[1].y(), configure->pen.curve[2].y(), *built);
+    std::shared_ptr<const PressureTable> table(std::move(built));
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        previous = std::exchange(m_pendingConfiguration, std::move(configure));
-        m_userTable.swap(released);
+        m_pendingConfiguration.swap(configure);
+        m_userTable.swap(table);
     }
+    // The previous configuration and table are released here, outside the lock.
 }
 
 TabletConfigurePtr AppLogic::activeConfiguration() const
@@ -186,27 +170,9 @@ bool AppLogic::selectDevice(int index)
 void AppLogic::refreshDevices()
 {
     std::lock_guard<std::mutex> management(m_deviceManagement);
-    std::vector<DeviceEntry> closing;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        closing.swap(m_devices);
-        m_currentIndex = -1;
-        m_currentInfo.reset();
-    }
-    unbindDevice();
+    closeDevices();
     clearPackets();
-    for (DeviceEntry &entry : closing)
-        entry.device->close();
-    closing.clear();
-
-    std::vector<DeviceEntry> opened = openTablets(enumerateTabletPaths());
-    const bool any = !opened.empty();
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_devices = std::move(opened);
-    }
-    if (any)
-        select(0);
+    openDevices();
 }
 
 void AppLogic::refreshMonitors()
@@ -292,12 +258,7 @@ void AppLogic::onRawData(const std::vector<uint8_t> &report, const std::shared_p
                 return;
             m_lastPenStatus = penStatus;
         }
-        if (m_queue.size() > queueLimit) {
-            m_queue.pop_front();
-            ++m_counters.dropped;
-        }
-        m_queue.push_back(QueuedPacket{std::move(packet), device});
-        ++m_counters.pushed;
+        enqueue(QueuedPacket{std::move(packet), device});
     }
     m_wake.signal();
 }
@@ -310,14 +271,20 @@ void AppLogic::pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDe
         std::lock_guard<std::mutex> guard(m_lock);
         if (!device)
             device = m_currentInfo;
-        if (m_queue.size() > queueLimit) {
-            m_queue.pop_front();
-            ++m_counters.dropped;
-        }
-        m_queue.push_back(QueuedPacket{std::move(packet), std::move(device)});
-        ++m_counters.pushed;
+        enqueue(QueuedPacket{std::move(packet), std::move(device)});
     }
     m_wake.signal();
+}
+
+// Under AppLogic's lock: beyond the limit the oldest packet makes room.
+void AppLogic::enqueue(QueuedPacket &&item)
+{
+    if (m_queue.size() > queueLimit) {
+        m_queue.pop_front();
+        ++m_counters.dropped;
+    }
+    m_queue.push_back(std::move(item));
+    ++m_counters.pushed;
 }
 
 TabletPacketPtr AppLogic::popPacket()
@@ -371,10 +338,11 @@ AppLogic::DeviceEntry AppLogic::openTablet(const std::string &path)
     return DeviceEntry{device, std::make_shared<const TabletDeviceInfo>(device->info())};
 }
 
-std::vector<AppLogic::DeviceEntry> AppLogic::openTablets(const std::vector<std::string> &paths)
+// Under the device-management lock: opens every tablet found now and selects the first.
+void AppLogic::openDevices()
 {
     std::vector<DeviceEntry> opened;
-    for (const std::string &path : paths) {
+    for (const std::string &path : enumerateTabletPaths()) {
         // One device per path, however often enumeration lists it.
         const bool listed = std::any_of(opened.begin(), opened.end(),
                                         [&](const DeviceEntry &entry) { return entry.info->path == path; });
@@ -384,7 +352,28 @@ std::vector<AppLogic::DeviceEntry> AppLogic::openTablets(const std::vector<std::
         if (entry.device)
             opened.push_back(std::move(entry));
     }
-    return opened;
+    const bool any = !opened.empty();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_devices = std::move(opened);
+    }
+    if (any)
+        select(0);
+}
+
+// Under the device-management lock: unbinds and closes every device; nothing is selected.
+void AppLogic::closeDevices()
+{
+    std::vector<DeviceEntry> closing;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        closing.swap(m_devices);
+        m_currentIndex = -1;
+        m_currentInfo.reset();
+    }
+    unbindDevice();
+    for (DeviceEntry &entry : closing)
+        entry.device->close();
 }
 
 void AppLogic::unbindDevice()
@@ -491,36 +480,27 @@ void AppLogic::processPacket(const QueuedPacket &item)
 void AppLogic::processComponent(const TabletPacket &packet)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::componentDataChanged);
-    QVariant data;
+    TabletComponentPacketWrapper wrapper;
     switch (packet.kind) {
-    case TabletPacket::Key: {
-        const auto &key = static_cast<const TabletKeyPacket &>(packet);
-        handleKeyPacket(key);
-        if (isSignalConnected(signal))
-            data = QVariant::fromValue(TabletComponentPacketWrapper(key));
+    case TabletPacket::Key:
+        handleKeyPacket(static_cast<const TabletKeyPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletKeyPacket &>(packet));
         break;
-    }
-    case TabletPacket::Dial: {
-        const auto &dial = static_cast<const TabletDialPacket &>(packet);
-        handleDialPacket(dial);
-        if (isSignalConnected(signal))
-            data = QVariant::fromValue(TabletComponentPacketWrapper(dial));
+    case TabletPacket::Dial:
+        handleDialPacket(static_cast<const TabletDialPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletDialPacket &>(packet));
         break;
-    }
-    case TabletPacket::Touch: {
-        const auto &touch = static_cast<const TabletTouchPacket &>(packet);
-        handleTouchPacket(touch);
-        if (isSignalConnected(signal))
-            data = QVariant::fromValue(TabletComponentPacketWrapper(touch));
+    case TabletPacket::Touch:
+        handleTouchPacket(static_cast<const TabletTouchPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletTouchPacket &>(packet));
         break;
-    }
     default:
         return;
     }
     if (m_componentProbe)
         m_componentProbe(packet);
-    if (data.isValid())
-        emit componentDataChanged(data);
+    if (isSignalConnected(signal))
+        emit componentDataChanged(QVariant::fromValue(wrapper));
 }
 
 void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)

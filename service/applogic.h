@@ -45,7 +45,6 @@
 #include "service/tabletpacket.h"
 #include "service/waitevent.h"
 
-class PointerEvent;
 
 class AppLogic : public QObject
 {
@@ -146,13 +145,15 @@ private:
     };
 
     // ---- devices (under the device-management lock)
-    std::vector<DeviceEntry> openTablets(const std::vector<std::string> &paths);
+    void openDevices();
+    void closeDevices();
     static DeviceEntry openTablet(const std::string &path);
     void select(size_t index);
     void unbindDevice();
     void selectAfterRemoval();
 
-    // ---- worker
+    // ---- queue and worker
+    void enqueue(QueuedPacket &&item);
     void workerLoop();
     bool takePacket(QueuedPacket &item);
     void processPacket(const QueuedPacket &item);

@@ -35,26 +35,19 @@ void calibratePenPoint(int &x, int &y, const PenProcessingSettings &settings, in
     const int yl = truncated(0.1 * Y);
     const int yh = truncated(0.9 * Y);
 
-    if (y > yh && kcy > 1.0) {
-        const double f = (Y - y) / (Y - yh);
-        ky = 1.0 + (ky - 1.0) * f;
-        kcy = 1.0 + (kcy - 1.0) * f;
-    }
-    if (y < yl && kcy < 1.0) {
-        const double f = double(y) / yl;
-        ky = 1.0 - (1.0 - ky) * f;
-        kcy = 1.0 - (1.0 - kcy) * f;
-    }
-    if (x > xh && kcx > 1.0) {
-        const double f = (X - x) / (X - xh);
-        kx = 1.0 + (kx - 1.0) * f;
-        kcx = 1.0 + (kcx - 1.0) * f;
-    }
-    if (x < xl && kcx < 1.0) {
-        const double f = double(x) / xl;
-        kx = 1.0 - (1.0 - kx) * f;
-        kcx = 1.0 - (1.0 - kcx) * f;
-    }
+    // Near an edge where the factor would push the pen off the area, both factors ease towards 1.0.
+    auto ease = [](double &k, double &kc, double f) {
+        k = 1.0 + (k - 1.0) * f;
+        kc = 1.0 + (kc - 1.0) * f;
+    };
+    if (y > yh && kcy > 1.0)
+        ease(ky, kcy, (Y - y) / (Y - yh));
+    if (y < yl && kcy < 1.0)
+        ease(ky, kcy, double(y) / yl);
+    if (x > xh && kcx > 1.0)
+        ease(kx, kcx, (X - x) / (X - xh));
+    if (x < xl && kcx < 1.0)
+        ease(kx, kcx, double(x) / xl);
     // Easing can bring a factor to 0 at the very edge; such a factor corrects nothing.
     kx = usableCalibrationFactor(kx);
     ky = usableCalibrationFactor(ky);

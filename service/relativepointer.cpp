@@ -15,6 +15,17 @@ int truncated(double value)
     return static_cast<int>(std::clamp(value, -2147483647.0, 2147483647.0));
 }
 
+// A packet while no stroke is anchored: one in range anchors a stroke. True when the packet did that
+// (or, out of range, nothing): it yields no event.
+bool startStroke(RelativeStroke &stroke, int x, int y, int status)
+{
+    if (stroke.active)
+        return false;
+    if (status != kOutOfRange)
+        stroke = RelativeStroke{true, x, y};
+    return true;
+}
+
 } // namespace
 
 int relativeSpeed(int step)
@@ -29,24 +40,17 @@ double relativeUnit(int step)
 
 bool relativeGameStep(RelativeGameState &state, int x, int y, int status, int step, RelativeStep &out)
 {
-    if (!state.active) {
-        if (status == kOutOfRange)
-            return false;
-        state.active = true;
-        state.anchorX = x;
-        state.anchorY = y;
+    if (startStroke(state.stroke, x, y, status))
         return false;
-    }
     if (status == kOutOfRange) {
-        state.active = false;
-        state.anchorX = state.anchorY = 0;
+        state.stroke = RelativeStroke{};
         state.lastX = state.lastY = 0;
         out = RelativeStep{};
         return true;
     }
     const double unit = relativeUnit(step);
-    const int ox = truncated((x - state.anchorX) / unit);
-    const int oy = truncated((y - state.anchorY) / unit);
+    const int ox = truncated((x - state.stroke.anchorX) / unit);
+    const int oy = truncated((y - state.stroke.anchorY) / unit);
     if (!state.started) {
         state.started = true;
         state.lastX = ox;
@@ -67,12 +71,9 @@ bool relativeCursorStep(RelativeCursorState &state, int x, int y, int status, in
     const double px = (sized ? desktopWidth : 1920) / double(kDesktopRange);
     const double py = (sized ? desktopHeight : 1080) / double(kDesktopRange);
 
-    if (!state.active) {
-        if (status == kOutOfRange)
+    if (startStroke(state.stroke, x, y, status)) {
+        if (!state.stroke.active)
             return false;
-        state.active = true;
-        state.anchorX = x;
-        state.anchorY = y;
         if (state.cursorX == 0 && state.cursorY == 0) {
             int cx = 0;
             int cy = 0;
@@ -86,8 +87,7 @@ bool relativeCursorStep(RelativeCursorState &state, int x, int y, int status, in
         return false;
     }
     if (status == kOutOfRange) {
-        state.active = false;
-        state.anchorX = state.anchorY = 0;
+        state.stroke = RelativeStroke{};
         state.cursorX = state.lastX;
         state.cursorY = state.lastY;
         outX = state.lastX;
@@ -95,8 +95,8 @@ bool relativeCursorStep(RelativeCursorState &state, int x, int y, int status, in
         return true;
     }
     auto position = [](int value) { return value < 1 ? 0 : (value > kDesktopRange - 1 ? kDesktopRange : value); };
-    outX = position(truncated((x - state.anchorX) / unit / px + state.cursorX));
-    outY = position(truncated((y - state.anchorY) / unit / py + state.cursorY));
+    outX = position(truncated((x - state.stroke.anchorX) / unit / px + state.cursorX));
+    outY = position(truncated((y - state.stroke.anchorY) / unit / py + state.cursorY));
     state.lastX = outX;
     state.lastY = outY;
     return true;

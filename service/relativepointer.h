@@ -13,11 +13,17 @@ double relativeUnit(int step);
 // The largest step one relative mouse report carries.
 constexpr int kRelativeStepLimit = 127;
 
-struct RelativeGameState
+// A stroke of the pen in range, anchored where the pen came in.
+struct RelativeStroke
 {
     bool active = false;
     int anchorX = 0;
     int anchorY = 0;
+};
+
+struct RelativeGameState
+{
+    RelativeStroke stroke;
     int lastX = 0; // the offset from the anchor that has been sent, in counts
     int lastY = 0;
     bool started = false; // an anchored stroke has been seen since construction
@@ -37,9 +43,7 @@ bool relativeGameStep(RelativeGameState &state, int x, int y, int status, int st
 
 struct RelativeCursorState
 {
-    bool active = false;
-    int anchorX = 0;
-    int anchorY = 0;
+    RelativeStroke stroke;
     int cursorX = 0; // where the cursor is kept between strokes, 0..32767; (0, 0): take the system's
     int cursorY = 0;
     int lastX = 0; // the last position of the current stroke

@@ -28,6 +28,7 @@
 #include "service/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/ipc/ipctestsupport.h"
+#include "tests/service/desktopconfiguration.h"
 #include "tests/service/simulatedmonitor.h"
 #include "tests/service/wintabcontext.h"
 
@@ -88,16 +89,7 @@ struct Announcements
     std::vector<TabletPenPacketWrapper> pens;
 };
 
-// The whole desktop of 1920 x 1080 pixels for the pen.
-TabletConfigurePtr desktopConfiguration()
-{
-    auto configure = std::make_shared<TabletConfigure>();
-    configure->mapping.desktopSize = QSize(1920, 1080);
-    configure->mapping.absrect = QRect(0, 0, 1920, 1080);
-    configure->mapping.screenPart = QRect(0, 0, 1920, 1080);
-    return configure;
-}
-
+// A pen report of a tablet with 2-byte coordinates, tilted.
 std::vector<uint8_t> penReport(uint8_t status, int x, int y, int pressure)
 {
     return SimulatedTablet::penReport(2, status, x, y, pressure, 10, -5);
