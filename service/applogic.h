@@ -45,7 +45,6 @@
 #include "service/tabletpacket.h"
 #include "service/waitevent.h"
 
-
 class AppLogic : public QObject
 {
     Q_OBJECT
