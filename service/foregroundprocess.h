@@ -22,3 +22,6 @@ QString processNameFromPath(const QString &path);
 
 // Platform layer: the executable path of the foreground window's process; empty when there is none.
 QString foregroundProcessPath();
+
+// Platform layer: the id of the foreground window's process; 0 when there is none or it is not known.
+uint32_t foregroundProcessId();

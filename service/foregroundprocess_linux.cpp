@@ -65,6 +65,23 @@ QString foregroundProcessPath()
     return pathOfSetting(qEnvironmentVariable("OX_FOREGROUND_PROCESS"));
 }
 
+uint32_t foregroundProcessId()
+{
+    QMutexLocker locker(&standInMutex);
+    switch (standIn) {
+    case StandIn::Path:
+        return 0; // a path names no process
+    case StandIn::Process:
+        return standInProcess;
+    case StandIn::Environment:
+        break;
+    }
+    locker.unlock();
+    bool isId = false;
+    const uint32_t id = qEnvironmentVariable("OX_FOREGROUND_PROCESS").toUInt(&isId);
+    return isId ? id : 0;
+}
+
 QString processImagePath(uint32_t processId, unsigned *guiObjects)
 {
     if (guiObjects)

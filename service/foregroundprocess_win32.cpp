@@ -42,3 +42,13 @@ QString foregroundProcessPath()
         return QString();
     return processImagePath(processId);
 }
+
+uint32_t foregroundProcessId()
+{
+    HWND window = GetForegroundWindow();
+    if (!window)
+        return 0;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return processId;
+}

@@ -18,21 +18,7 @@
 #include "ipc/ipcserver.h"
 #include "ipc/wintabformats.h"
 #include "ipc/wintabsharememory.h"
-
-struct WintabServerOptions
-{
-    IpcOptions ipc;              // session suffix and pipe time-outs
-    int penLockTimeoutMs = 5;    // the pen path waits at most this long for the session mutex ...
-    int lockRetryDelayMs = 1000; // ... and after a failed wait skips Wintab this long without waiting
-};
-
-// What the server asks of other parts of the program. An empty function means the system's answer.
-struct WintabServerHooks
-{
-    std::function<uint64_t()> foregroundProcess;                              // 0: none
-    std::function<bool(uint64_t window, uint64_t processId)> windowBelongsTo; // the window is alive and the process's
-    std::function<uint32_t()> clock;                                          // the multimedia timer, ms
-};
+#include "service/wintabserveroptions.h"
 
 class WintabDriverInterface_Win32
 {

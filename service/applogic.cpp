@@ -1,0 +1,522 @@
+#include "service/applogic.h"
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "ipc/ipclog.h"
+#include "service/debugoutput.h"
+#include "service/displaymanager_win32.h"
+#include "service/foregroundprocess.h"
+#include "service/hidenumeration.h"
+#include "service/monitors.h"
+#include "service/pensettings.h"
+#include "service/reportdecoder.h"
+#include "service/tabletpacketwrapper.h"
+
+namespace {
+
+// The lines of the pipe, shared-memory and Wintab layer: the console to standard output, the
+// debugger's to the debugger, debug lines to the program's debug messages.
+void installServiceLogSink()
+{
+    setIpcLogSink([](IpcLogChannel channel, const std::string &line) {
+        switch (channel) {
+        case IpcLogChannel::Console:
+            std::fprintf(stdout, "%s\n", line.c_str());
+            std::fflush(stdout);
+            break;
+        case IpcLogChannel::Debugger:
+            writeDebuggerOutput(line);
+            break;
+        case IpcLogChannel::Debug:
+            qDebug().noquote() << QString::fromStdString(line);
+            break;
+        }
+    });
+}
+
+WintabServerHooks wintabHooks()
+{
+    WintabServerHooks hooks;
+    hooks.foregroundProcess = [] { return uint64_t(foregroundProcessId()); };
+    return hooks;
+}
+
+} // namespace
+
+AppLogic::AppLogic(QObject *parent) : AppLogic(WintabServerOptions(), parent) {}
+
+AppLogic::AppLogic(const WintabServerOptions &wintabOptions, QObject *parent)
+    : QObject(parent), m_drivers(wintabOptions, wintabHooks()), m_pipeline(m_drivers)
+{
+    registerTabletPacketMetaTypes();
+    connect(displayManager(), &ScreenStatusListen::displayChanged, this, &AppLogic::refreshMonitors,
+            Qt::DirectConnection);
+    refreshMonitors();
+}
+
+AppLogic::~AppLogic()
+{
+    m_listener.stop();
+    stop();
+    std::lock_guard<std::mutex> management(m_deviceManagement);
+    closeDevices();
+}
+
+bool AppLogic::start()
+{
+    if (!m_started) {
+        m_started = true;
+        installServiceLogSink();
+        m_drivers.init();
+        displayManager()->start();
+        {
+            std::lock_guard<std::mutex> management(m_deviceManagement);
+            openDevices();
+        }
+        m_listener.setStatusCallback(
+            [this](TabletStatus status, const std::string &path) { onTabletStatus(status, path); });
+        m_listener.start();
+    }
+    if (!m_worker.joinable()) {
+        // Cleared before the thread starts, so a stop right after start is never lost.
+        m_stop = 0;
+        m_worker = std::thread(&AppLogic::workerLoop, this);
+    }
+    return true;
+}
+
+void AppLogic::stop()
+{
+    m_stop = 1;
+    m_wake.signal();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void AppLogic::setConfiguration(TabletConfigurePtr configure)
+{
+    if (!configure)
+        return;
+    auto built = std::make_shared<PressureTable>();
+    buildPressureCurve(configure->pen.curve[1].y(), configure->pen.curve[2].y(), *built);
+    std::shared_ptr<const PressureTable> table(std::move(built));
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pendingConfiguration.swap(configure);
+        m_userTable.swap(table);
+    }
+    // The previous configuration and table are released here, outside the lock.
+}
+
+TabletConfigurePtr AppLogic::activeConfiguration() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_activeConfiguration;
+}
+
+std::shared_ptr<TabletDevice_Win32> AppLogic::currentDevice() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_currentIndex < 0 || size_t(m_currentIndex) >= m_devices.size())
+        return nullptr;
+    return m_devices[size_t(m_currentIndex)].device;
+}
+
+int AppLogic::currentIndex() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_currentIndex;
+}
+
+std::vector<TabletDeviceInfo> AppLogic::deviceInfos() const
+{
+    std::vector<std::shared_ptr<const TabletDeviceInfo>> infos;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const DeviceEntry &entry : m_devices)
+            infos.push_back(entry.info);
+    }
+    std::vector<TabletDeviceInfo> copies;
+    copies.reserve(infos.size());
+    for (const auto &info : infos)
+        copies.push_back(*info);
+    return copies;
+}
+
+std::vector<MonitorRecord> AppLogic::monitors() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_monitors;
+}
+
+bool AppLogic::selectDevice(int index)
+{
+    std::lock_guard<std::mutex> management(m_deviceManagement);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (index < 0 || size_t(index) >= m_devices.size())
+            return false;
+        if (index == m_currentIndex)
+            return true;
+    }
+    select(size_t(index));
+    return true;
+}
+
+void AppLogic::refreshDevices()
+{
+    std::lock_guard<std::mutex> management(m_deviceManagement);
+    closeDevices();
+    clearPackets();
+    openDevices();
+}
+
+void AppLogic::refreshMonitors()
+{
+    std::vector<MonitorRecord> records = enumerateMonitors(false);
+    auto layout = std::make_shared<const MonitorLayout>(monitorLayout(records));
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_monitors.swap(records);
+        m_monitorLayout.swap(layout);
+    }
+    // The previous list (with its pixmaps, if any) is released here, on this (GUI) thread.
+}
+
+void AppLogic::onTabletStatus(TabletStatus status, const std::string &path)
+{
+    bool signal = false;
+    bool state = false;
+    {
+        std::lock_guard<std::mutex> management(m_deviceManagement);
+        DeviceEntry removed;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (size_t i = 0; i < m_devices.size(); ++i) {
+                if (m_devices[i].info->path != path)
+                    continue;
+                removed = m_devices[i];
+                m_devices.erase(m_devices.begin() + std::ptrdiff_t(i));
+                // The index follows the device that stays selected.
+                if (int(i) < m_currentIndex) {
+                    --m_currentIndex;
+                } else if (int(i) == m_currentIndex) {
+                    m_currentIndex = -1;
+                    m_currentInfo.reset();
+                }
+                break;
+            }
+        }
+        if (removed.device) {
+            if (removed.device == m_boundDevice)
+                unbindDevice();
+            removed.device->close();
+        }
+
+        if (status == TabletArrived) {
+            DeviceEntry opened = openTablet(path);
+            if (opened.device) {
+                {
+                    std::lock_guard<std::mutex> guard(m_lock);
+                    m_devices.push_back(opened);
+                }
+                select(0);
+                signal = true;
+                state = true;
+            } else if (removed.device) {
+                // The device that was open is gone for good: the list changed.
+                selectAfterRemoval();
+                signal = true;
+            }
+        } else {
+            selectAfterRemoval();
+            signal = true;
+        }
+    }
+    if (signal)
+        emit tabletStatusChanged(state);
+}
+
+void AppLogic::onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device)
+{
+    if (!device)
+        return;
+    TabletPacketPtr packet = decodeReport(ReportBytes{report.data(), report.size()}, *device);
+    if (!packet)
+        return;
+    const bool pen = packet->kind == TabletPacket::Pen;
+    const int penStatus = pen ? static_cast<const TabletPenPacket &>(*packet).status : 0;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (pen) {
+            // Of a run of out-of-range packets only the first reaches the worker.
+            if (penStatus == PenOutOfRange && m_lastPenStatus == PenOutOfRange)
+                return;
+            m_lastPenStatus = penStatus;
+        }
+        enqueue(QueuedPacket{std::move(packet), device});
+    }
+    m_wake.signal();
+}
+
+void AppLogic::pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDeviceInfo> device)
+{
+    if (!packet)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!device)
+            device = m_currentInfo;
+        enqueue(QueuedPacket{std::move(packet), std::move(device)});
+    }
+    m_wake.signal();
+}
+
+// Under AppLogic's lock: beyond the limit the oldest packet makes room.
+void AppLogic::enqueue(QueuedPacket &&item)
+{
+    if (m_queue.size() > queueLimit) {
+        m_queue.pop_front();
+        ++m_counters.dropped;
+    }
+    m_queue.push_back(std::move(item));
+    ++m_counters.pushed;
+}
+
+TabletPacketPtr AppLogic::popPacket()
+{
+    QueuedPacket item;
+    return takePacket(item) ? item.packet : nullptr;
+}
+
+bool AppLogic::takePacket(QueuedPacket &item)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_queue.empty())
+        return false;
+    item = std::move(m_queue.front());
+    m_queue.pop_front();
+    return true;
+}
+
+void AppLogic::clearPackets()
+{
+    std::deque<QueuedPacket> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_counters.dropped += m_queue.size();
+        dropped.swap(m_queue);
+    }
+}
+
+AppLogic::PacketCounters AppLogic::packetCounters() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    PacketCounters counters = m_counters;
+    counters.queued = m_queue.size();
+    counters.processed = m_processed.load();
+    counters.idleWaits = m_idleWaits.load();
+    return counters;
+}
+
+void AppLogic::setComponentProbe(std::function<void(const TabletPacket &)> probe)
+{
+    m_componentProbe = std::move(probe);
+}
+
+// ---- devices
+
+AppLogic::DeviceEntry AppLogic::openTablet(const std::string &path)
+{
+    auto device = std::make_shared<TabletDevice_Win32>();
+    if (!device->open(path))
+        return DeviceEntry();
+    return DeviceEntry{device, std::make_shared<const TabletDeviceInfo>(device->info())};
+}
+
+// Under the device-management lock: opens every tablet found now and selects the first.
+void AppLogic::openDevices()
+{
+    std::vector<DeviceEntry> opened;
+    for (const std::string &path : enumerateTabletPaths()) {
+        // One device per path, however often enumeration lists it.
+        const bool listed = std::any_of(opened.begin(), opened.end(),
+                                        [&](const DeviceEntry &entry) { return entry.info->path == path; });
+        if (listed)
+            continue;
+        DeviceEntry entry = openTablet(path);
+        if (entry.device)
+            opened.push_back(std::move(entry));
+    }
+    const bool any = !opened.empty();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_devices = std::move(opened);
+    }
+    if (any)
+        select(0);
+}
+
+// Under the device-management lock: unbinds and closes every device; nothing is selected.
+void AppLogic::closeDevices()
+{
+    std::vector<DeviceEntry> closing;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        closing.swap(m_devices);
+        m_currentIndex = -1;
+        m_currentInfo.reset();
+    }
+    unbindDevice();
+    for (DeviceEntry &entry : closing)
+        entry.device->close();
+}
+
+void AppLogic::unbindDevice()
+{
+    if (m_boundDevice)
+        m_boundDevice->clearDataCallback();
+    m_boundDevice.reset();
+}
+
+// Under the device-management lock: the device at the index becomes the selected and bound one and
+// the queue of the previous selection is dropped.
+void AppLogic::select(size_t index)
+{
+    DeviceEntry entry;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (index >= m_devices.size())
+            return;
+        entry = m_devices[index];
+    }
+    if (entry.device != m_boundDevice)
+        unbindDevice();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_currentIndex = int(index);
+        m_currentInfo = entry.info;
+        m_counters.dropped += m_queue.size();
+        m_queue.clear();
+    }
+    if (entry.device != m_boundDevice) {
+        const std::shared_ptr<const TabletDeviceInfo> info = entry.info;
+        entry.device->setDataCallback([this, info](const std::vector<uint8_t> &report) { onRawData(report, info); });
+        m_boundDevice = entry.device;
+    }
+}
+
+// Under the device-management lock, after a device left the list: when the selected device went, the
+// first device still open becomes the selected one.
+void AppLogic::selectAfterRemoval()
+{
+    bool selectFirst = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_devices.empty()) {
+            m_currentIndex = -1;
+            m_currentInfo.reset();
+        } else if (m_currentIndex < 0) {
+            selectFirst = true;
+        }
+    }
+    if (selectFirst)
+        select(0);
+}
+
+// ---- worker
+
+void AppLogic::workerLoop()
+{
+    while (!m_stop) {
+        QueuedPacket item;
+        if (!takePacket(item)) {
+            ++m_idleWaits;
+            m_wake.waitFor(idleWaitMs);
+            continue;
+        }
+        preparePipeline(item);
+        processPacket(item);
+        ++m_processed;
+    }
+}
+
+void AppLogic::preparePipeline(const QueuedPacket &item)
+{
+    TabletConfigurePtr configuration;
+    std::shared_ptr<const PressureTable> userTable;
+    std::shared_ptr<const MonitorLayout> monitors;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_activeConfiguration = m_pendingConfiguration;
+        configuration = m_activeConfiguration;
+        userTable = m_userTable;
+        monitors = m_monitorLayout;
+    }
+    if (configuration != m_settingsSource) {
+        m_settingsSource = configuration;
+        m_pipeline.setSettings(
+            configuration ? std::make_shared<const PenPipelineSettings>(penPipelineSettings(*configuration)) : nullptr);
+    }
+    m_packetDevice = item.device;
+    m_pipeline.setDevice(item.device);
+    m_pipeline.setUserTable(std::move(userTable));
+    m_pipeline.setMonitors(std::move(monitors));
+}
+
+void AppLogic::processPacket(const QueuedPacket &item)
+{
+    const TabletPacket &packet = *item.packet;
+    if (packet.kind == TabletPacket::Pen)
+        processPen(std::static_pointer_cast<TabletPenPacket>(item.packet));
+    else
+        processComponent(packet);
+}
+
+void AppLogic::processComponent(const TabletPacket &packet)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::componentDataChanged);
+    TabletComponentPacketWrapper wrapper;
+    switch (packet.kind) {
+    case TabletPacket::Key:
+        handleKeyPacket(static_cast<const TabletKeyPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletKeyPacket &>(packet));
+        break;
+    case TabletPacket::Dial:
+        handleDialPacket(static_cast<const TabletDialPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletDialPacket &>(packet));
+        break;
+    case TabletPacket::Touch:
+        handleTouchPacket(static_cast<const TabletTouchPacket &>(packet));
+        wrapper = TabletComponentPacketWrapper(static_cast<const TabletTouchPacket &>(packet));
+        break;
+    default:
+        return;
+    }
+    if (m_componentProbe)
+        m_componentProbe(packet);
+    if (isSignalConnected(signal))
+        emit componentDataChanged(QVariant::fromValue(wrapper));
+}
+
+void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::penDataChanged);
+    handlePenButtons(packet->lowerButton, packet->upperButton);
+    const TabletPenPacket reported = *packet;
+    if (!m_pipeline.processPenPacket(*packet))
+        return;
+    MappedPenPoint mapped;
+    m_pipeline.mapPenPacket(*packet, &mapped);
+    if (!isSignalConnected(signal))
+        return;
+    TabletPenPacketWrapper wrapper(reported, *packet);
+    wrapper.mapped = mapped;
+    wrapper.valid = 1;
+    wrapper.maximumPressure = m_packetDevice ? int16_t(m_packetDevice->maximumPressure) : int16_t(kPressureMaximum);
+    emit penDataChanged(QVariant::fromValue(wrapper));
+}

@@ -1,0 +1,203 @@
+#pragma once
+// The input core of OXTablet. It owns the hot-plug listener, the open tablet devices, the output
+// drivers, the packet queue and the worker thread. The selected device's read thread decodes each
+// report with that device's description and queues the packet; the worker takes the packets one by
+// one, runs the pen pipeline and the bound actions, and tells the user interface through signals.
+//
+// Threads and locks:
+// - GUI thread: constructor, start, stop, setConfiguration, selectDevice, refreshDevices, deviceInfos,
+//   driverStatus, refreshMonitors (the display manager's signal), destructor.
+// - Listener thread: onTabletStatus. Device read threads: the data callback (onRawData).
+// - Worker: the pipeline, the actions and the signals penDataChanged, componentDataChanged,
+//   switchScreen and switchDialAction. tabletStatusChanged comes from the listener thread. Receivers
+//   in the user interface connect with queued connections.
+// - The device-management lock serialises every change of the device list and of the selection
+//   (start, refreshDevices, selectDevice, onTabletStatus, destruction).
+// - A device's lock guards its data callback; the data callback runs under it.
+// - AppLogic's lock guards the queue, the pending and active configurations, the user pressure table,
+//   the monitor list, the device list and the selection; it is held only for short copies and swaps.
+// - Lock order: device management, then a device's lock, then AppLogic's lock, then the wake event's
+//   mutex. Nothing opens, closes, binds or unbinds a device while holding AppLogic's lock.
+// - Tear-down: listener stopped, worker joined, every device unbound and closed, then the drivers.
+
+#include <QObject>
+#include <QVariant>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/tabletconfigure.h"
+#include "service/driverinterfaceset.h"
+#include "service/mappedpenpoint.h"
+#include "service/monitorrecord.h"
+#include "service/penmapping.h"
+#include "service/penpipeline.h"
+#include "service/pressurecurve.h"
+#include "service/tabletdevice_win32.h"
+#include "service/tabletdeviceinfo.h"
+#include "service/tabletmanager_win32.h"
+#include "service/tabletpacket.h"
+#include "service/waitevent.h"
+
+class AppLogic : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr size_t queueLimit = 2048; // beyond it the oldest packet is dropped
+    static constexpr int idleWaitMs = 20;      // the worker's longest sleep on an empty queue
+
+    // What became of the packets: every packet pushed is processed, dropped or still queued.
+    struct PacketCounters
+    {
+        uint64_t pushed = 0;
+        uint64_t processed = 0;
+        uint64_t dropped = 0; // queue overflow and queues cleared on a change of device
+        uint64_t queued = 0;
+        uint64_t idleWaits = 0; // times the worker waited on an empty queue
+    };
+
+    explicit AppLogic(QObject *parent = nullptr);
+    // With the Wintab server's options (the session suffix and time-outs; tests use their own).
+    explicit AppLogic(const WintabServerOptions &wintabOptions, QObject *parent = nullptr);
+    ~AppLogic() override;
+    AppLogic(const AppLogic &) = delete;
+    AppLogic &operator=(const AppLogic &) = delete;
+
+    // Brings the input service up: the drivers, the display listener, every tablet found (the first
+    // selected), the hot-plug listener and the worker. Always true. After stop it starts the worker again.
+    bool start();
+    // Ends the worker and waits for it. The listener and the devices keep running; packets then
+    // accumulate in the queue up to its limit.
+    void stop();
+
+    // A clone that nobody else touches afterwards; null is ignored. The worker takes it up at its
+    // next packet; the user pressure table is rebuilt from its pen curve.
+    void setConfiguration(TabletConfigurePtr configure);
+    // The worker's configuration (null until the worker took one).
+    TabletConfigurePtr activeConfiguration() const;
+
+    std::shared_ptr<TabletDevice_Win32> currentDevice() const;
+    int currentIndex() const;
+    // The descriptions of the open devices, in list order.
+    std::vector<TabletDeviceInfo> deviceInfos() const;
+    // Makes the device at the index the selected one: false for an index outside the list; true at
+    // once when it is selected already; else the data callback moves to it and the queue is cleared.
+    bool selectDevice(int index);
+    // Closes every device, opens the tablets found now and selects the first.
+    void refreshDevices();
+
+    int driverStatus() const { return m_drivers.status(); }
+    const DriverInterfaceSet &drivers() const { return m_drivers; }
+
+    // The monitor list as the worker sees it.
+    std::vector<MonitorRecord> monitors() const;
+
+    // The listener's callback (listener thread).
+    void onTabletStatus(TabletStatus status, const std::string &path);
+    // The selected device's data callback (its read thread): decodes the report with the description
+    // of the device that sent it and queues the packet.
+    void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
+
+    // The queue. A packet pushed without a description belongs to the selected device.
+    void pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDeviceInfo> device = nullptr);
+    TabletPacketPtr popPacket();
+    void clearPackets();
+    PacketCounters packetCounters() const;
+
+    // The pen/eraser state that the pen/eraser action changes and the pen pipeline reads.
+    bool eraserFlag() const { return m_pipeline.eraser(); }
+    void setEraserFlag(bool eraser) { m_pipeline.setEraser(eraser); }
+    bool firstEventFlag() const { return m_pipeline.firstEvent(); }
+    void setFirstEventFlag(bool first) { m_pipeline.setFirstEvent(first); }
+
+    // Test and benchmark seam: runs on the worker after each key, dial and touch packet's handler.
+    void setComponentProbe(std::function<void(const TabletPacket &)> probe);
+
+public slots:
+    // Enumerates the monitors (without thumbnails) and swaps the new list in.
+    void refreshMonitors();
+
+signals:
+    void tabletStatusChanged(bool state);
+    void penDataChanged(const QVariant &data);
+    void componentDataChanged(const QVariant &data);
+    void switchScreen();
+    void switchDialAction(int id);
+
+private:
+    struct DeviceEntry
+    {
+        std::shared_ptr<TabletDevice_Win32> device;
+        std::shared_ptr<const TabletDeviceInfo> info; // read once at open; the device keeps it
+    };
+    struct QueuedPacket
+    {
+        TabletPacketPtr packet;
+        std::shared_ptr<const TabletDeviceInfo> device;
+    };
+
+    // ---- devices (under the device-management lock)
+    void openDevices();
+    void closeDevices();
+    static DeviceEntry openTablet(const std::string &path);
+    void select(size_t index);
+    void unbindDevice();
+    void selectAfterRemoval();
+
+    // ---- queue and worker
+    void enqueue(QueuedPacket &&item);
+    void workerLoop();
+    bool takePacket(QueuedPacket &item);
+    void processPacket(const QueuedPacket &item);
+    void processPen(const std::shared_ptr<TabletPenPacket> &packet);
+    void processComponent(const TabletPacket &packet);
+
+    // Before each packet: the configuration, the tables and the monitors the worker works with.
+    void preparePipeline(const QueuedPacket &item);
+
+    // ---- action execution (applogic_actions.cpp), worker only
+    // The side buttons of a pen packet, before its reported copy is taken.
+    bool handlePenButtons(uint8_t lowerButton, uint8_t upperButton);
+    bool handleKeyPacket(const TabletKeyPacket &packet);
+    bool handleDialPacket(const TabletDialPacket &packet);
+    bool handleTouchPacket(const TabletTouchPacket &packet);
+
+    TabletManager_Win32 m_listener;
+    DriverInterfaceSet m_drivers;
+
+    mutable std::mutex m_deviceManagement;
+    std::shared_ptr<TabletDevice_Win32> m_boundDevice; // the device with the data callback
+
+    mutable std::mutex m_lock; // AppLogic's lock: the members down to m_lastPenStatus
+    std::vector<DeviceEntry> m_devices;
+    int m_currentIndex = -1;
+    std::shared_ptr<const TabletDeviceInfo> m_currentInfo;
+    TabletConfigurePtr m_pendingConfiguration;
+    TabletConfigurePtr m_activeConfiguration;
+    std::shared_ptr<const PressureTable> m_userTable;
+    std::vector<MonitorRecord> m_monitors;
+    std::shared_ptr<const MonitorLayout> m_monitorLayout;
+    std::deque<QueuedPacket> m_queue;
+    PacketCounters m_counters;           // pushed and dropped
+    int m_lastPenStatus = PenOutOfRange; // of the last pen packet queued
+
+    std::atomic<uint64_t> m_processed{0};
+    std::atomic<uint64_t> m_idleWaits{0};
+    std::thread m_worker;
+    std::atomic<uint8_t> m_stop{0};
+    WaitEvent m_wake;
+    bool m_started = false;
+    std::function<void(const TabletPacket &)> m_componentProbe; // set before start
+
+    // ---- the worker's own state
+    PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags
+    std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
+    TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
+};

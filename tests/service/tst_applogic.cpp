@@ -1,0 +1,478 @@
+// AppLogic on the simulated HID bus: the queue, the devices and the selection, the road of a pen report
+// to the injected input and to a Wintab ring, and the life cycle under load. Also runs under
+// ThreadSanitizer. Signals are received with direct connections on the threads that emit them.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "driver/injectionreport.h"
+#include "driver/virtualhidclass.h"
+#include "service/applogic.h"
+#include "service/displaymanager_win32.h"
+#include "service/displaysimulation.h"
+#include "service/foregroundstandin.h"
+#include "service/hidstrings.h"
+#include "service/injectionstandin.h"
+#include "service/monitors.h"
+#include "service/pensettings.h"
+#include "service/simulatedhidbus.h"
+#include "service/simulatedtablet.h"
+#include "service/tabletpacketwrapper.h"
+#include "tests/common/qtestregistry.h"
+#include "tests/ipc/ipctestsupport.h"
+#include "tests/service/desktopconfiguration.h"
+#include "tests/service/simulatedmonitor.h"
+#include "tests/service/wintabcontext.h"
+
+namespace {
+
+using Reports = std::vector<std::vector<uint8_t>>;
+
+bool eventually(const std::function<bool()> &condition, int milliseconds = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// What AppLogic announced, from whichever thread it announced it on.
+struct Announcements
+{
+    explicit Announcements(AppLogic &logic)
+    {
+        QObject::connect(
+            &logic, &AppLogic::tabletStatusChanged, &logic,
+            [this](bool state) {
+                std::lock_guard<std::mutex> guard(lock);
+                statuses.push_back(state);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &logic, &AppLogic::penDataChanged, &logic,
+            [this](const QVariant &data) {
+                std::lock_guard<std::mutex> guard(lock);
+                pens.push_back(data.value<TabletPenPacketWrapper>());
+            },
+            Qt::DirectConnection);
+    }
+    size_t statusCount()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return statuses.size();
+    }
+    std::vector<bool> takeStatuses()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return std::exchange(statuses, {});
+    }
+    size_t penCount()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return pens.size();
+    }
+
+    std::mutex lock;
+    std::vector<bool> statuses;
+    std::vector<TabletPenPacketWrapper> pens;
+};
+
+// A pen report of a tablet with 2-byte coordinates, tilted.
+std::vector<uint8_t> penReport(uint8_t status, int x, int y, int pressure)
+{
+    return SimulatedTablet::penReport(2, status, x, y, pressure, 10, -5);
+}
+
+std::vector<uint8_t> flagsOf(const Reports &reports)
+{
+    std::vector<uint8_t> flags;
+    for (const auto &report : reports)
+        if (report.size() >= 2 && report[0] == VirtualPenReportId)
+            flags.push_back(report[1]);
+    return flags;
+}
+
+} // namespace
+
+class TestAppLogic : public QObject
+{
+    Q_OBJECT
+
+    SimulatedHidBus &bus = SimulatedHidBus::instance();
+    TestRuntimeFolder folder;
+    WintabServerOptions wintab;
+    std::unique_ptr<AppLogic> logic;
+    std::unique_ptr<Announcements> announcements; // outlives the logic: its threads write into it
+
+    std::shared_ptr<SimulatedTablet> plug(const char *model)
+    {
+        SimulatedTabletOptions options;
+        options.model = model;
+        return bus.plugTablet(options);
+    }
+    AppLogic &started()
+    {
+        logic = std::make_unique<AppLogic>(wintab);
+        logic->start();
+        return *logic;
+    }
+    Announcements &announced()
+    {
+        announcements = std::make_unique<Announcements>(*logic);
+        return *announcements;
+    }
+    uint64_t processed() { return logic->packetCounters().processed; }
+    uint64_t queued() { return logic->packetCounters().queued; }
+    // Sends the reports and waits until the worker has taken every one of them.
+    void sendAndWait(SimulatedTablet &tablet, const Reports &reports)
+    {
+        const uint64_t before = processed();
+        for (const auto &report : reports)
+            tablet.sendReport(report);
+        QVERIFY(eventually([&] { return processed() >= before + reports.size(); }));
+    }
+    Reports injected() { return bus.virtualDevice()->takeInputReports(); }
+
+private slots:
+    void initTestCase()
+    {
+        registerTabletPacketMetaTypes();
+        displayManager()->setInterval(10);
+        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
+    }
+    void cleanupTestCase() { clearSimulatedDisplays(); }
+
+    void init()
+    {
+        bus.unplugAllTablets();
+        QVERIFY(bus.plugVirtualDevice());
+        bus.virtualDevice()->takeInputReports();
+        resetInjectionStandIn();
+        clearStandInForeground();
+        wintab = WintabServerOptions();
+        wintab.ipc = testIpcOptions(folder);
+    }
+    void cleanup()
+    {
+        logic.reset();
+        announcements.reset();
+        bus.unplugAllTablets();
+        bus.plugVirtualDevice();
+        clearStandInForeground();
+        QCOMPARE(bus.openHandles(), size_t(0));
+    }
+
+    // ---- the queue
+
+    void queueDropsTheOldestBeyondItsLimit()
+    {
+        logic = std::make_unique<AppLogic>(wintab); // not started: nothing takes packets
+        for (int i = 0; i < 2050; ++i)
+            logic->pushPacket(std::make_shared<TabletKeyPacket>(uint16_t(i), 1, 0));
+        const AppLogic::PacketCounters counters = logic->packetCounters();
+        QCOMPARE(counters.queued, uint64_t(2049));
+        QCOMPARE(counters.dropped, uint64_t(1));
+        auto first = std::dynamic_pointer_cast<TabletKeyPacket>(logic->popPacket());
+        QVERIFY(first);
+        QCOMPARE(int(first->key), 1);
+    }
+
+    void outOfRangeRunsQueueTheirFirstPacket()
+    {
+        logic = std::make_unique<AppLogic>(wintab);
+        TabletDeviceInfo tablet;
+        tablet.coordinateWidth = 2;
+        auto info = std::make_shared<const TabletDeviceInfo>(tablet);
+        const auto hover = penReport(0xA0, 100, 100, 0);
+        const auto out = penReport(0xC0, 0, 0, 0);
+        for (const auto *report : {&out, &hover, &out, &out, &out, &hover, &out, &out})
+            logic->onRawData(*report, info);
+        QCOMPARE(queued(), uint64_t(4)); // hover, out, hover, out
+        logic->onRawData(SimulatedTablet::keyReport(true, 1), info);
+        logic->onRawData(SimulatedTablet::keyReport(false, 0), info);
+        QCOMPARE(queued(), uint64_t(6)); // other kinds are not compared
+    }
+
+    // ---- devices and selection
+
+    void selectionFollowsTheBoundDevice()
+    {
+        auto first = plug("TM09");
+        auto second = plug("TM28");
+        AppLogic &app = started();
+        Announcements &announced = this->announced();
+        app.stop(); // the queue now only fills
+        QCOMPARE(int(app.deviceInfos().size()), 2);
+        QCOMPARE(app.currentIndex(), 0);
+
+        app.pushPacket(std::make_shared<TabletKeyPacket>(1, 1, 0));
+        QVERIFY(app.selectDevice(0));
+        QCOMPARE(queued(), uint64_t(1)); // already selected: the queue stays
+        QVERIFY(!app.selectDevice(-1));
+        QVERIFY(!app.selectDevice(2));
+        QVERIFY(app.selectDevice(1));
+        QCOMPARE(queued(), uint64_t(0));
+        QCOMPARE(app.deviceInfos()[1].model, std::string("TM28"));
+
+        // Only the selected tablet's reports are queued.
+        first->sendReport(SimulatedTablet::keyReport(true, 1));
+        second->sendReport(SimulatedTablet::keyReport(true, 2));
+        QVERIFY(eventually([&] { return queued() == 1; }));
+        app.clearPackets();
+
+        // A device listed before the selected one leaves: the index follows the selected device.
+        bus.unplugTablet(first);
+        QVERIFY(eventually([&] { return app.deviceInfos().size() == 1; }));
+        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QCOMPARE(announced.takeStatuses(), std::vector<bool>{false});
+        QCOMPARE(app.currentIndex(), 0);
+        second->sendReport(SimulatedTablet::keyReport(true, 2));
+        QVERIFY(eventually([&] { return queued() == 1; }));
+        app.clearPackets();
+
+        // An arrival selects the first device; then the selected one leaves and the other takes over.
+        auto third = plug("TM10");
+        QVERIFY(eventually([&] { return app.deviceInfos().size() == 2; }));
+        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QCOMPARE(announced.takeStatuses(), std::vector<bool>{true});
+        QCOMPARE(app.currentIndex(), 0);
+        QVERIFY(app.selectDevice(1));
+        bus.unplugTablet(third);
+        QVERIFY(eventually([&] { return app.deviceInfos().size() == 1; }));
+        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QCOMPARE(announced.takeStatuses(), std::vector<bool>{false});
+        QCOMPARE(app.currentIndex(), 0);
+        QVERIFY(app.currentDevice());
+        second->sendReport(SimulatedTablet::keyReport(true, 3));
+        QVERIFY(eventually([&] { return queued() == 1; }));
+
+        // An arrival for a path already open reopens it; a removal of an unknown path still announces.
+        const std::string path = app.deviceInfos()[0].path;
+        app.onTabletStatus(TabletArrived, path);
+        QCOMPARE(int(app.deviceInfos().size()), 1);
+        app.onTabletStatus(TabletRemoved, "\\\\?\\hid#vid_7a3c&pid_0099&mi_02#unknown");
+        QCOMPARE(announced.takeStatuses(), (std::vector<bool>{true, false}));
+        app.clearPackets();
+        second->sendReport(SimulatedTablet::keyReport(true, 4));
+        QVERIFY(eventually([&] { return queued() == 1; }));
+
+        bus.unplugTablet(second);
+        QVERIFY(eventually([&] { return app.deviceInfos().empty(); }));
+        QCOMPARE(app.currentIndex(), -1);
+        QVERIFY(!app.currentDevice());
+    }
+
+    void refreshReopensEveryTablet()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        const std::string before = app.deviceInfos().at(0).path;
+        app.refreshDevices();
+        QCOMPARE(int(app.deviceInfos().size()), 1);
+        QCOMPARE(app.deviceInfos()[0].path, before);
+        QCOMPARE(app.currentIndex(), 0);
+        bus.unplugTablet(tablet);
+        QVERIFY(eventually([&] { return app.deviceInfos().empty(); }));
+        app.refreshDevices();
+        QCOMPARE(app.currentIndex(), -1);
+    }
+
+    // ---- the pen's road
+
+    void noConfigurationMeansNoPen()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        Announcements &announced = this->announced();
+        sendAndWait(*tablet, {penReport(0xA1, 25400, 15875, 4000)});
+        QVERIFY(injected().empty());
+        QCOMPARE(announced.penCount(), size_t(0));
+        QVERIFY(!app.activeConfiguration());
+    }
+
+    void strokeReachesTheDigitizerAndWintab()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        TestWintabContext context(wintab.ipc.session, 3, 0x70000021, 0);
+        QVERIFY(context.isOpen());
+        Announcements &announced = this->announced();
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet,
+                    {penReport(0xA0, 25400, 15875, 0), penReport(0xA1, 25400, 15875, 4000),
+                     penReport(0xA1, 50800, 31750, 8191), penReport(0xA0, 50800, 31750, 0), penReport(0xC0, 0, 0, 0)});
+        const Reports reports = injected();
+        QCOMPARE(flagsOf(reports), (std::vector<uint8_t>{0x20, 0x21, 0x21, 0x20, 0xC0}));
+        const auto &tip = reports.at(2); // x, y 32767 and full pressure
+        QCOMPARE(tip[2] | tip[3] << 8, 32767);
+        QCOMPARE(tip[4] | tip[5] << 8, 32767);
+        QCOMPARE(tip[6] | tip[7] << 8, 8191);
+        QCOMPARE(int(int8_t(tip[8])), 10);
+        QCOMPARE(reports.back()[2] | reports.back()[3] << 8, 32767); // leaves where it was
+
+        QCOMPARE(context.entryCount(), uint32_t(5));
+        QCOMPARE(context.entry(2).pressure, uint32_t(8191));
+        QCOMPARE(context.entry(2).buttons & 0xFF, uint32_t(0xA1));
+        QCOMPARE(context.entry(4).buttons & 0xFF, uint32_t(0xC0));
+
+        QCOMPARE(announced.penCount(), size_t(5));
+        std::lock_guard<std::mutex> guard(announced.lock);
+        const TabletPenPacketWrapper second = announced.pens[1];
+        QCOMPARE(int(second.valid), 1);
+        QCOMPARE(int(second.maximumPressure), 8191);
+        QCOMPARE(int(second.reported.pressure), 4000);
+        QVERIFY(second.processed.pressure != 4000); // through the curves
+        QCOMPARE(second.mapped.x, 16383);
+        QCOMPARE(second.mapped.eventX, 16383);
+        QVERIFY(app.activeConfiguration());
+    }
+
+    void penEraserSwitchLeavesOnce()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {penReport(0xA1, 100, 100, 4000)});
+        injected();
+        // As the pen/eraser action does it.
+        app.setEraserFlag(true);
+        app.setFirstEventFlag(true);
+        sendAndWait(*tablet, {penReport(0xA1, 200, 100, 4000), penReport(0xA1, 300, 100, 4000)});
+        QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0xC0, 0x2D}));
+        QVERIFY(!app.firstEventFlag());
+    }
+
+    void exclusiveWintabContextKeepsThePointerStill()
+    {
+        constexpr uint64_t painter = 0x70000031;
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        TestWintabContext context(wintab.ipc.session, 0, painter, 1); // appCode 1 takes the pen alone
+        QVERIFY(context.isOpen());
+        setStandInForegroundProcess(uint32_t(painter));
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {penReport(0xA0, 100, 100, 0), penReport(0xA1, 100, 100, 4000)});
+        QCOMPARE(context.entryCount(), uint32_t(2));
+        QVERIFY(injected().empty());
+
+        // In the background it gets nothing, and the pointer moves again.
+        setStandInForegroundProcess(1);
+        sendAndWait(*tablet, {penReport(0xA1, 100, 100, 4000)});
+        QCOMPARE(context.entryCount(), uint32_t(2));
+        QCOMPARE(flagsOf(injected()), std::vector<uint8_t>{0x21});
+    }
+
+    void twoMonitorsWithNegativeOrigin()
+    {
+        // The primary at 0, 0 and, left of it, a monitor scaled 150 %: 1920 x 1200 pixels shown as
+        // 1280 x 800 on the virtual screen.
+        SimulatedMonitor left = monitor("DEL4321", QRect(-1920, 0, 1920, 1200));
+        left.monitorRect = QRect(-1280, 0, 1280, 800);
+        setSimulatedMonitors({monitor("OXL1234", QRect(0, 0, 1920, 1080), true), left});
+        const MonitorLayout layout = monitorLayout(enumerateMonitors(false));
+        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
+        QCOMPARE(int(layout.monitors.size()), 2);
+        QCOMPARE(layout.virtualScreen.x, -1280);
+        QCOMPARE(layout.virtualScreen.width, 3200);
+        QCOMPARE(layout.desktopBox.width, 3840);
+        QCOMPARE(layout.monitors[0].modeRect.x, 1920);
+        QCOMPARE(layout.monitors[0].shiftedMonitorRect.x, 1280);
+        int x = -1;
+        int y = -1;
+        mapToMonitor(layout, 16383, 16383, x, y); // the right edge of the scaled monitor, half way down
+        QCOMPARE(x, 13106);
+        QCOMPARE(y, 12135);
+        mapToMonitor(layout, 32000, 0, x, y);
+        QCOMPARE(x, 31846);
+    }
+
+    // ---- life cycle
+
+    void manyLifeCycles()
+    {
+        for (int i = 0; i < 500; ++i) {
+            AppLogic app(wintab);
+            app.start();
+            app.stop();
+        }
+        // Destruction after stop, and stop right after start with the worker busy.
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        app.setConfiguration(desktopConfiguration());
+        for (int i = 0; i < 50; ++i)
+            tablet->sendReport(penReport(0xA1, 100 + i, 100, 4000));
+        app.stop();
+        app.stop();
+        app.start();
+        QVERIFY(eventually([&] { return queued() == 0; }));
+    }
+
+    void devicesComeAndGoUnderLoad()
+    {
+        std::vector<std::shared_ptr<SimulatedTablet>> tablets{plug("TM09"), plug("TM28")};
+        for (auto &tablet : tablets)
+            tablet->startGenerator(SimulatedEverything, 500);
+        AppLogic &app = started();
+        Announcements &announced = this->announced();
+        app.setConfiguration(desktopConfiguration());
+        std::mt19937 random(20240601);
+        const char *models[] = {"TM09", "TM28", "TM10", "TM05"};
+        for (int round = 0; round < 12; ++round) {
+            const unsigned action = random() % 4;
+            if (action == 0 || tablets.empty()) {
+                auto tablet = plug(models[random() % 4]);
+                tablet->startGenerator(SimulatedEverything, 500);
+                tablets.push_back(tablet);
+            } else if (action == 1) {
+                // The selected tablet, when it is still plugged; else any.
+                const std::vector<TabletDeviceInfo> infos = app.deviceInfos();
+                const int current = app.currentIndex();
+                size_t victim = random() % tablets.size();
+                for (size_t i = 0; i < tablets.size(); ++i)
+                    if (current >= 0 && size_t(current) < infos.size() &&
+                        toLowerAscii(tablets[i]->path()) == infos[size_t(current)].path)
+                        victim = i;
+                bus.unplugTablet(tablets[victim]);
+                tablets.erase(tablets.begin() + long(victim));
+            } else if (action == 2) {
+                app.selectDevice(int(random() % 3));
+            } else {
+                app.setConfiguration(desktopConfiguration());
+            }
+            app.deviceInfos();
+            app.driverStatus();
+            app.currentDevice();
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 80));
+        }
+        // Once the hot-plug traffic settles, the list matches the bus and the selected tablet is bound.
+        QVERIFY(eventually([&] { return app.deviceInfos().size() == tablets.size(); }));
+        if (!tablets.empty()) {
+            QVERIFY(app.currentIndex() >= 0);
+            const uint64_t before = logic->packetCounters().pushed;
+            QVERIFY(eventually([&] { return logic->packetCounters().pushed > before + 10; }));
+        }
+        for (auto &tablet : tablets)
+            tablet->stopInput();
+        app.stop();
+        const AppLogic::PacketCounters counters = app.packetCounters();
+        QCOMPARE(counters.pushed, counters.processed + counters.dropped + counters.queued);
+        QVERIFY(counters.processed > 0);
+        QVERIFY(announced.penCount() > 0);
+        logic.reset();
+    }
+};
+
+OX_REGISTER_QTEST(TestAppLogic);
+#include "tst_applogic.moc"
