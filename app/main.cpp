@@ -1,24 +1,69 @@
-#include <QApplication>
+// OXTablet: the settings program and input service. One primary instance per user; a second
+// start hands the running instance a message and ends.
+
 #include <QCommandLineParser>
+#include <QObject>
+#include <memory>
 
 #include "app/crashdump.h"
 #include "app/datafolders.h"
+#include "app/mainwindow.h"
+#include "app/programstart.h"
+#include "app/programversion.h"
+#include "app/singleapplication.h"
+#include "app/standins.h"
+#include "config/resourcecatalogue.h"
+#include "widgets/uihelpers.h"
+
+namespace {
+
+int run(SingleApplication &application)
+{
+    auto parser = std::make_unique<QCommandLineParser>();
+    parser->setApplicationDescription(QStringLiteral("ORLIX Pen Tablet"));
+    parser->addHelpOption();
+    parser->addVersionOption();
+    const QCommandLineOption silentOption(QStringList{QStringLiteral("s"), QStringLiteral("silent")},
+                                          QCoreApplication::translate("main", "Run in silent mode."));
+    parser->addOption(silentOption);
+    parser->process(application);
+    const bool silent = parser->isSet(silentOption);
+
+    makeDataDirectories();
+    const QString baseStyleSheet = readTextFile(QStringLiteral(":/res/qss/normal/qss-BaseWidget.qss"));
+    if (!baseStyleSheet.isEmpty())
+        application.setStyleSheet(baseStyleSheet);
+    loadResources();
+    installCrashHandler();
+
+    if (application.isSecondary()) {
+        application.sendMessage(QByteArray(kActivationMessage), 100);
+        return 0;
+    }
+
+    auto window = std::make_shared<MainWindow>();
+    QObject::connect(&application, &SingleApplication::receivedMessage, window.get(),
+                     [window = window.get()](quint32, const QByteArray &message) {
+                         handleInstanceMessage(*window, message);
+                     });
+    // The program lives in the tray and ends only through the tray's Exit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    presentMainWindow(*window, silent);
+
+    const int exitCode = QCoreApplication::exec();
+    // The window (and with it the input core) goes before the parser and the application object.
+    window.reset();
+    parser.reset();
+    return exitCode;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("3.5.9.13"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ORLIX Pen Tablet"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption silentOption(QStringList{QStringLiteral("s"), QStringLiteral("silent")},
-                                          QCoreApplication::translate("main", "Run in silent mode."));
-    parser.addOption(silentOption);
-    parser.process(application);
-
-    makeDataDirectories();
-    installCrashHandler();
-    return 0;
+    prepareStandIns();
+    // Part of the single-instance key; no version resource gives it on Linux.
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    SingleApplication application(argc, argv, true, SingleApplicationOption::User, 1000);
+    return run(application);
 }

@@ -126,7 +126,7 @@ SimulatedHidBus::~SimulatedHidBus()
 }
 
 // OX_SIMULATED_TABLETS=TM09,TM28@200 plugs a TM09 and a TM28, each generating input of every kind
-// it has, at 100 reports a second or the rate after '@'.
+// it has, at 100 reports a second or the rate after '@'. "none" (or nothing) plugs none.
 void SimulatedHidBus::plugFromEnvironment()
 {
     const char *value = std::getenv("OX_SIMULATED_TABLETS");
@@ -138,7 +138,7 @@ void SimulatedHidBus::plugFromEnvironment()
         const size_t end = std::min(list.find(',', start), list.size());
         std::string item = list.substr(start, end - start);
         start = end + 1;
-        if (item.empty())
+        if (item.empty() || toLowerAscii(item) == "none")
             continue;
         unsigned rate = 100;
         const size_t at = item.find('@');

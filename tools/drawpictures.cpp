@@ -95,6 +95,117 @@ void drawPin(QPainter &painter)
     painter.drawLine(QPointF(0, 0.5), QPointF(0, 8));
 }
 
+// Menu pictures, on a 32 x 32 grid.
+
+// A pen, tip to the lower left.
+void drawPenMenu(QPainter &painter)
+{
+    painter.translate(16, 16);
+    painter.rotate(-45);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawRoundedRect(QRectF(-7, -3.5, 19, 7), 3, 3);
+    QPainterPath tip;
+    tip.moveTo(-7, -3.5);
+    tip.lineTo(-14, 0);
+    tip.lineTo(-7, 3.5);
+    tip.closeSubpath();
+    painter.drawPath(tip);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(-2, -3.6, 1.6, 7.2));
+}
+
+// Four keys of a keyboard.
+void drawHotkeyMenu(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3, 7, 26, 18), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    for (int column = 0; column < 4; ++column)
+        painter.drawRoundedRect(QRectF(7 + column * 5, 11, 3, 3), 0.8, 0.8);
+    painter.drawRoundedRect(QRectF(10, 17.5, 12, 3), 0.8, 0.8);
+}
+
+// A monitor with a tablet in front of it.
+void drawMappingMenu(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3, 4, 22, 15), 2, 2);
+    painter.drawLine(QPointF(14, 19), QPointF(14, 23));
+    painter.drawLine(QPointF(9, 23.5), QPointF(15, 23.5));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(17, 16, 12, 12), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawRect(QRectF(20, 19, 6, 6));
+}
+
+void drawSettingsMenu(QPainter &painter)
+{
+    painter.scale(32.0 / 24.0, 32.0 / 24.0);
+    drawGear(painter);
+}
+
+// A question mark in a circle.
+void drawHelpMenu(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(16, 16), 12, 12);
+    QPainterPath hook;
+    hook.moveTo(12, 13);
+    hook.cubicTo(12, 8.5, 20, 8.5, 20, 13);
+    hook.cubicTo(20, 16, 16, 16, 16, 19.5);
+    painter.setPen(strokePen(iconColour, 2.4));
+    painter.drawPath(hook);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawEllipse(QPointF(16, 23.5), 1.6, 1.6);
+}
+
+// Four tiles: any application.
+void drawApplication(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            painter.drawRoundedRect(QRectF(5 + column * 12, 5 + row * 12, 10, 10), 2.5, 2.5);
+}
+
+// The arrow of a combo box's drop-down button, on a 12 x 12 grid.
+void drawArrowDown(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.5));
+    painter.drawLine(QPointF(2.5, 4.5), QPointF(6, 8));
+    painter.drawLine(QPointF(6, 8), QPointF(9.5, 4.5));
+}
+
+// Tray menu pictures, on a 24 x 24 grid.
+
+// A window with its title bar.
+void drawShowWindow(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(4, 5, 16, 14), 1.5, 1.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawRect(QRectF(4, 5, 16, 4));
+}
+
+// The power symbol.
+void drawExit(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(5, 5.5, 14, 14), 120 * 16, 300 * 16);
+    painter.drawLine(QPointF(12, 3.5), QPointF(12, 11.5));
+}
+
 // A tablet whose cable's plug has come out of the computer's port.
 void drawDisconnected(QPainter &painter)
 {
@@ -273,6 +384,16 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/24x24/title_settings_24x24.png", icon, drawGear);
     ok &= save(root, "image/comm/24x24/title_pin_24x24.png", icon, drawPin);
     ok &= save(root, "image/comm/diconnected_500x230.png", QSize(500, 230), drawDisconnected);
+    const QSize menu(32, 32);
+    ok &= save(root, "image/comm/32x32/pen_32x32.png", menu, drawPenMenu);
+    ok &= save(root, "image/comm/32x32/hotkey_32x32.png", menu, drawHotkeyMenu);
+    ok &= save(root, "image/comm/32x32/mapping_32x32.png", menu, drawMappingMenu);
+    ok &= save(root, "image/comm/32x32/settings_32x32.png", menu, drawSettingsMenu);
+    ok &= save(root, "image/comm/32x32/help_32x32.png", menu, drawHelpMenu);
+    ok &= save(root, "image/comm/32x32/application_32x32.png", menu, drawApplication);
+    ok &= save(root, "image/comm/12x12/arrow_down_12x12.png", QSize(12, 12), drawArrowDown);
+    ok &= save(root, "image/comm/showwindow_24x24.png", icon, drawShowWindow);
+    ok &= save(root, "image/comm/exit_24x24.png", icon, drawExit);
     for (int size : {32, 256}) {
         ok &= save(root, QStringLiteral("image/comm/%1x%1/logo_%1x%1.png").arg(size), QSize(size, size),
                    [size](QPainter &p) { drawLogo(p, size); });

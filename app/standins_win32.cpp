@@ -1,0 +1,4 @@
+#include "app/standins.h"
+
+// Windows has the real devices.
+void prepareStandIns() {}

@@ -1,0 +1,31 @@
+#pragma once
+// The banner that tells the user that the driver lacks system permissions. It belongs to a
+// desktop system that asks for such permissions; the main window keeps it hidden on the others.
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "widgets/uilanguage.h"
+
+namespace Ui {
+class ZMacAccessibilityBanner;
+}
+
+class ZMacAccessibilityBanner : public QWidget, public UILanguage
+{
+    Q_OBJECT
+
+public:
+    explicit ZMacAccessibilityBanner(QWidget *parent = nullptr);
+    ~ZMacAccessibilityBanner() override;
+
+    // Shows the banner and starts its timer, or stops the timer and hides it.
+    void setBannerVisible(bool on);
+
+    void retranslate() override;
+
+private:
+    std::unique_ptr<Ui::ZMacAccessibilityBanner> ui;
+    QTimer timer;
+};
