@@ -42,10 +42,9 @@ int run(SingleApplication &application)
     }
 
     auto window = std::make_shared<MainWindow>();
-    QObject::connect(&application, &SingleApplication::receivedMessage, window.get(),
-                     [window = window.get()](quint32, const QByteArray &message) {
-                         handleInstanceMessage(*window, message);
-                     });
+    QObject::connect(
+        &application, &SingleApplication::receivedMessage, window.get(),
+        [window = window.get()](quint32, const QByteArray &message) { handleInstanceMessage(*window, message); });
     // The program lives in the tray and ends only through the tray's Exit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     presentMainWindow(*window, silent);

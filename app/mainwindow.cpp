@@ -50,6 +50,15 @@ QIcon trayPicture()
     return QIcon(logoPath(lowResolution ? 256 : 32));
 }
 
+// The headless platforms (tests, tools) have no tray and no stacking order of windows; the
+// framework warns when asked for either there. Every other platform has a tray or may get one
+// later (the framework then shows the icon when it appears).
+bool isHeadlessPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 void addMenuRow(QListWidget *list, const QString &icon, const QString &text)
 {
     auto *item = new QListWidgetItem(QIcon(icon), text, list);
@@ -83,8 +92,8 @@ MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent
     // The language of the general settings; "not set" is the system's.
     TabletGeneralConfigure general;
     readGeneralConfigure(general);
-    const int language = general.language == TabletGeneralConfigure::LanguageNotSet ? int(systemLanguage())
-                                                                                      : int(general.language);
+    const int language =
+        general.language == TabletGeneralConfigure::LanguageNotSet ? int(systemLanguage()) : int(general.language);
     tabletLanguage.setLanguage(TabletLanguage::LanguageType(language));
     connect(&tabletLanguage, &TabletLanguage::languageChanged, this, &MainWindow::slotLanguageChanged);
 
@@ -141,8 +150,8 @@ MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent
     trayMenu = new QMenu(this);
     showWindowAction = new QAction(QIcon(QStringLiteral(":/res/image/comm/showwindow_24x24.png")),
                                    tr("Show Window") + QStringLiteral("(&S)"), this);
-    exitAction =
-        new QAction(QIcon(QStringLiteral(":/res/image/comm/exit_24x24.png")), tr("Exit") + QStringLiteral("(&X)"), this);
+    exitAction = new QAction(QIcon(QStringLiteral(":/res/image/comm/exit_24x24.png")),
+                             tr("Exit") + QStringLiteral("(&X)"), this);
     connect(showWindowAction, &QAction::triggered, this, &MainWindow::showFromTray);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitFromTray);
     trayMenu->addAction(showWindowAction);
@@ -151,7 +160,7 @@ MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent
     tray->setIcon(trayPicture());
     tray->setToolTip(tr("Tablet Driver"));
     tray->setContextMenu(trayMenu);
-    tray->setVisible(true);
+    tray->setVisible(!isHeadlessPlatform());
     connect(tray, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActivated);
 
     notDetected = std::make_unique<ZNotDetectedDlg>();
@@ -221,7 +230,8 @@ void MainWindow::bringToFront()
     showNormal();
     activateWindow();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    raise();
+    if (!isHeadlessPlatform())
+        raise();
 }
 
 void MainWindow::refreshDeviceList()
@@ -274,7 +284,7 @@ void MainWindow::slotLanguageChanged()
 {
     ui->retranslateUi(this);
     for (UILanguage *page : std::initializer_list<UILanguage *>{penPanel, settingsPanel, hotkeyPanel, mappingPanel,
-                                                                 helpPanel, notDetected.get()})
+                                                                helpPanel, notDetected.get()})
         page->retranslate();
     retranslateMenus();
 }

@@ -35,9 +35,9 @@ void ZPenPanel::showLivePressure(const QVariant &data)
     if (packet.valid == 0)
         return;
     const int pressure = displayedPressure(packet.processed.pressure, packet.maximumPressure);
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     if (!pressureGate.accept(pressure, now))
         return;
     ui->progressPressure->setValue(pressurePercent(pressure, packet.maximumPressure));

@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Orlix Pen Tablet</source>
+        <translation>Orlix Stifttablett</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tablet Driver</source>
+        <translation>Tablett-Treiber</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -172,6 +215,43 @@
     </message>
 </context>
 <context>
+    <name>ZAppSelectDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Tastenkürzel für eine Anwendung</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Alle Anwendungen</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Optionen bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>ZMacAccessibilityBanner</name>
+    <message>
+        <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
+        <translation>Der Treiber funktioniert möglicherweise nicht richtig. Richten Sie die Berechtigungen des Treibers korrekt ein.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -180,6 +260,25 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Kein verfügbares Gerät erkannt. Bitte prüfen Sie, ob das USB-Kabel des Geräts angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Tastenkürzel für eine Anwendung</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Alle Anwendungen</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Optionen bearbeiten...</translation>
     </message>
 </context>
 <context>

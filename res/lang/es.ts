@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Orlix Pen Tablet</source>
+        <translation>Tableta digitalizadora Orlix</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Teclas de acceso rápido</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Asignación</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar ventana</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tablet Driver</source>
+        <translation>Controlador de tableta</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -172,6 +215,43 @@
     </message>
 </context>
 <context>
+    <name>ZAppSelectDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atajos para una aplicación</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todas las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar opciones...</translation>
+    </message>
+</context>
+<context>
+    <name>ZMacAccessibilityBanner</name>
+    <message>
+        <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
+        <translation>Es posible que el controlador no funcione correctamente; configure correctamente sus permisos.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -180,6 +260,25 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>No se detectó ningún dispositivo disponible. Compruebe que el cable USB del dispositivo esté conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atajos para una aplicación</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todas las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar opciones...</translation>
     </message>
 </context>
 <context>

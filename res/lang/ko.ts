@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Orlix Pen Tablet</source>
+        <translation>Orlix 펜 태블릿</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>매핑</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>창 표시</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Tablet Driver</source>
+        <translation>태블릿 드라이버</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -172,6 +215,43 @@
     </message>
 </context>
 <context>
+    <name>ZAppSelectDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>애플리케이션</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>단축키 적용 애플리케이션</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>모든 애플리케이션</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>옵션 편집...</translation>
+    </message>
+</context>
+<context>
+    <name>ZMacAccessibilityBanner</name>
+    <message>
+        <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
+        <translation>드라이버가 제대로 작동하지 않을 수 있습니다. 드라이버 권한을 올바르게 설정하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -180,6 +260,25 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>사용 가능한 장치가 감지되지 않았습니다. 장치의 USB 케이블이 연결되어 있는지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>단축키 적용 애플리케이션</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>필압</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>모든 애플리케이션</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>옵션 편집...</translation>
     </message>
 </context>
 <context>

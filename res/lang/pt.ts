@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Orlix Pen Tablet</source>
+        <translation>Mesa digitalizadora Orlix</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Mapeamento</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar janela</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tablet Driver</source>
+        <translation>Driver da mesa digitalizadora</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -172,6 +215,43 @@
     </message>
 </context>
 <context>
+    <name>ZAppSelectDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atalhos para um aplicativo</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todos os aplicativos</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar opções...</translation>
+    </message>
+</context>
+<context>
+    <name>ZMacAccessibilityBanner</name>
+    <message>
+        <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
+        <translation>O driver pode não funcionar corretamente; configure corretamente as permissões do driver.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -180,6 +260,25 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Nenhum dispositivo disponível detectado. Verifique se o cabo USB do dispositivo está conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atalhos para um aplicativo</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todos os aplicativos</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar opções...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Orlix Pen Tablet</source>
+        <translation>Графический планшет Orlix</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Сопоставление</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Показать окно</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Tablet Driver</source>
+        <translation>Драйвер планшета</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Execute</source>
@@ -172,6 +215,43 @@
     </message>
 </context>
 <context>
+    <name>ZAppSelectDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Сочетания клавиш для приложения</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Все приложения</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Изменить параметры...</translation>
+    </message>
+</context>
+<context>
+    <name>ZMacAccessibilityBanner</name>
+    <message>
+        <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
+        <translation>Драйвер может работать неправильно: настройте разрешения драйвера.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -180,6 +260,25 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Доступное устройство не обнаружено. Проверьте, подключён ли USB-кабель устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenPanel</name>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Сочетания клавиш для приложения</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Нажим</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Все приложения</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Изменить параметры...</translation>
     </message>
 </context>
 <context>

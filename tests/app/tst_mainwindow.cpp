@@ -1,0 +1,426 @@
+// The main window on the simulated HID bus: start-up and the tray, the device list following
+// arrivals and removals on the listener thread, the configuration it loads, the menus and the
+// application combos, system messages, language changes, closing to the tray and Exit. Also runs
+// under ThreadSanitizer.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "app/programstart.h"
+#include "config/configurefile.h"
+#include "config/tabletconfigure.h"
+#include "config/tabletlanguage.h"
+#include "dialogs/zappselectdlg.h"
+#include "dialogs/znotdetecteddlg.h"
+#include "pages/zpenpanel.h"
+#include "service/configureloader.h"
+#include "service/displaymanager_win32.h"
+#include "service/displaysimulation.h"
+#include "service/simulatedhidbus.h"
+#include "service/simulatedtablet.h"
+#include "tests/common/qtestregistry.h"
+#include "tests/common/tempdatahome.h"
+#include "tests/ipc/ipctestsupport.h"
+#include "tests/service/simulatedmonitor.h"
+
+namespace {
+
+constexpr int deviceTimeoutMs = 10000;
+
+// Rejects (or accepts) the modal dialog as soon as it runs.
+void answerModalDialog(bool accept)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, accept] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    SimulatedHidBus &bus = SimulatedHidBus::instance();
+    TestRuntimeFolder folder;
+    std::unique_ptr<TempDataHome> home;
+    std::unique_ptr<MainWindow> window;
+
+    std::shared_ptr<SimulatedTablet> plug(const char *model, const char *modelString = "")
+    {
+        SimulatedTabletOptions options;
+        options.model = model;
+        options.modelString = modelString;
+        return bus.plugTablet(options);
+    }
+    MainWindow &started()
+    {
+        WintabServerOptions wintab;
+        wintab.ipc = testIpcOptions(folder);
+        window = std::make_unique<MainWindow>(wintab);
+        return *window;
+    }
+    QComboBox *devices() { return window->findChild<QComboBox *>(QStringLiteral("comboDevices")); }
+    QListWidget *menu(const char *name) { return window->findChild<QListWidget *>(QLatin1String(name)); }
+    QWidget *page(const char *name) { return window->findChild<QWidget *>(QLatin1String(name)); }
+    ZPenPanel *penPage() { return window->findChild<ZPenPanel *>(QStringLiteral("penPanel")); }
+    QComboBox *appCombo(const char *pageName)
+    {
+        return page(pageName)->findChild<QComboBox *>(QStringLiteral("comboSpecApp"));
+    }
+    QStringList visiblePages()
+    {
+        QStringList names;
+        for (const char *name : {"penPanel", "hotkeyPanel", "mappingPanel", "settingsPanel", "helpPanel"})
+            if (!page(name)->isHidden())
+                names << QLatin1String(name);
+        return names;
+    }
+    bool noticeShown() { return window->notDetectedDialog()->isVisible(); }
+    QString deviceModel()
+    {
+        const auto device = window->appLogic.currentDevice();
+        return device ? QString::fromStdString(device->info().model) : QString();
+    }
+    // Saves a user model file whose pen speed tells it from the built-in default (5).
+    static void saveUserFile(const char *model, int step)
+    {
+        TabletConfigurePtr configure = loadConfigure(QLatin1String(model), true);
+        QVERIFY(configure);
+        configure->pen.step = step;
+        setCurrentConfigure(configure);
+        QVERIFY(saveConfigure());
+        setCurrentConfigure(std::make_shared<TabletConfigure>());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        displayManager()->setInterval(10);
+        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
+    }
+    void cleanupTestCase() { clearSimulatedDisplays(); }
+
+    void init()
+    {
+        home = std::make_unique<TempDataHome>();
+        QVERIFY(home->isValid());
+        bus.unplugAllTablets();
+        setCurrentConfigure(std::make_shared<TabletConfigure>());
+    }
+    void cleanup()
+    {
+        window.reset();
+        QVERIFY(mainWindowInstance == nullptr);
+        bus.unplugAllTablets();
+        home.reset();
+    }
+
+    // ---- start-up and the tray
+
+    void startWithoutTabletShowsNotice()
+    {
+        started();
+        QCOMPARE(mainWindowInstance, window.get());
+        QCOMPARE(devices()->count(), 0);
+        presentMainWindow(*window, false);
+        QVERIFY(noticeShown());
+        QVERIFY(!window->isVisible());
+
+        // The tray stays, with its two entries, and brings up the notice again.
+        QSystemTrayIcon *tray = window->trayIcon();
+        QVERIFY(!tray->icon().isNull());
+        QCOMPARE(tray->toolTip(), QStringLiteral("Tablet Driver"));
+        const QList<QAction *> actions = tray->contextMenu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Show Window(&S)"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Exit(&X)"));
+        window->notDetectedDialog()->hide();
+        actions[0]->trigger();
+        QVERIFY(noticeShown());
+        QVERIFY(!window->isVisible());
+    }
+
+    void startWithTablet()
+    {
+        plug("TM10");
+        started();
+        QCOMPARE(devices()->count(), 1);
+        QCOMPARE(devices()->itemText(0), QStringLiteral("TM09")); // the TM10 calls itself so
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM10"));
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("penPanel")});
+
+        // A silent start shows nothing; a second start's message brings the window up.
+        presentMainWindow(*window, true);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!noticeShown());
+        handleInstanceMessage(*window, QByteArrayLiteral("something else"));
+        QVERIFY(!window->isVisible());
+        handleInstanceMessage(*window, QByteArray(kActivationMessage));
+        QVERIFY(window->isVisible());
+        QVERIFY(!noticeShown());
+
+        window->hide();
+        presentMainWindow(*window, false);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), centredTopLeft(QGuiApplication::primaryScreen()->geometry(), QSize(1000, 700)));
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("full hd") << QRect(0, 0, 1920, 1080) << QSize(1000, 700) << QPoint(459, 189);
+        QTest::newRow("odd window") << QRect(0, 0, 1920, 1080) << QSize(1001, 701) << QPoint(459, 189);
+        QTest::newRow("screen left of the primary")
+            << QRect(-1920, 0, 1920, 1200) << QSize(1000, 700) << QPoint(-1460, 249);
+        QTest::newRow("window larger than the screen")
+            << QRect(0, 0, 800, 600) << QSize(1000, 700) << QPoint(-101, -51);
+    }
+    void centring()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredTopLeft(screen, window), topLeft);
+    }
+
+    // ---- devices
+
+    void arrivalAndRemovalFollowTheListener()
+    {
+        saveUserFile("TM09", 8);
+        started();
+        presentMainWindow(*window, false);
+        QVERIFY(noticeShown());
+
+        // An arrival: the list is refilled on this thread and the user's file is loaded.
+        auto tm09 = plug("TM09");
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
+        QCOMPARE(currentConfigure()->pen.step, 8);
+        QVERIFY(window->isVisible());
+        QVERIFY(!noticeShown());
+
+        // A second one: the first device is active again.
+        auto tm28 = plug("TM28");
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 2, deviceTimeoutMs);
+        QCOMPARE(devices()->currentIndex(), 0);
+        QCOMPARE(deviceModel(), QStringLiteral("TM09"));
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
+
+        // Removing the selected one leaves the other live, with its built-in default.
+        bus.unplugTablet(tm09);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QCOMPARE(devices()->itemText(0), QStringLiteral("TM28"));
+        QCOMPARE(deviceModel(), QStringLiteral("TM28"));
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM28"));
+        QCOMPARE(currentConfigure()->pen.step, 5);
+        QVERIFY(window->isVisible());
+        auto *pressure = penPage()->findChild<QLabel *>(QStringLiteral("labelPressureValue"));
+        QCOMPARE(pressure->text(), QStringLiteral("0"));
+        tm28->sendReport(SimulatedTablet::penReport(tm28->model().coordinateWidth, SimulatedTablet::penTipDown, 5000,
+                                                    5000, 4000, 0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(pressure->text() != QStringLiteral("0"), deviceTimeoutMs);
+        QVERIFY(penPage()->findChild<QProgressBar *>()->value() > 0);
+
+        // Removing the last one: the notice in the window's place.
+        bus.unplugTablet(tm28);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+        QVERIFY(noticeShown());
+        QVERIFY(!window->isVisible());
+    }
+
+    void modelWithoutConfigurationKeepsThePrevious()
+    {
+        plug("TM09");
+        started();
+        const TabletConfigurePtr previous = currentConfigure();
+        QCOMPARE(previous->model, QStringLiteral("TM09"));
+        bus.unplugAllTablets();
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+
+        plug("TM09", "ZZ99"); // a model with neither a user file nor a built-in default
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QCOMPARE(devices()->itemText(0), QStringLiteral("ZZ99"));
+        QCOMPARE(currentConfigure(), previous);
+    }
+
+    void systemMessages()
+    {
+        plug("TM09");
+        started();
+        QSignalSpy displayChanged(displayManager(), &ScreenStatusListen::displayChanged);
+        window->handleSystemMessage(0x007E, 0); // WM_DISPLAYCHANGE
+        QCOMPARE(displayChanged.count(), 1);
+
+        const auto before = window->appLogic.currentDevice();
+        menu("menuSettings")->setCurrentRow(1);
+        window->handleSystemMessage(0x0218, 0x0004); // WM_POWERBROADCAST, suspending: nothing
+        QCOMPARE(window->appLogic.currentDevice(), before);
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("helpPanel")});
+
+        window->handleSystemMessage(0x0218, 0x0012); // resumed: every tablet reopened
+        QVERIFY(window->appLogic.currentDevice());
+        QVERIFY(window->appLogic.currentDevice() != before);
+        QCOMPARE(devices()->count(), 1);
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("penPanel")});
+        QCOMPARE(displayChanged.count(), 1);
+    }
+
+    // ---- menus, application combos, language
+
+    void menusShowOnePage()
+    {
+        plug("TM09");
+        started();
+        QListWidget *mainMenu = menu("menuMain");
+        QListWidget *settingsMenu = menu("menuSettings");
+        QCOMPARE(mainMenu->count(), 3);
+        QCOMPARE(settingsMenu->count(), 2);
+        QCOMPARE(mainMenu->item(1)->text(), QStringLiteral("Hot Key"));
+        QCOMPARE(mainMenu->item(1)->sizeHint(), QSize(140, 48));
+
+        mainMenu->setCurrentRow(2);
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("mappingPanel")});
+        settingsMenu->setCurrentRow(1);
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("helpPanel")});
+        QVERIFY(mainMenu->selectedItems().isEmpty());
+        // Clicking the row that is current already shows its page again.
+        mainMenu->setCurrentRow(0);
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("penPanel")});
+        emit settingsMenu->itemClicked(settingsMenu->currentItem());
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("helpPanel")});
+        QVERIFY(mainMenu->selectedItems().isEmpty());
+
+        // A refill of the device list shows the pen page.
+        window->rescanDevices();
+        QCOMPARE(visiblePages(), QStringList{QStringLiteral("penPanel")});
+    }
+
+    void applicationCombosMoveTogether()
+    {
+        plug("TM09");
+        started();
+        QComboBox *pen = appCombo("penPanel");
+        QComboBox *hotkey = appCombo("hotkeyPanel");
+        QCOMPARE(pen->count(), 2);
+        QCOMPARE(pen->itemText(0), QStringLiteral("All Applications"));
+        QCOMPARE(pen->itemText(1), QStringLiteral("Edit Options..."));
+
+        pen->setCurrentIndex(1);
+        QCOMPARE(hotkey->currentIndex(), 1);
+        hotkey->setCurrentIndex(0);
+        QCOMPARE(pen->currentIndex(), 0);
+
+        // "Edit Options..." runs the application picker; accepted or not, both end on row 0.
+        for (bool accept : {false, true}) {
+            pen->setCurrentIndex(1);
+            answerModalDialog(accept);
+            emit hotkey->activated(1);
+            QCOMPARE(pen->currentIndex(), 0);
+            QCOMPARE(hotkey->currentIndex(), 0);
+            QCOMPARE(pen->count(), 2);
+        }
+        QVERIFY(!window->findChild<ZAppSelectDlg *>());
+        emit pen->activated(0); // not the last row: no picker
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void languageChangeRetitles()
+    {
+        plug("TM09");
+        started();
+        menu("menuMain")->setCurrentRow(1);
+        QVERIFY(tabletLanguage.setLanguage(TabletLanguage::German));
+        const QString pen = QCoreApplication::translate("MainWindow", "Pen");
+        QVERIFY(pen != QStringLiteral("Pen"));
+        QCOMPARE(menu("menuMain")->item(0)->text(), pen);
+        QCOMPARE(menu("menuMain")->currentRow(), 1);
+        QCOMPARE(menu("menuSettings")->item(1)->text(), QCoreApplication::translate("MainWindow", "Help"));
+        const QList<QAction *> actions = window->trayIcon()->contextMenu()->actions();
+        QCOMPARE(actions[1]->text(), QCoreApplication::translate("MainWindow", "Exit") + QStringLiteral("(&X)"));
+        QCOMPARE(window->windowTitle(), QCoreApplication::translate("MainWindow", "Orlix Pen Tablet"));
+        QCOMPARE(window->notDetectedDialog()->windowTitle(),
+                 QCoreApplication::translate("ZNotDetectedDlg", "ORLIX Pen Tablet"));
+        QCOMPARE(appCombo("penPanel")->itemText(0), QCoreApplication::translate("ZPenPanel", "All Applications"));
+        QVERIFY(tabletLanguage.setLanguage(TabletLanguage::English));
+        QCOMPARE(menu("menuMain")->item(0)->text(), QStringLiteral("Pen"));
+    }
+
+    // ---- closing and ending
+
+    void closeHidesExitEnds()
+    {
+        auto tablet = plug("TM09");
+        started();
+        presentMainWindow(*window, false);
+        QVERIFY(window->isVisible());
+
+        // The title bar's close and the window manager's close hide the window; the input core runs on.
+        QVERIFY(!window->close());
+        QVERIFY(!window->isVisible());
+        const auto penDown = [&] {
+            tablet->sendReport(SimulatedTablet::penReport(2, SimulatedTablet::penTipDown, 100, 100, 500, 0, 0));
+        };
+        const uint64_t processed = window->appLogic.packetCounters().processed;
+        penDown();
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().processed > processed, deviceTimeoutMs);
+
+        // Exit stops the input core and the event loop returns.
+        QTimer::singleShot(0, window.get(), &MainWindow::exitFromTray);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        const AppLogic::PacketCounters stopped = window->appLogic.packetCounters();
+        penDown();
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().queued > stopped.queued, deviceTimeoutMs);
+        QCOMPARE(window->appLogic.packetCounters().processed, stopped.processed);
+    }
+
+    void closeWhileTheSessionEndsEnds()
+    {
+        plug("TM09");
+        started();
+        presentMainWindow(*window, false);
+
+        // A session end that was cancelled leaves the next close hiding the window.
+        window->slotSessionEnding();
+        QTest::qWait(20);
+        QVERIFY(!window->close());
+
+        window->show();
+        bool accepted = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            window->slotSessionEnding();
+            accepted = window->close();
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(accepted);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+OX_REGISTER_QTEST(TestMainWindow);
+#include "tst_mainwindow.moc"
