@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -73,7 +74,13 @@ int main(int argc, char *argv[])
         tabletLanguage.setLanguage(TabletLanguage::English);
         presentMainWindow(window, false);
         window.bringToFront();
-        settle(1500); // the simulated pen draws meanwhile
+        // The simulated pen draws meanwhile; the picture is taken while it presses.
+        settle(1000);
+        const auto *pressure = window.findChild<QLabel *>(QStringLiteral("labelPressureValue"));
+        QElapsedTimer waiting;
+        waiting.start();
+        while (pressure && pressure->text() == QLatin1String("0") && waiting.elapsed() < 5000)
+            settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
         window.hide();
 
