@@ -19,15 +19,20 @@ namespace {
 
 const QColor iconColour(96, 96, 96);
 
-bool save(const QString &root, const QString &name, const QSize &size, const std::function<void(QPainter &)> &draw)
+// A picture with a transparent background, or an opaque one on white (an opaque picture is stored
+// without alpha channel and shown without conversion).
+bool save(const QString &root, const QString &name, const QSize &size, const std::function<void(QPainter &)> &draw,
+          bool opaque = false)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(opaque ? Qt::white : Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         draw(painter);
     }
+    if (opaque)
+        image = image.convertToFormat(QImage::Format_RGB32);
     const QString path = root + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path, "PNG")) {
@@ -383,7 +388,8 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/24x24/title_max_24x24.png", icon, drawMaximise);
     ok &= save(root, "image/comm/24x24/title_settings_24x24.png", icon, drawGear);
     ok &= save(root, "image/comm/24x24/title_pin_24x24.png", icon, drawPin);
-    ok &= save(root, "image/comm/diconnected_500x230.png", QSize(500, 230), drawDisconnected);
+    // Shown on the notice's white body.
+    ok &= save(root, "image/comm/diconnected_500x230.png", QSize(500, 230), drawDisconnected, true);
     const QSize menu(32, 32);
     ok &= save(root, "image/comm/32x32/pen_32x32.png", menu, drawPenMenu);
     ok &= save(root, "image/comm/32x32/hotkey_32x32.png", menu, drawHotkeyMenu);
