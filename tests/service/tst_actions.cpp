@@ -3,17 +3,12 @@
 // and what SendInput took on the Linux stand-ins, and record the signals and toasts. Also runs under
 // ThreadSanitizer. Signals are received with direct connections on the worker.
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "config/tabletexecaction.h"
@@ -22,20 +17,13 @@
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
 #include "driver/injectionreport.h"
-#include "driver/virtualhidclass.h"
 #include "service/applogic.h"
 #include "service/cursorposition.h"
-#include "service/displaymanager_win32.h"
-#include "service/displaysimulation.h"
-#include "service/foregroundstandin.h"
-#include "service/injectionstandin.h"
-#include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
-#include "service/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/service/desktopconfiguration.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulatedservice.h"
 
 namespace {
 
@@ -93,18 +81,6 @@ Stroke down(int key)
 Stroke up(int key)
 {
     return {key, true};
-}
-
-bool eventually(const std::function<bool()> &condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 TabletActionPtr keys(const QString &text, int mode = KeyboardHotkey)
@@ -244,22 +220,13 @@ class TestActions : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerTabletPacketMetaTypes();
-        displayManager()->setInterval(10);
-        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
-    }
+    void initTestCase() { setUpSimulatedDesktop(); }
     void cleanupTestCase() { clearSimulatedDisplays(); }
 
     void init()
     {
-        bus.unplugAllTablets();
-        QVERIFY(bus.plugVirtualDevice());
-        bus.virtualDevice()->takeInputReports();
-        resetInjectionStandIn();
+        QVERIFY(resetSimulatedInput());
         setStandInKeyboardLanguage(english);
-        clearStandInForeground();
         setStandInCursorPosition(0, 0);
         wintab = WintabServerOptions();
         wintab.ipc = testIpcOptions(folder);
@@ -270,10 +237,7 @@ private slots:
         logic.reset();
         announced.reset();
         tablet.reset();
-        bus.unplugAllTablets();
-        bus.plugVirtualDevice();
-        clearStandInForeground();
-        resetInjectionStandIn();
+        resetSimulatedInput();
         setAppConfigures(TabletAppConfigureList());
     }
 
