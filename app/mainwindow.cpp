@@ -88,6 +88,7 @@ MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent
 
     // The toast, which the input core also asks for when a bound action runs.
     ZTipMsgboxDlg::createTipInstance();
+    connect(&appLogic, &AppLogic::actionTip, &ZTipMsgboxDlg::showTip);
 
     // The language of the general settings; "not set" is the system's.
     TabletGeneralConfigure general;

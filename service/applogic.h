@@ -9,7 +9,7 @@
 //   driverStatus, refreshMonitors (the display manager's signal), destructor.
 // - Listener thread: onTabletStatus. Device read threads: the data callback (onRawData).
 // - Worker: the pipeline, the actions and the signals penDataChanged, componentDataChanged,
-//   switchScreen and switchDialAction. tabletStatusChanged comes from the listener thread. Receivers
+//   switchScreen, switchDialAction and actionTip. tabletStatusChanged comes from the listener thread. Receivers
 //   in the user interface connect with queued connections.
 // - The device-management lock serialises every change of the device list and of the selection
 //   (start, refreshDevices, selectDevice, onTabletStatus, destruction).
@@ -26,14 +26,19 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "config/tabletconfigure.h"
+#include "service/actionbindings.h"
+#include "service/actionrules.h"
 #include "service/driverinterfaceset.h"
+#include "service/keyboardevent.h"
 #include "service/mappedpenpoint.h"
 #include "service/monitorrecord.h"
 #include "service/penmapping.h"
@@ -119,6 +124,9 @@ public:
 
     // Test and benchmark seam: runs on the worker after each key, dial and touch packet's handler.
     void setComponentProbe(std::function<void(const TabletPacket &)> probe);
+    // Test seam, set before start: the clock of the dial's step filter (steady-clock milliseconds
+    // by default). It is called on the worker.
+    void setActionClock(std::function<int64_t()> clock);
 
 public slots:
     // Enumerates the monitors (without thumbnails) and swaps the new list in.
@@ -130,6 +138,9 @@ signals:
     void componentDataChanged(const QVariant &data);
     void switchScreen();
     void switchDialAction(int id);
+    // A bound action ran and the general "message" setting asks for its toast. Emitted on the
+    // worker: the receiver shows the text (ZTipMsgboxDlg::showTip may be called from any thread).
+    void actionTip(const QString &text);
 
 private:
     struct DeviceEntry
@@ -169,6 +180,43 @@ private:
     bool handleDialPacket(const TabletDialPacket &packet);
     bool handleTouchPacket(const TabletTouchPacket &packet);
 
+    // What a press left held, so that its release lets go of exactly that, whatever changed since
+    // (the foreground program, the configuration, the keyboard layout).
+    struct ActionHold
+    {
+        TabletActionPtr action;             // the action that ran at the press
+        std::shared_ptr<KeyboardEvent> key; // the key event held down since the press
+        bool button = false;                // the press set the pointer driver's button mode
+    };
+
+    // The bound action of a pen button, tablet key or touch event (null: none), in the active
+    // configuration or in the foreground program's profile.
+    TabletActionPtr boundAction(BindingGroup group, quint16 id);
+    // The press and the release of a pen button or a tablet key (id 0 releases every held key of
+    // the group).
+    bool pressBinding(BindingGroup group, quint16 id);
+    bool releaseBinding(BindingGroup group, quint16 id);
+    // One edge of an action, with its toast on the press; the press fills `hold`, the release
+    // (with the action that ran at the press) empties it.
+    bool executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
+    // Press, pause, release.
+    bool tapAction(const TabletActionPtr &action, unsigned pauseMs);
+    bool tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs);
+    bool runKeyboardAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
+    bool runMouseAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
+    bool runMiscAction(const TabletActionPtr &action);
+    bool runExecAction(const TabletActionPtr &action);
+    bool runMediaAction(const TabletActionPtr &action);
+    void showActionTip(const TabletActionPtr &action);
+    bool switchPenEraser();
+    bool typeText(const QString &text);
+    bool wheelStep(int button);
+    bool doubleClick();
+    bool relativeGameMode() const;
+    // The system cursor as a desktop point 0..32767; (-1, -1) without monitors.
+    QPoint cursorToTablet() const;
+    int64_t actionClockMs() const;
+
     TabletManager_Win32 m_listener;
     DriverInterfaceSet m_drivers;
 
@@ -200,4 +248,9 @@ private:
     PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
+    bool m_lowerButton = false;                             // the side buttons' last states
+    bool m_upperButton = false;
+    DialStepFilter m_dialFilter;
+    std::function<int64_t()> m_actionClock;                  // set before start
+    std::map<std::pair<int, int>, ActionHold> m_heldActions; // (group, id) of the held pen buttons and keys
 };

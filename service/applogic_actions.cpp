@@ -1,33 +1,489 @@
 // Execution of the bound actions: the pen's side buttons and the tablet's keys, dials and touch
-// areas. Runs on AppLogic's worker only.
+// areas. Runs on AppLogic's worker only, so the worker's state here needs no lock.
 //
-// Not built yet: every handler below does nothing and reports that nothing was handled. The worker
-// already calls them at their places (handlePenButtons before a pen packet's reported copy is taken;
-// the others before componentDataChanged is emitted).
+// A binding is looked up in the active configuration, or in the profile of the program in the
+// foreground when the configuration's per-application switch of that group is on. A press of a pen
+// button or a tablet key remembers what it left held (the action, the key event, the mouse button);
+// the release lets go of exactly that, so a change of the foreground program, of the configuration
+// or of the keyboard layout while the button is held never leaves a key or a click stuck. Dial steps
+// and touch events run their action's press and release at once.
 
+#include <QFileInfo>
+#include <chrono>
+
+#include "config/tabletexecaction.h"
+#include "config/tabletkeyboardaction.h"
+#include "config/tabletlanguage.h"
+#include "config/tabletmediaaction.h"
+#include "config/tabletmiscaction.h"
+#include "config/tabletmouseaction.h"
 #include "service/applogic.h"
+#include "service/commandline.h"
+#include "service/cursorposition.h"
+#include "service/delay.h"
+#include "service/foregroundapp.h"
+#include "service/foregroundprocess.h"
+#include "service/hotkeytext.h"
+#include "service/pointerevent.h"
+#include "service/thirdapp.h"
+#include "service/thirdappcatalogue.h"
+
+namespace {
+
+// Pauses (milliseconds) after key events: the shortcuts', and the typed characters' press and release.
+constexpr int keyPauseMs = 5;
+constexpr int typedPressPauseMs = 15;
+constexpr int typedReleasePauseMs = 10;
+// Between the press and the release of a tool key (pen/eraser, custom tool), a dial step, a touch event.
+constexpr unsigned toolKeyPauseMs = 10;
+constexpr unsigned dialPauseMs = 1;
+constexpr unsigned touchPauseMs = 2;
+// Around the wheel step of Ctrl + wheel.
+constexpr unsigned ctrlWheelUpPauseMs = 5;
+constexpr unsigned ctrlWheelDownPauseMs = 25;
+constexpr unsigned mousePauseMs = 5;
+
+// The release of a key event: the press itself with the pressed byte cleared, so that both take the
+// same path with the same codes.
+std::shared_ptr<KeyboardEvent> releaseOf(const std::shared_ptr<KeyboardEvent> &press)
+{
+    auto release = std::make_shared<KeyboardEvent>(*press);
+    release->pressed = 0;
+    return release;
+}
+
+bool hasKey(const KeyboardEvent &event)
+{
+    return event.key1 >= 0 || event.key2 >= 0;
+}
+
+std::shared_ptr<KeyboardEvent> keyEvent(IKeyboardDriverInterface &keyboard, const HotkeyCombination &combination)
+{
+    return keyboard.makeKeyEvent(combination.modifiers, combination.key1.toStdString(), combination.key2.toStdString(),
+                                 true, true);
+}
+
+// Presses and releases an event.
+void tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press, int pressPause,
+            int releasePause)
+{
+    keyboard.sendKey(press, pressPause);
+    keyboard.sendKey(releaseOf(press), releasePause);
+}
+
+} // namespace
+
+void AppLogic::setActionClock(std::function<int64_t()> clock)
+{
+    m_actionClock = std::move(clock);
+}
+
+int64_t AppLogic::actionClockMs() const
+{
+    if (m_actionClock)
+        return m_actionClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// ---- the handlers
 
 bool AppLogic::handlePenButtons(uint8_t lowerButton, uint8_t upperButton)
 {
-    (void)lowerButton;
-    (void)upperButton;
-    return false;
+    const std::vector<PenButtonEdge> edges =
+        penButtonEdges(m_lowerButton, m_upperButton, lowerButton != 0, upperButton != 0);
+    m_lowerButton = lowerButton != 0;
+    m_upperButton = upperButton != 0;
+    bool handled = false;
+    for (const PenButtonEdge &edge : edges) {
+        const bool ran = edge.pressed ? pressBinding(BindingGroup::PenButtons, quint16(edge.id))
+                                      : releaseBinding(BindingGroup::PenButtons, quint16(edge.id));
+        handled = ran || handled;
+    }
+    return handled;
 }
 
 bool AppLogic::handleKeyPacket(const TabletKeyPacket &packet)
 {
-    (void)packet;
-    return false;
+    const BindingGroup group =
+        packet.group == TabletKeyPacket::VirtualKeys ? BindingGroup::VirtualKeys : BindingGroup::ExpressKeys;
+    return packet.pressed ? pressBinding(group, packet.key) : releaseBinding(group, packet.key);
 }
 
 bool AppLogic::handleDialPacket(const TabletDialPacket &packet)
 {
-    (void)packet;
-    return false;
+    const TabletConfigurePtr &configure = m_activeConfiguration;
+    if (!configure)
+        return false;
+    TabletAppConfigure profile;
+    const bool useProfile = profileAnswers(*configure, BindingGroup::Dials) && matchForegroundApp(profile);
+    const TabletDialMap &dials = dialMap(*configure, useProfile ? &profile : nullptr);
+    const auto found = dials.constFind(packet.dial);
+    if (found == dials.constEnd())
+        return false;
+    if (packet.value == 0) {
+        emit switchDialAction(packet.dial);
+        return true;
+    }
+    if (packet.value != 1 && packet.value != 2)
+        return false;
+    if (configure->hotkey.dialSensitivity && !m_dialFilter.accept(packet.value, actionClockMs()))
+        return false;
+    return tapAction(dialStepAction(found.value(), packet.value), dialPauseMs);
 }
 
 bool AppLogic::handleTouchPacket(const TabletTouchPacket &packet)
 {
-    (void)packet;
-    return false;
+    return tapAction(boundAction(BindingGroup::Touches, quint16(packet.value)), touchPauseMs);
+}
+
+// ---- bindings
+
+TabletActionPtr AppLogic::boundAction(BindingGroup group, quint16 id)
+{
+    const TabletConfigurePtr &configure = m_activeConfiguration;
+    if (!configure)
+        return nullptr;
+    TabletAppConfigure profile;
+    const bool useProfile = profileAnswers(*configure, group) && matchForegroundApp(profile);
+    return bindingMap(*configure, useProfile ? &profile : nullptr, group).value(id);
+}
+
+bool AppLogic::pressBinding(BindingGroup group, quint16 id)
+{
+    const std::pair<int, int> source{int(group), int(id)};
+    // A press reported again while the binding is held (the tablet repeats the state of its keys).
+    if (m_heldActions.count(source))
+        return false;
+    const TabletActionPtr action = boundAction(group, id);
+    if (!action)
+        return false;
+    return executeAction(action, true, m_heldActions[source]);
+}
+
+bool AppLogic::releaseBinding(BindingGroup group, quint16 id)
+{
+    bool handled = false;
+    for (auto held = m_heldActions.begin(); held != m_heldActions.end();) {
+        // Key 0 is a release with no key left down: every key of the group is let go.
+        const bool matches = held->first.first == int(group) && (held->first.second == id || id == 0);
+        if (!matches) {
+            ++held;
+            continue;
+        }
+        ActionHold hold = std::move(held->second);
+        held = m_heldActions.erase(held);
+        const bool ran = executeAction(hold.action, false, hold);
+        handled = ran || handled;
+    }
+    return handled;
+}
+
+// ---- one action
+
+bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+{
+    if (!action)
+        return false;
+    if (pressed) {
+        hold = ActionHold();
+        hold.action = action;
+        if (action->type != 0)
+            showActionTip(action);
+    }
+    switch (action->type) {
+    case ActionKeyboard:
+        return runKeyboardAction(action, pressed, hold);
+    case ActionMouse:
+        return runMouseAction(action, pressed, hold);
+    case ActionMisc:
+        return pressed && runMiscAction(action);
+    case ActionExec:
+        return pressed && runExecAction(action);
+    case ActionMedia:
+        return pressed && runMediaAction(action);
+    default:
+        return false;
+    }
+}
+
+bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs)
+{
+    ActionHold hold;
+    if (!executeAction(action, true, hold))
+        return false;
+    delayMs(pauseMs);
+    executeAction(action, false, hold);
+    return true;
+}
+
+bool AppLogic::tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs)
+{
+    ActionHold hold;
+    if (!runKeyboardAction(action, true, hold))
+        return false;
+    delayMs(pauseMs);
+    runKeyboardAction(action, false, hold);
+    return true;
+}
+
+void AppLogic::showActionTip(const TabletActionPtr &action)
+{
+    const TabletConfigurePtr &configure = m_activeConfiguration;
+    if (!configure || !configure->general.message || !action)
+        return;
+    QString text;
+    switch (action->type) {
+    case ActionKeyboard:
+        text = tabletLanguage.translateTip(action->tip);
+        break;
+    case ActionExec:
+        text = action->tip;
+        break;
+    case ActionMisc:
+        if (const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action)) {
+            if (misc->event == MiscPenEraser)
+                // The mode that the switch is about to turn to.
+                text = m_pipeline.eraser() ? tr("Pen") : tr("Eraser");
+            else if (misc->event == MiscCustomTool)
+                text = misc->currentTool(); // the tool that this press sends
+            if (text.isEmpty())
+                text = misc->displayText();
+        }
+        break;
+    default:
+        text = action->displayText();
+        break;
+    }
+    if (!text.isEmpty())
+        emit actionTip(text);
+}
+
+// ---- keyboard
+
+bool AppLogic::runKeyboardAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+{
+    const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
+    const auto keys = std::dynamic_pointer_cast<TabletKeyboardAction>(action);
+    if (!keyboard || !keys)
+        return false;
+    if (!pressed) {
+        // Only what the press left down is released, on the path it was pressed on.
+        if (hold.key)
+            keyboard->sendKey(releaseOf(hold.key), keyPauseMs);
+        hold.key.reset();
+        return true;
+    }
+    if (keys->mode == KeyboardText)
+        return typeText(keys->keys);
+
+    const QVector<HotkeyCombination> combinations = parseHotkeyText(keys->keys);
+    if (combinations.isEmpty())
+        return false;
+    if (combinations.size() > 1) {
+        // A sequence runs whole on the press.
+        for (const HotkeyCombination &combination : combinations) {
+            const auto press = keyEvent(*keyboard, combination);
+            if (hasKey(*press) || combination.modifiers != 0)
+                tapKey(*keyboard, press, keyPauseMs, keyPauseMs);
+        }
+        return true;
+    }
+    const HotkeyCombination &combination = combinations.first();
+    const auto press = keyEvent(*keyboard, combination);
+    if (!hasKey(*press) && combination.modifiers == 0)
+        return false;
+    const bool hotkeySync = m_activeConfiguration && m_activeConfiguration->general.hotkeySync;
+    if (hasKey(*press) && combination.modifiers != 0 && !hotkeySync) {
+        // A shortcut runs once on the press.
+        tapKey(*keyboard, press, keyPauseMs, keyPauseMs);
+        return true;
+    }
+    // A single key, a modifier alone, or a shortcut with the hotkey-sync setting: held with the binding.
+    keyboard->sendKey(press, keyPauseMs);
+    hold.key = press;
+    return true;
+}
+
+bool AppLogic::typeText(const QString &text)
+{
+    const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
+    if (!keyboard)
+        return false;
+    for (const TypedKey &typed : typedKeys(text)) {
+        const auto press = keyboard->makeKeyEvent(typed.modifiers, typed.name.toStdString(), std::string(), true, true);
+        if (press->key1 < 0)
+            continue;
+        tapKey(*keyboard, press, typedPressPauseMs, typedReleasePauseMs);
+    }
+    return true;
+}
+
+// ---- mouse
+
+bool AppLogic::relativeGameMode() const
+{
+    const TabletConfigurePtr &configure = m_activeConfiguration;
+    return configure && configure->pen.relative && configure->pen.gamesupport;
+}
+
+bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+{
+    const auto mouse = std::dynamic_pointer_cast<TabletMouseAction>(action);
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
+    if (!mouse || !pointer || !keyboard)
+        return false;
+    switch (mouse->event) {
+    case MouseLeftClick:
+    case MouseMiddleClick:
+    case MouseRightClick:
+        if (!pressed) {
+            if (hold.button)
+                pointer->setButtonMode(PointerButton::None);
+            hold.button = false;
+        } else if (relativeGameMode() || m_pipeline.lastPointerEvent()) {
+            // The pen's next events carry the button (the click codes are the button codes).
+            pointer->setButtonMode(mouse->event);
+            hold.button = true;
+        }
+        return true;
+    case MouseLeftDoubleClick:
+        return !pressed || doubleClick();
+    case MouseWheelUp:
+        return !pressed || wheelStep(PointerButton::WheelUp);
+    case MouseWheelDown:
+        return !pressed || wheelStep(PointerButton::WheelDown);
+    case MouseCtrlWheelUp:
+    case MouseCtrlWheelDown: {
+        if (!pressed)
+            return true;
+        const bool up = mouse->event == MouseCtrlWheelUp;
+        const auto ctrl = keyboard->makeKeyEvent(KeyModifier::Ctrl, std::string(), std::string(), true, true);
+        keyboard->sendKey(ctrl, keyPauseMs);
+        delayMs(up ? ctrlWheelUpPauseMs : ctrlWheelDownPauseMs);
+        wheelStep(up ? PointerButton::WheelUp : PointerButton::WheelDown);
+        delayMs(mousePauseMs);
+        keyboard->sendKey(releaseOf(ctrl), keyPauseMs);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool AppLogic::doubleClick()
+{
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    int kind = PointerEventKind::MouseRelative;
+    int x = 0;
+    int y = 0;
+    if (!relativeGameMode()) {
+        if (!m_pipeline.lastPointerEvent())
+            return false;
+        kind = PointerEventKind::MouseAbsolute;
+        x = m_pipeline.lastPointerX();
+        y = m_pipeline.lastPointerY();
+    }
+    for (int click = 0; click < 2; ++click) {
+        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, PointerButton::Left, 1));
+        delayMs(mousePauseMs);
+        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, PointerButton::Left, 0));
+        delayMs(mousePauseMs);
+    }
+    return true;
+}
+
+bool AppLogic::wheelStep(int button)
+{
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    if (relativeGameMode())
+        return pointer->send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, button, 1));
+    // The absolute mouse moves to where the cursor is, so only the wheel changes.
+    const QPoint at = cursorToTablet();
+    if (at.x() < 0 || at.y() < 0)
+        return false;
+    return pointer->send(
+        std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, at.x(), at.y(), button, 1));
+}
+
+QPoint AppLogic::cursorToTablet() const
+{
+    const std::vector<MonitorRecord> records = monitors();
+    int x = 0;
+    int y = 0;
+    if (records.empty() || !systemCursorPosition(x, y))
+        return QPoint(-1, -1);
+    return cursorToTabletPoint(records, x, y);
+}
+
+// ---- the special functions, programs and media keys
+
+bool AppLogic::runMiscAction(const TabletActionPtr &action)
+{
+    const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action);
+    if (!misc)
+        return false;
+    switch (misc->event) {
+    case MiscSwitchMonitor:
+        emit switchScreen();
+        return true;
+    case MiscPenEraser:
+        return switchPenEraser();
+    case MiscCustomTool: {
+        if (misc->tools.isEmpty())
+            return true;
+        const QString tool = misc->currentTool();
+        if (!tool.isEmpty())
+            tapKeyboardAction(std::make_shared<TabletKeyboardAction>(tool, tool, KeyboardHotkey), toolKeyPauseMs);
+        misc->nextTool();
+        return true;
+    }
+    case MiscChangeDialAction:
+        if (m_packetDevice && m_packetDevice->dialCount > 0)
+            emit switchDialAction(1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AppLogic::switchPenEraser()
+{
+    m_pipeline.setFirstEvent(true);
+    const bool eraser = m_pipeline.toggleEraser();
+    std::pair<TabletActionPtr, TabletActionPtr> tools(
+        std::make_shared<TabletKeyboardAction>(tr("Pen"), QStringLiteral("B"), KeyboardHotkey),
+        std::make_shared<TabletKeyboardAction>(tr("Eraser"), QStringLiteral("E"), KeyboardHotkey));
+    ProcessEntry foreground;
+    if (foregroundProcess(foreground)) {
+        thirdAppToolActions(foreground, tools);
+        const bool ink = !m_activeConfiguration || m_activeConfiguration->pen.ink;
+        if (penEraserKeysSuppressed(appFamilyCode(foreground), ink))
+            return true;
+    }
+    return tapKeyboardAction(eraser ? tools.second : tools.first, toolKeyPauseMs);
+}
+
+bool AppLogic::runExecAction(const TabletActionPtr &action)
+{
+    const auto exec = std::dynamic_pointer_cast<TabletExecAction>(action);
+    if (!exec || !QFileInfo(exec->path).isFile())
+        return false;
+    runCommand(exec->path);
+    return true;
+}
+
+bool AppLogic::runMediaAction(const TabletActionPtr &action)
+{
+    const auto media = std::dynamic_pointer_cast<TabletMediaAction>(action);
+    const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
+    MediaKey key;
+    if (!media || !keyboard || !mediaKeyOf(media->event, key))
+        return false;
+    const auto press = keyboard->makeKeyEvent(key.modifiers, key.name, std::string(), true, key.virtualKeyboard);
+    if (press->key1 < 0)
+        return false;
+    tapKey(*keyboard, press, keyPauseMs, keyPauseMs);
+    return true;
 }

@@ -30,23 +30,12 @@
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/service/desktopconfiguration.h"
 #include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulatedservice.h"
 #include "tests/service/wintabcontext.h"
 
 namespace {
 
 using Reports = std::vector<std::vector<uint8_t>>;
-
-bool eventually(const std::function<bool()> &condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // What AppLogic announced, from whichever thread it announced it on.
 struct Announcements
@@ -146,21 +135,12 @@ class TestAppLogic : public QObject
     Reports injected() { return bus.virtualDevice()->takeInputReports(); }
 
 private slots:
-    void initTestCase()
-    {
-        registerTabletPacketMetaTypes();
-        displayManager()->setInterval(10);
-        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
-    }
+    void initTestCase() { setUpSimulatedDesktop(); }
     void cleanupTestCase() { clearSimulatedDisplays(); }
 
     void init()
     {
-        bus.unplugAllTablets();
-        QVERIFY(bus.plugVirtualDevice());
-        bus.virtualDevice()->takeInputReports();
-        resetInjectionStandIn();
-        clearStandInForeground();
+        QVERIFY(resetSimulatedInput());
         wintab = WintabServerOptions();
         wintab.ipc = testIpcOptions(folder);
     }
@@ -168,9 +148,7 @@ private slots:
     {
         logic.reset();
         announcements.reset();
-        bus.unplugAllTablets();
-        bus.plugVirtualDevice();
-        clearStandInForeground();
+        resetSimulatedInput();
         QCOMPARE(bus.openHandles(), size_t(0));
     }
 

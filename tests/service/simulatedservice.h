@@ -1,0 +1,52 @@
+#pragma once
+// What the tests of AppLogic on the simulated HID bus share: waiting for the worker's threads, the
+// simulated desktop, and the bus and the stand-ins set back between tests.
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "driver/virtualhidclass.h"
+#include "service/displaymanager_win32.h"
+#include "service/displaysimulation.h"
+#include "service/foregroundstandin.h"
+#include "service/injectionstandin.h"
+#include "service/simulatedhidbus.h"
+#include "service/tabletpacketwrapper.h"
+#include "tests/service/simulatedmonitor.h"
+
+// Polls the condition until it holds (true) or the time is up (false).
+inline bool eventually(const std::function<bool()> &condition, int milliseconds = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Once per test program: the packet metatypes, a quick display listener and one 1920 x 1080 monitor.
+inline void setUpSimulatedDesktop()
+{
+    registerTabletPacketMetaTypes();
+    displayManager()->setInterval(10);
+    setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
+}
+
+// Around each test: no tablet, a virtual device with no reports waiting, the injection and
+// foreground stand-ins as at start. False when the virtual device cannot be plugged.
+inline bool resetSimulatedInput()
+{
+    SimulatedHidBus &bus = SimulatedHidBus::instance();
+    bus.unplugAllTablets();
+    if (!bus.plugVirtualDevice())
+        return false;
+    bus.virtualDevice()->takeInputReports();
+    resetInjectionStandIn();
+    clearStandInForeground();
+    return true;
+}
