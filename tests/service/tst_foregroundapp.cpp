@@ -12,19 +12,19 @@
 
 namespace {
 
-struct ProfileSpec
+struct ProfileEntry
 {
     const char *name;
     const char *path;
 };
 
-TabletAppConfigureList profiles(const std::vector<ProfileSpec> &specs)
+TabletAppConfigureList profiles(const std::vector<ProfileEntry> &entries)
 {
     TabletAppConfigureList list;
-    for (const ProfileSpec &spec : specs) {
+    for (const ProfileEntry &entry : entries) {
         TabletAppConfigure profile;
-        profile.name = QString::fromUtf8(spec.name);
-        profile.path = QString::fromUtf8(spec.path);
+        profile.name = QString::fromUtf8(entry.name);
+        profile.path = QString::fromUtf8(entry.path);
         list << profile;
     }
     return list;
@@ -54,7 +54,7 @@ private slots:
         const struct
         {
             const char *name;
-            std::vector<ProfileSpec> list;
+            std::vector<ProfileEntry> list;
             const char *foreground;
             int match;
         } cases[] = {
