@@ -9,7 +9,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/mainwindow.h"
 #include "config/tabletappconfigure.h"
+#include "service/tabletdevice_win32.h"
+
+namespace {
+std::function<std::optional<TabletDeviceInfo>()> &deviceInfoSource()
+{
+    static std::function<std::optional<TabletDeviceInfo>()> source;
+    return source;
+}
+} // namespace
+
+std::optional<TabletDeviceInfo> currentDeviceInfo()
+{
+    if (deviceInfoSource())
+        return deviceInfoSource()();
+    if (!mainWindowInstance)
+        return std::nullopt;
+    const std::shared_ptr<TabletDevice_Win32> device = mainWindowInstance->appLogic.currentDevice();
+    if (!device)
+        return std::nullopt;
+    return device->info();
+}
+
+void setCurrentDeviceInfoSource(std::function<std::optional<TabletDeviceInfo>()> source)
+{
+    deviceInfoSource() = std::move(source);
+}
 
 void fillAppCombo(QComboBox *combo, const QString &allApplications, const QString &editOptions)
 {

@@ -4,6 +4,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
+
+#include "service/tabletdeviceinfo.h"
 
 class QComboBox;
 class QEvent;
@@ -19,6 +23,13 @@ void retranslateAppCombo(QComboBox *combo, const QString &allApplications, const
 
 // True for a wheel event on a combo box: the pages consume it, so scrolling never changes a combo.
 bool isComboWheel(QObject *watched, QEvent *event);
+
+// The description of the tablet the pages edit: by default the input core's current device (through
+// mainWindowInstance); none without a main window or without a device. GUI thread only.
+std::optional<TabletDeviceInfo> currentDeviceInfo();
+// Replaces where currentDeviceInfo() looks (tests run a page without a main window); an empty
+// function restores the default.
+void setCurrentDeviceInfoSource(std::function<std::optional<TabletDeviceInfo>()> source);
 
 // Draws the style sheet's background of a plain widget (from its paint event).
 void paintStyledBackground(QWidget *widget);

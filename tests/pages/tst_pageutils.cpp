@@ -60,6 +60,17 @@ private slots:
         QCOMPARE(pressurePercent(shown, maximum), percent);
     }
 
+    void deviceInfoComesFromTheInstalledSource()
+    {
+        QVERIFY(!currentDeviceInfo()); // no main window: no device
+        TabletDeviceInfo info;
+        info.productId = 0x1005;
+        setCurrentDeviceInfoSource([info] { return std::optional<TabletDeviceInfo>(info); });
+        QCOMPARE(int(currentDeviceInfo()->productId), 0x1005);
+        setCurrentDeviceInfoSource({});
+        QVERIFY(!currentDeviceInfo());
+    }
+
     void liveDisplayRefreshesAtMostEvery25Ms()
     {
         LivePressureGate gate;
