@@ -23,9 +23,10 @@ void closeMutex(void *mutex)
         CloseHandle(mutex);
 }
 
-long waitMutex(void *mutex, int timeoutMs)
+long waitMutex(void *mutex, int timeoutMs, bool *abandoned)
 {
     const DWORD result = WaitForSingleObject(mutex, timeoutMs < 0 ? 0 : static_cast<DWORD>(timeoutMs));
+    *abandoned = result == WAIT_ABANDONED;
     if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED)
         return 0;
     return result == WAIT_FAILED ? static_cast<long>(GetLastError()) : static_cast<long>(result);
