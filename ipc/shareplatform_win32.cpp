@@ -40,9 +40,11 @@ long releaseMutex(void *mutex)
 bool openMapping(const std::string &fullName, size_t size, void *&mapping, void *&view)
 {
     HANDLE handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, fullName.c_str());
-    if (!handle)
-        handle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
-                                    fullName.c_str());
+    if (!handle) {
+        OwnerSecurity security;
+        handle = CreateFileMappingA(INVALID_HANDLE_VALUE, static_cast<SECURITY_ATTRIBUTES *>(security.attributes()),
+                                    PAGE_READWRITE, 0, static_cast<DWORD>(size), fullName.c_str());
+    }
     if (!handle)
         return false;
     void *address = MapViewOfFile(handle, FILE_MAP_ALL_ACCESS, 0, 0, size);
