@@ -27,8 +27,8 @@
 #include "service/displaymanager_win32.h"
 #include "service/tabletpacketwrapper.h"
 #include "ui_mainwindow.h"
-#include "widgets/uiconfigure.h"
 #include "widgets/modalrunner.h"
+#include "widgets/uiconfigure.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"
 

@@ -41,6 +41,8 @@ ZRichItem::~ZRichItem() = default;
 
 void ZRichItem::buildForm()
 {
+    // The signal's argument type, known by name to queued connections and signal spies.
+    qRegisterMetaType<ZRichItem::RichItemType>();
     ui->setupUi(this);
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZRichItem.qss"));
     ui->riLabelIcon->setText(QString());

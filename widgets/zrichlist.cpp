@@ -56,7 +56,9 @@ void ZRichList::addWidget(QWidget *widget)
 {
     QListWidget *list = ui->rlListWidget;
     auto *row = new QListWidgetItem(list);
-    row->setSizeHint(QSize(widget->width(), widget->height()));
+    // The row's height; no width of its own, so that the list makes it as wide as its viewport
+    // (a wider row would bring in a horizontal scroll bar).
+    row->setSizeHint(QSize(0, widget->height()));
     list->setItemWidget(row, widget);
 
     const int total = list->count() * widget->height();
