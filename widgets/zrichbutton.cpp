@@ -1,8 +1,6 @@
 #include "widgets/zrichbutton.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOption>
 
 #include "ui_zrichbutton.h"
 #include "widgets/uihelpers.h"
@@ -124,8 +122,5 @@ bool ZRichButton::eventFilter(QObject *watched, QEvent *event)
 
 void ZRichButton::paintEvent(QPaintEvent *)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleSheetBackground(this);
 }

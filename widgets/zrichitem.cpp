@@ -2,8 +2,6 @@
 
 #include <QCursor>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOption>
 
 #include "ui_zrichitem.h"
 #include "widgets/uihelpers.h"
@@ -102,8 +100,5 @@ void ZRichItem::mouseReleaseEvent(QMouseEvent *event)
 
 void ZRichItem::paintEvent(QPaintEvent *)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleSheetBackground(this);
 }

@@ -1,8 +1,5 @@
 #include "widgets/zunitedit.h"
 
-#include <QPainter>
-#include <QStyleOption>
-
 #include "ui_zunitedit.h"
 #include "widgets/uihelpers.h"
 
@@ -55,8 +52,5 @@ void ZUnitEdit::on_editValue_editingFinished()
 
 void ZUnitEdit::paintEvent(QPaintEvent *)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleSheetBackground(this);
 }
