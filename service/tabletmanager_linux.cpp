@@ -5,24 +5,12 @@
 
 #include "service/simulatedhidbus.h"
 
-namespace {
-
-// The running listener's queue: one per process, as the hidden window on Windows.
-std::mutex listenerLock;
-std::shared_ptr<SimulatedHidBus::Listener> runningListener;
-
-} // namespace
-
 void TabletManager_Win32::stop()
 {
     if (!m_listenThread.valid())
         return;
-    std::shared_ptr<SimulatedHidBus::Listener> listener;
-    {
-        std::lock_guard<std::mutex> guard(listenerLock);
-        listener.swap(runningListener);
-    }
-    if (listener)
+    // The listen thread keeps its queue until it reads the quit notification.
+    if (auto *listener = static_cast<SimulatedHidBus::Listener *>(m_listenHandle.exchange(nullptr)))
         listener->post(SimulatedHidBus::Notification{SimulatedHidBus::Notification::Quit, std::string()});
     m_listenThread.get();
 }
@@ -31,10 +19,7 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
 {
     SimulatedHidBus &bus = SimulatedHidBus::instance();
     const std::shared_ptr<SimulatedHidBus::Listener> listener = bus.subscribe();
-    {
-        std::lock_guard<std::mutex> guard(listenerLock);
-        runningListener = listener;
-    }
+    m_listenHandle = listener.get();
     listening->set_value(true);
     for (;;) {
         const SimulatedHidBus::Notification notification = listener->wait();

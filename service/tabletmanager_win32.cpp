@@ -10,9 +10,6 @@ namespace {
 
 const wchar_t listenWindowClass[] = L"TabletManager_Win32_ListenWndClass";
 
-// The hidden window of the running listener: one per process.
-std::atomic<HWND> listenWindow{nullptr};
-
 } // namespace
 
 struct TabletManagerWindow
@@ -44,7 +41,7 @@ void TabletManager_Win32::stop()
 {
     if (!m_listenThread.valid())
         return;
-    if (HWND window = listenWindow.exchange(nullptr))
+    if (auto window = static_cast<HWND>(m_listenHandle.exchange(nullptr)))
         PostMessageW(window, WM_CLOSE, 0, 0);
     m_listenThread.get();
 }
@@ -69,7 +66,7 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
     }
     // The manager is known to the window before anyone learns that it listens.
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    listenWindow = window;
+    m_listenHandle = window;
 
     DEV_BROADCAST_DEVICEINTERFACE_W filter = {};
     filter.dbcc_size = sizeof(filter);

@@ -1,7 +1,8 @@
 #pragma once
 // The hot-plug listener: reports the arrival and removal of tablet interfaces on a thread of its own
-// (a hidden window's message loop on Windows). One listener per process.
+// (a hidden window's message loop on Windows). Each listener has its own, so several may run.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -80,4 +81,7 @@ private:
     std::mutex m_lock; // guards the status callback
     StatusCallback m_callback;
     std::future<int> m_listenThread;
+    // What stop uses to end this listener's thread (its window on Windows, its notification queue on
+    // the simulated bus); set by the thread before start returns, taken by stop.
+    std::atomic<void *> m_listenHandle{nullptr};
 };

@@ -234,7 +234,7 @@ TEST_F(SimulatedBus, InputReportLengths)
         uint16_t interfaceLength;
         size_t readLength;
     };
-    for (const Case &c : {Case{0, 13}, Case{80, 13}, Case{13, 13}, Case{64, 64}, Case{10, 10}}) {
+    for (const Case &c : {Case{0, 13}, Case{80, 80}, Case{13, 13}, Case{64, 64}, Case{10, 10}}) {
         SCOPED_TRACE(c.interfaceLength);
         SimulatedTabletOptions options;
         options.inputReportLength = c.interfaceLength;
@@ -252,6 +252,18 @@ TEST_F(SimulatedBus, InputReportLengths)
         EXPECT_EQ(received.reports[0], expected);
         bus.unplugTablet(tablet);
     }
+
+    // A read shorter than the interface's input report is refused, as the HID class refuses it.
+    SimulatedTabletOptions options;
+    options.inputReportLength = 80;
+    std::shared_ptr<SimulatedTablet> tablet = plug("TM09", options);
+    UsbDevice_Win32Private interface;
+    ASSERT_TRUE(interface.open(tablet->path()));
+    tablet->sendReport(SimulatedTablet::penReport(2, 0xA1, 100, 200, 300));
+    std::vector<uint8_t> shortBuffer(13);
+    EXPECT_FALSE(interface.read(shortBuffer, 60000)) << "a report is waiting, but the buffer is too short";
+    std::vector<uint8_t> buffer(80);
+    EXPECT_TRUE(interface.read(buffer, 60000));
 }
 
 // The injection drivers' road: find the virtual device, open its vendor collection, write an

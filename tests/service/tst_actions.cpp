@@ -40,7 +40,7 @@ constexpr uint8_t usageA = 0x04, usageB = 0x05, usageC = 0x06, usageD = 0x07, us
                   usageDel = 0x4C, usageLeft = 0x50, usageNumPlus = 0x57, usageNum7 = 0x5F;
 // Report modifier bits.
 constexpr uint8_t hidCtrl = 0x01, hidShift = 0x02, hidAlt = 0x04, hidWin = 0x08;
-constexpr uint8_t noKey = 0xFF;
+constexpr uint8_t noKey = 0;
 
 // Keyboard report 4 with its modifiers and keys.
 Report kb(uint8_t modifiers, uint8_t key1 = noKey, uint8_t key2 = noKey)

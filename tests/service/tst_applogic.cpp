@@ -201,7 +201,8 @@ private slots:
         QVERIFY(!app.selectDevice(-1));
         QVERIFY(!app.selectDevice(2));
         QVERIFY(app.selectDevice(1));
-        QCOMPARE(queued(), uint64_t(0));
+        QCOMPARE(queued(), uint64_t(1)); // the previous device's packets still run, then what it held goes
+        app.clearPackets();
         QCOMPARE(app.deviceInfos()[1].model, std::string("TM28"));
 
         // Only the selected tablet's reports are queued.
