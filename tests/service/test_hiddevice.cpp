@@ -467,3 +467,30 @@ TEST_F(SimulatedBus, ListenerReportsTabletsOnItsOwnThread)
     again.setStatusCallback([](TabletStatus, const std::string &) {});
     EXPECT_TRUE(again.start());
 }
+
+// Two listeners at once each have their own thread: stopping one leaves the other listening.
+TEST_F(SimulatedBus, ListenersAreIndependent)
+{
+    struct Counted
+    {
+        TabletManager_Win32 manager;
+        std::atomic<int> calls{0};
+    };
+    Counted first, second;
+    for (Counted *listener : {&first, &second}) {
+        listener->manager.setStatusCallback([listener](TabletStatus, const std::string &) { ++listener->calls; });
+        ASSERT_TRUE(listener->manager.start());
+    }
+    plug("TM09");
+    ASSERT_TRUE(eventually([&] { return first.calls == 1 && second.calls == 1; }));
+
+    auto stopped = std::async(std::launch::async, [&] { first.manager.stop(); });
+    if (stopped.wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << "stopping the first listener hangs";
+        std::abort(); // the hung thread cannot be ended otherwise
+    }
+    plug("TM28");
+    ASSERT_TRUE(eventually([&] { return second.calls == 2; })) << "the second listener still listens";
+    EXPECT_EQ(first.calls, 1) << "the first one stopped listening";
+    second.manager.stop();
+}
