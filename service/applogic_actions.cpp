@@ -357,8 +357,8 @@ bool AppLogic::typeText(const QString &text)
     // Characters, not key places: the driver presses a key only where the layout types the character
     // with it, and sends the character itself otherwise.
     for (const TypedKey &typed : typedKeys(text)) {
-        const auto press =
-            keyboard->makeCharacterEvent(char16_t(typed.character.unicode()), typed.modifiers, typed.name.toStdString());
+        const auto press = keyboard->makeCharacterEvent(char16_t(typed.character.unicode()), typed.modifiers,
+                                                        typed.name.toStdString());
         if (!press || (!press->character && press->key1 < 0))
             continue;
         tapKey(*keyboard, press, typedPressPauseMs, typedReleasePauseMs);

@@ -159,7 +159,7 @@ bool usCharacterKey(char16_t character, uint16_t &virtualKey, int &shiftState)
 {
     static const char unshifted[] = "`1234567890-=[]\\;',./";
     static const char shifted[] = "~!@#$%^&*()_+{}|:\"<>?";
-    static const uint8_t keys[] = {0xC0, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
+    static const uint8_t keys[] = {0xC0, '1',  '2',  '3',  '4',  '5',  '6',  '7',  '8',  '9', '0',
                                    0xBD, 0xBB, 0xDB, 0xDD, 0xDC, 0xBA, 0xDE, 0xBC, 0xBE, 0xBF};
     shiftState = 0;
     if (character >= u'a' && character <= u'z') {

@@ -47,7 +47,7 @@ private:
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
-    HeldKeys m_virtualKeyboardHeld; // HID usages
-    HeldKeys m_sendInputHeld;       // virtual keys
+    HeldKeys m_virtualKeyboardHeld;  // HID usages
+    HeldKeys m_sendInputHeld;        // virtual keys
     uintptr_t m_sendInputLayout = 0; // the layout of the last keys sent through SendInput
 };

@@ -60,8 +60,8 @@ PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenM
     const bool wholeDesktop = s.absRect.width == s.desktopWidth && s.absRect.height == s.desktopHeight;
     const double ax = wholeDesktop ? 0.0 : s.absRect.x;
     const double ay = wholeDesktop ? 0.0 : s.absRect.y;
-    outX = truncated(double(kDesktopRange) * ((x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) /
-                     s.desktopWidth);
+    outX =
+        truncated(double(kDesktopRange) * ((x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) / s.desktopWidth);
     outY = truncated(double(kDesktopRange) * ((y - wy) * s.screenPart.height / wh + s.screenPart.y + ay) /
                      s.desktopHeight);
     return PenPointMapping::Mapped;

@@ -181,8 +181,8 @@ TEST_F(Injection, VirtualKeyboardReports)
     send(KeyModifier::Alt, "F4", true);
     send(KeyModifier::Alt, "F4", false);
     send(KeyModifier::Shift, "", false);
-    EXPECT_EQ(received(), (Reports{keyboardReport(0x02), keyboardReport(0x06, 0x3D), keyboardReport(0x02),
-                                   allReleased}));
+    EXPECT_EQ(received(),
+              (Reports{keyboardReport(0x02), keyboardReport(0x06, 0x3D), keyboardReport(0x02), allReleased}));
 
     // Typed text "Hi!": Shift+H, I, Shift+1, each pressed (15 ms) and released (10 ms).
     send(KeyModifier::Shift, "H", true, 15);

@@ -26,8 +26,7 @@ std::vector<uint8_t> builtReport(const PointerCase &c)
     const uint8_t held = heldButtonBit(c.buttonMode);
     switch (c.event->kind) {
     case PointerEventKind::MouseAbsolute:
-        return bytesOf(
-            buildMouseReport(static_cast<const MousePointerEvent &>(*c.event), held, c.buttonsSwapped));
+        return bytesOf(buildMouseReport(static_cast<const MousePointerEvent &>(*c.event), held, c.buttonsSwapped));
     case PointerEventKind::MouseRelative:
         return bytesOf(
             buildRelativeMouseReport(static_cast<const MousePointerEvent &>(*c.event), held, c.buttonsSwapped));

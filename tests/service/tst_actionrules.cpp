@@ -72,9 +72,9 @@ private slots:
     {
         // Blanks, tabs and line breaks are keys only; every other character is kept.
         const QVector<TypedKey> expected = {
-            {shift, "H", 'H'},  {0, "I", 'i'},      {shift, "1", '!'}, {0, "SPACE", QChar()},
-            {shift, "9", '('},  {0, "TAB", QChar()}, {0, "RETURN", QChar()}, {0, "RETURN", QChar()},
-            {shift, ";", ':'},  {shift, "/", '?'},  {0, "-", '-'},     {0, QString(QChar(0xC9)), QChar(0xE9)},
+            {shift, "H", 'H'}, {0, "I", 'i'},       {shift, "1", '!'},      {0, "SPACE", QChar()},
+            {shift, "9", '('}, {0, "TAB", QChar()}, {0, "RETURN", QChar()}, {0, "RETURN", QChar()},
+            {shift, ";", ':'}, {shift, "/", '?'},   {0, "-", '-'},          {0, QString(QChar(0xC9)), QChar(0xE9)},
         };
         QCOMPARE(typedKeys(QString("Hi! (\t\r\n\n:?-") + QChar(0xE9)), expected);
     }

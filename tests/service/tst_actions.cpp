@@ -37,8 +37,9 @@ constexpr uint16_t british = 0x0809; // a layout of the virtual keyboard with ot
 // HID keyboard usages.
 constexpr uint8_t usageA = 0x04, usageB = 0x05, usageC = 0x06, usageD = 0x07, usageE = 0x08, usageG = 0x0A,
                   usageH = 0x0B, usageI = 0x0C, usageX = 0x1B, usageZ = 0x1D, usage1 = 0x1E, usage2 = 0x1F,
-                  usageReturn = 0x28, usageEsc = 0x29, usageSpace = 0x2C, usageEquals = 0x2E, usageSemicolon = 0x33, usageF5 = 0x3E, usagePgUp = 0x4B,
-                  usageDel = 0x4C, usageLeft = 0x50, usageNumPlus = 0x57, usageNum7 = 0x5F;
+                  usageReturn = 0x28, usageEsc = 0x29, usageSpace = 0x2C, usageEquals = 0x2E, usageSemicolon = 0x33,
+                  usageF5 = 0x3E, usagePgUp = 0x4B, usageDel = 0x4C, usageLeft = 0x50, usageNumPlus = 0x57,
+                  usageNum7 = 0x5F;
 // Report modifier bits.
 constexpr uint8_t hidCtrl = 0x01, hidShift = 0x02, hidAlt = 0x04, hidWin = 0x08;
 constexpr uint8_t noKey = 0;
@@ -862,13 +863,13 @@ private slots:
         constexpr uint32_t up = KeyInput::KeyUp;
         pressKey(1);
         releaseKeys();
-        QCOMPARE(takeStandInKeyInputs(), (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x2C, 0}, {0x5A, 0x2C, up},
-                                                                 {0x11, 0x1D, up}}));
+        QCOMPARE(takeStandInKeyInputs(),
+                 (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x2C, 0}, {0x5A, 0x2C, up}, {0x11, 0x1D, up}}));
         setStandInKeyboardLanguage(german); // Z where a United States keyboard has Y
         pressKey(1);
         releaseKeys();
-        QCOMPARE(takeStandInKeyInputs(), (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x15, 0}, {0x5A, 0x15, up},
-                                                                 {0x11, 0x1D, up}}));
+        QCOMPARE(takeStandInKeyInputs(),
+                 (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x15, 0}, {0x5A, 0x15, up}, {0x11, 0x1D, up}}));
     }
 };
 

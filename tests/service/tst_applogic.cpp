@@ -378,10 +378,10 @@ private slots:
             for (const auto &move : moves) {
                 const int dx = int8_t(move[2]);
                 const int dy = int8_t(move[3]);
-                QVERIFY2((dx > 0) - (dx < 0) == c.dx && (dy > 0) - (dy < 0) == c.dy,
-                         (QByteArray::number(c.rotation) + ": " + QByteArray::number(dx) + ", " +
-                          QByteArray::number(dy))
-                             .constData());
+                QVERIFY2(
+                    (dx > 0) - (dx < 0) == c.dx && (dy > 0) - (dy < 0) == c.dy,
+                    (QByteArray::number(c.rotation) + ": " + QByteArray::number(dx) + ", " + QByteArray::number(dy))
+                        .constData());
             }
         }
     }
