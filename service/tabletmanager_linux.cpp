@@ -9,9 +9,14 @@ void TabletManager_Win32::stop()
 {
     if (!m_listenThread.valid())
         return;
-    // The listen thread keeps its queue until it reads the quit notification.
-    if (auto *listener = static_cast<SimulatedHidBus::Listener *>(m_listenHandle.exchange(nullptr)))
-        listener->post(SimulatedHidBus::Notification{SimulatedHidBus::Notification::Quit, std::string()});
+    std::shared_ptr<void> listener;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        listener.swap(m_listenHandle);
+    }
+    if (listener)
+        static_cast<SimulatedHidBus::Listener *>(listener.get())
+            ->post(SimulatedHidBus::Notification{SimulatedHidBus::Notification::Quit, std::string()});
     m_listenThread.get();
 }
 
@@ -19,7 +24,10 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
 {
     SimulatedHidBus &bus = SimulatedHidBus::instance();
     const std::shared_ptr<SimulatedHidBus::Listener> listener = bus.subscribe();
-    m_listenHandle = listener.get();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_listenHandle = listener;
+    }
     listening->set_value(true);
     for (;;) {
         const SimulatedHidBus::Notification notification = listener->wait();
