@@ -42,13 +42,15 @@ PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenM
     const double ww = s.workWidth / 100.0 * W;
     const double wh = s.workHeight / 100.0 * H;
 
+    int x = rotated.x;
+    int y = rotated.y;
     if (!s.relative && status != kOutOfRange) {
         const int left = truncated(wx);
         const int top = truncated(wy);
         const int right = left + truncated(ww);
         const int bottom = top + truncated(wh);
-        if (rotated.x < left || rotated.x > right || rotated.y < top || rotated.y > bottom)
-            return PenPointMapping::OutsideWorkPart;
+        x = std::min(std::max(x, left), right);
+        y = std::min(std::max(y, top), bottom);
     }
 
     if (s.desktopWidth <= 0 || s.desktopHeight <= 0 || !(ww > 0) || !(wh > 0) || s.absRect.width <= 0 ||
@@ -58,9 +60,9 @@ PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenM
     const bool wholeDesktop = s.absRect.width == s.desktopWidth && s.absRect.height == s.desktopHeight;
     const double ax = wholeDesktop ? 0.0 : s.absRect.x;
     const double ay = wholeDesktop ? 0.0 : s.absRect.y;
-    outX = truncated(double(kDesktopRange) * ((rotated.x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) /
-                     s.desktopWidth);
-    outY = truncated(double(kDesktopRange) * ((rotated.y - wy) * s.screenPart.height / wh + s.screenPart.y + ay) /
+    outX =
+        truncated(double(kDesktopRange) * ((x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) / s.desktopWidth);
+    outY = truncated(double(kDesktopRange) * ((y - wy) * s.screenPart.height / wh + s.screenPart.y + ay) /
                      s.desktopHeight);
     return PenPointMapping::Mapped;
 }

@@ -226,16 +226,21 @@ TEST(PenMapping, TabletPointToDesktop)
     EXPECT_EQ(X, 16383);
     EXPECT_EQ(Y, 0);
 
-    // The used part of the tablet: the right half.
+    // The used part of the tablet: the right half. In range outside it, the pen stays on its edge;
+    // out of range (and in the relative modes) the point is where it lies.
     PenMappingSettings half = whole;
     half.workLeft = 50;
     half.workWidth = 50;
-    EXPECT_EQ(normalisePenPoint(at(499, 100), 0xA0, half, X, Y), PenPointMapping::OutsideWorkPart);
-    EXPECT_EQ(normalisePenPoint(at(499, 100), 0xC0, half, X, Y), PenPointMapping::Mapped);
-    ASSERT_EQ(normalisePenPoint(at(750, 250), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    ASSERT_EQ(normalisePenPoint(at(499, 100), 0xA0, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_EQ(X, 0);
+    ASSERT_EQ(normalisePenPoint(at(750, 600), 0xA1, half, X, Y), PenPointMapping::Mapped);
     EXPECT_EQ(X, 16383);
+    EXPECT_EQ(Y, 32767);
+    ASSERT_EQ(normalisePenPoint(at(499, 100), 0xC0, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_LT(X, 0);
     half.relative = true;
-    EXPECT_EQ(normalisePenPoint(at(100, 100), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    ASSERT_EQ(normalisePenPoint(at(100, 100), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_LT(X, 0);
 
     // The right monitor of two: its offset on the desktop is added.
     PenMappingSettings right = wholeDesktop(1920, 1080);
@@ -371,7 +376,8 @@ public:
         events.push_back(event);
         return true;
     }
-    void setButtonMode(int) override {}
+    void setButtonMode(int, int) override {}
+    bool releaseButtons() override { return false; }
     std::vector<std::shared_ptr<PointerEvent>> events;
 };
 
