@@ -22,7 +22,7 @@ const QString AttrName = QStringLiteral("name");
 const QString AttrPath = QStringLiteral("path");
 const QString Suffix = QStringLiteral(".xml");
 
-// Windows compares file names without regard to letter case; so do the stale-file checks there.
+// Windows compares file names without regard to letter case; so does the check of the files in use there.
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
 #else
@@ -56,7 +56,7 @@ int baseNameBudget(const QString &folder)
     int budget = MaxFileNameLength - tail;
     if (!folder.isEmpty())
         budget = std::min(budget, MaxPathLength - fileNameLength(folder + QLatin1Char('/')) - tail);
-    // A folder that leaves less has no room for any sensible name; the write then fails.
+    // A folder that leaves less has no room for a sensible name; the write will likely fail and say so.
     return std::max(budget, Fallback.size());
 }
 
