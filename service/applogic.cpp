@@ -348,6 +348,12 @@ TabletPacketPtr AppLogic::popPacket()
     return packet;
 }
 
+bool AppLogic::hasQueued() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return !m_queue.empty();
+}
+
 bool AppLogic::takePacket(QueuedPacket &item)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -502,15 +508,17 @@ void AppLogic::workerLoop()
 {
     raiseThreadPriority(PenRoadThread::Worker);
     while (!m_stop) {
-        // Held from taking the packet to its end: a read thread never runs one beside it or before it.
-        std::unique_lock<std::mutex> processing(m_processing);
-        QueuedPacket item;
-        if (!takePacket(item)) {
-            processing.unlock();
+        // An idle worker leaves the processing lock alone, so a read thread finds it free.
+        if (!hasQueued()) {
             ++m_idleWaits;
             m_wake.waitFor(idleWaitMs);
             continue;
         }
+        // Held from taking the packet to its end: a read thread never runs one beside it or before it.
+        std::unique_lock<std::mutex> processing(m_processing);
+        QueuedPacket item;
+        if (!takePacket(item))
+            continue; // cleared meanwhile
         if (!item.packet) {
             // The device that queued the packets before this point was unbound.
             releaseHeldInput();
@@ -518,6 +526,8 @@ void AppLogic::workerLoop()
         }
         preparePipeline(item);
         processPacket(item);
+        // Counted once the lock is free: whoever sees the count finds the worker idle or at its next packet.
+        processing.unlock();
         ++m_processed;
     }
 }

@@ -188,6 +188,7 @@ private:
     // Under AppLogic's lock: the worker lets go of what is held once it reaches this point of the queue.
     void queueRelease();
     void workerLoop();
+    bool hasQueued() const;
     bool takePacket(QueuedPacket &item);
     // Under the processing lock: the packet runs no action, so a read thread may process it.
     bool mayProcessDirectly(const TabletPacket &packet) const;
