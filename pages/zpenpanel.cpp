@@ -40,8 +40,11 @@ void ZPenPanel::showLivePressure(const QVariant &data)
             .count();
     if (!pressureGate.accept(pressure, now))
         return;
+    // The bar repaints at its value's change by itself, at once; with its updates held the new value
+    // is painted with the label's at the next coalesced paint instead (enabling updates schedules it).
+    ui->progressPressure->setUpdatesEnabled(false);
     ui->progressPressure->setValue(pressurePercent(pressure, packet.maximumPressure));
-    ui->progressPressure->repaint();
+    ui->progressPressure->setUpdatesEnabled(true);
     ui->labelPressureValue->setText(QString::number(pressure));
 }
 
