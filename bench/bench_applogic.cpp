@@ -1,36 +1,63 @@
-// AppLogic end to end on the simulated HID bus (Linux): a tablet sends pen reports at a fixed rate;
-// the latency runs from the moment the tablet hands a report to the bus (its read completes right
-// after) to the input report the virtual device delivers and to the packet entry in a Wintab
-// context's ring. Also the same with a slow action on the worker (a key press every 100 ms whose
-// action takes 20 ms), and what an idle worker costs.
-#include <benchmark/benchmark.h>
-
+// AppLogic end to end on the simulated HID bus (Linux), against the floor this machine sets.
+//
+// A tablet sends pen reports at a fixed rate. The latency runs from the moment the tablet hands a
+// report to the bus (its read thread wakes right after) to the moment an observer that blocks as the
+// system's readers do has it: one thread waits on the virtual device's input reports (as the HID class's
+// reader does), another on the Wintab pipe, reading the ring entry that each WT_PACKET names (as a
+// drawing application does). Nothing spins.
+//
+// The floors are bare hand-offs with the same queues and wake-ups and no work: "read thread only" is
+// the one-hop road's (the bus's hand-off to a reader thread, which hands on to the observer), "read
+// thread + worker" the queued road's (the reader queues into a deque with AppLogic's WaitEvent, a worker
+// takes it and hands on). The pen path runs on both roads: the one-hop road (a pen report that runs no
+// action is processed on the read thread while the worker is idle) and the queued road (every report
+// goes through the worker). With a slow action, a key press every 100 ms whose action keeps the worker
+// 20 ms, the reports behind it wait in the queue on either road.
+//
+// Every case runs several times (5 by default); each figure is the median of the runs with the spread
+// across them (lowest..highest). The ratio is the pen path's p99 over its road's floor p99.
+//
+//     bench_applogic [--runs N] [--seconds S]
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/wintabobserver.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
+#include "ipc/ipclog.h"
 #include "service/applogic.h"
 #include "service/displaysimulation.h"
 #include "service/pensettings.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
+#include "service/waitevent.h"
 #include "tests/service/desktopconfiguration.h"
 #include "tests/service/wintabcontext.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+struct Settings
+{
+    int runs = 5;
+    double seconds = 3;
+};
 
 WintabServerOptions benchWintabOptions()
 {
@@ -43,30 +70,253 @@ WintabServerOptions benchWintabOptions()
     return options;
 }
 
-struct Latencies
-{
-    std::vector<double> microseconds;
+// ---- figures
 
-    void report(benchmark::State &state, const std::string &name)
+struct Quantiles
+{
+    double p50 = 0, p99 = 0, p999 = 0, max = 0;
+};
+
+Quantiles quantiles(std::vector<double> v)
+{
+    Quantiles q;
+    if (v.empty())
+        return q;
+    std::sort(v.begin(), v.end());
+    auto at = [&](double share) { return v[std::min(v.size() - 1, size_t(share * double(v.size())))]; };
+    q.p50 = at(0.50);
+    q.p99 = at(0.99);
+    q.p999 = at(0.999);
+    q.max = v.back();
+    return q;
+}
+
+// One statistic over the runs: the median and the spread.
+struct Spread
+{
+    double median = 0, low = 0, high = 0;
+};
+
+Spread spread(std::vector<double> values)
+{
+    Spread s;
+    if (values.empty())
+        return s;
+    std::sort(values.begin(), values.end());
+    s.median = values[values.size() / 2];
+    s.low = values.front();
+    s.high = values.back();
+    return s;
+}
+
+std::string microseconds(double us)
+{
+    char text[32];
+    if (us >= 10000)
+        std::snprintf(text, sizeof text, "%.1f ms", us / 1000);
+    else
+        std::snprintf(text, sizeof text, "%.0f", us);
+    return text;
+}
+
+std::string describe(const Spread &s)
+{
+    return microseconds(s.median) + " (" + microseconds(s.low) + ".." + microseconds(s.high) + ")";
+}
+
+struct CaseFigures
+{
+    std::vector<Quantiles> runs;
+    uint64_t samples = 0;
+    uint64_t lost = 0;
+    uint64_t direct = 0;
+    uint64_t dropped = 0;
+
+    Spread of(double Quantiles::*member) const
     {
-        std::vector<double> &v = microseconds;
-        std::sort(v.begin(), v.end());
-        if (v.empty())
-            return;
-        auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
-        state.counters[name + "_p50_us"] = at(0.50);
-        state.counters[name + "_p99_us"] = at(0.99);
-        state.counters[name + "_max_us"] = v.back();
+        std::vector<double> values;
+        for (const Quantiles &q : runs)
+            values.push_back(q.*member);
+        return spread(values);
     }
 };
 
-// One stream of pen reports; arguments: reports a second, slow action (0 or 1).
-void BM_PenEndToEnd(benchmark::State &state)
+void printHeader()
 {
-    const unsigned rate = unsigned(state.range(0));
-    const bool slowAction = state.range(1) != 0;
-    const size_t count = rate * 3; // three seconds
+    std::printf("%-46s %-18s %-20s %-22s %-22s %s\n", "case (microseconds, median of the runs (spread))", "p50", "p99",
+                "p99.9", "max", "notes");
+}
 
+void printCase(const std::string &name, const CaseFigures &figures, const std::string &notes)
+{
+    std::printf("%-46s %-18s %-20s %-22s %-22s %s\n", name.c_str(), describe(figures.of(&Quantiles::p50)).c_str(),
+                describe(figures.of(&Quantiles::p99)).c_str(), describe(figures.of(&Quantiles::p999)).c_str(),
+                describe(figures.of(&Quantiles::max)).c_str(), notes.c_str());
+    std::fflush(stdout);
+}
+
+// Sends `count` items at the rate, calling send(i) at each one's time after noting when it went.
+void paced(unsigned rate, size_t count, std::vector<Clock::time_point> &sent, const std::function<void(size_t)> &send)
+{
+    const auto period = std::chrono::nanoseconds(1000000000 / rate);
+    const Clock::time_point start = Clock::now() + std::chrono::milliseconds(20);
+    for (size_t i = 0; i < count; ++i) {
+        std::this_thread::sleep_until(start + period * i);
+        sent[i] = Clock::now();
+        send(i);
+    }
+}
+
+std::vector<double> latencies(const std::vector<Clock::time_point> &sent, const std::vector<Clock::time_point> &arrived,
+                              const std::vector<char> &seen, uint64_t *lost)
+{
+    std::vector<double> us;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        if (seen[i])
+            us.push_back(std::chrono::duration<double, std::micro>(arrived[i] - sent[i]).count());
+        else if (lost)
+            ++*lost;
+    }
+    return us;
+}
+
+// ---- the floor: bare hand-offs
+
+// A blocking mailbox as the bus's handles and the HID class keep their reports: a deque under a mutex,
+// a condition variable, a take that waits with a time-out.
+class Mailbox
+{
+public:
+    void put(size_t item)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_items.push_back(item);
+        }
+        m_arrived.notify_all();
+    }
+    bool take(size_t &item, int milliseconds)
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        if (!m_arrived.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return !m_items.empty(); }))
+            return false;
+        item = m_items.front();
+        m_items.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_arrived;
+    std::deque<size_t> m_items;
+};
+
+// AppLogic's queue: a deque under a mutex and the WaitEvent; the taker waits 20 ms at most when empty.
+class WorkerQueue
+{
+public:
+    void push(size_t item)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_items.push_back(item);
+        }
+        m_wake.signal();
+    }
+    bool pop(size_t &item)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_items.empty())
+            return false;
+        item = m_items.front();
+        m_items.pop_front();
+        return true;
+    }
+    void wait() { m_wake.waitFor(AppLogic::idleWaitMs); }
+    void wake() { m_wake.signal(); }
+
+private:
+    std::mutex m_lock;
+    std::deque<size_t> m_items;
+    WaitEvent m_wake;
+};
+
+CaseFigures measureFloor(const Settings &settings, unsigned rate, bool throughWorker)
+{
+    CaseFigures figures;
+    const size_t count = size_t(rate * settings.seconds);
+    for (int run = 0; run < settings.runs; ++run) {
+        Mailbox bus;
+        Mailbox device;
+        WorkerQueue queue;
+        std::atomic<bool> running{true};
+        std::vector<Clock::time_point> sent(count);
+        std::vector<Clock::time_point> arrived(count);
+        std::vector<char> seen(count, 0);
+
+        std::thread reader([&] {
+            size_t item = 0;
+            while (running)
+                if (bus.take(item, 20)) {
+                    if (throughWorker)
+                        queue.push(item);
+                    else
+                        device.put(item);
+                }
+        });
+        std::thread worker;
+        if (throughWorker)
+            worker = std::thread([&] {
+                size_t item = 0;
+                while (running) {
+                    if (queue.pop(item))
+                        device.put(item);
+                    else
+                        queue.wait();
+                }
+            });
+        std::thread observer([&] {
+            size_t item = 0;
+            while (running)
+                if (device.take(item, 20)) {
+                    arrived[item] = Clock::now();
+                    seen[item] = 1;
+                }
+        });
+
+        paced(rate, count, sent, [&](size_t i) { bus.put(i); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        running = false;
+        queue.wake();
+        reader.join();
+        if (worker.joinable())
+            worker.join();
+        observer.join();
+        const std::vector<double> us = latencies(sent, arrived, seen, &figures.lost);
+        figures.samples += us.size();
+        figures.runs.push_back(quantiles(us));
+    }
+    return figures;
+}
+
+// ---- the pen path
+
+struct PenCase
+{
+    unsigned rate;
+    bool slowAction;
+    bool oneHop;
+};
+
+struct PenFigures
+{
+    CaseFigures injected;
+    CaseFigures wintab;
+};
+
+PenFigures measurePen(const Settings &settings, const PenCase &c)
+{
+    const size_t count = size_t(c.rate * settings.seconds);
     SimulatedHidBus &bus = SimulatedHidBus::instance();
     bus.unplugAllTablets();
     bus.plugVirtualDevice();
@@ -75,13 +325,15 @@ void BM_PenEndToEnd(benchmark::State &state)
     const std::shared_ptr<SimulatedTablet> tablet = bus.plugTablet(tabletOptions);
     const WintabServerOptions options = benchWintabOptions();
     AppLogic app(options);
-    if (slowAction) {
+    app.setDirectProcessing(c.oneHop);
+    if (c.slowAction) {
         app.setComponentProbe([](const TabletPacket &packet) {
             if (packet.kind == TabletPacket::Key && static_cast<const TabletKeyPacket &>(packet).pressed)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         });
     }
     app.start();
+    setIpcLogSink(nullptr); // the pipe layer's lines would mix with the figures
     const TabletConfigurePtr configure = desktopConfiguration();
     app.setConfiguration(configure);
     TestWintabContext context(options.ipc.session, 0, 0x70000001, 0);
@@ -112,81 +364,81 @@ void BM_PenEndToEnd(benchmark::State &state)
     std::vector<Clock::time_point> wintabAt(count);
     std::vector<char> injected(count, 0);
     std::vector<char> entered(count, 0);
-    std::atomic<bool> observing{true};
-    bus.virtualDevice()->takeInputReports();
-    const uint32_t firstSerial = context.entryCount();
+    std::mutex seenLock; // the observers write, the main thread reads between runs
 
+    // The drawing application's side: each WT_PACKET names the ring entry it reads.
+    WintabPacketObserver wintab(options, context, [&](int32_t x) {
+        const Clock::time_point now = Clock::now();
+        const auto found = byWintabX.find(x);
+        std::lock_guard<std::mutex> guard(seenLock);
+        if (found != byWintabX.end() && !entered[found->second]) {
+            entered[found->second] = 1;
+            wintabAt[found->second] = now;
+        }
+    });
+    if (!wintab.waitConnected(app.drivers(), 5000))
+        std::fprintf(stderr, "the Wintab observer did not connect\n");
+
+    // The system's side: the HID class's reader takes each input report as it comes.
+    std::atomic<bool> observing{true};
+    const std::shared_ptr<VirtualHidClass> virtualDevice = bus.virtualDevice();
+    virtualDevice->takeInputReports();
     std::thread observer([&] {
-        uint32_t serial = firstSerial;
+        std::vector<uint8_t> report;
         while (observing) {
-            for (const auto &report : bus.virtualDevice()->takeInputReports()) {
-                const Clock::time_point now = Clock::now();
-                if (report.size() < 4 || report[0] != VirtualPenReportId)
-                    continue;
-                const auto found = byInjectedX.find(report[2] | report[3] << 8);
-                if (found != byInjectedX.end() && !injected[found->second]) {
-                    injected[found->second] = 1;
-                    injectedAt[found->second] = now;
-                }
+            if (!virtualDevice->waitInputReport(report, 20))
+                continue;
+            const Clock::time_point now = Clock::now();
+            if (report.size() < 4 || report[0] != VirtualPenReportId)
+                continue;
+            const auto found = byInjectedX.find(report[2] | report[3] << 8);
+            std::lock_guard<std::mutex> guard(seenLock);
+            if (found != byInjectedX.end() && !injected[found->second]) {
+                injected[found->second] = 1;
+                injectedAt[found->second] = now;
             }
-            for (const uint32_t tail = context.entryCount(); serial != tail; ++serial) {
-                const Clock::time_point now = Clock::now();
-                const auto found = byWintabX.find(context.entry(serial).x);
-                if (found != byWintabX.end() && !entered[found->second]) {
-                    entered[found->second] = 1;
-                    wintabAt[found->second] = now;
-                }
-            }
-            std::this_thread::yield();
         }
     });
 
-    for (auto _ : state) {
-        const auto period = std::chrono::nanoseconds(1000000000 / rate);
-        const Clock::time_point start = Clock::now() + std::chrono::milliseconds(20);
-        for (size_t i = 0; i < count; ++i) {
-            std::this_thread::sleep_until(start + period * i);
-            if (slowAction && i % (rate / 10) == 0) {
+    PenFigures figures;
+    uint64_t directBefore = app.packetCounters().direct;
+    for (int run = 0; run < settings.runs; ++run) {
+        paced(c.rate, count, sent, [&](size_t i) {
+            if (c.slowAction && i % (c.rate / 10) == 0) {
                 tablet->sendReport(SimulatedTablet::keyReport(true, 1));
                 tablet->sendReport(SimulatedTablet::keyReport(false, 0));
             }
-            sent[i] = Clock::now();
             tablet->sendReport(reports[i]);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The pen leaves between runs, so the next run's first report is the same kind of event.
+        tablet->sendReport(SimulatedTablet::penReport(2, 0xC0, 0, 0, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+        std::vector<double> toInjected;
+        std::vector<double> toWintab;
+        {
+            std::lock_guard<std::mutex> guard(seenLock);
+            toInjected = latencies(sent, injectedAt, injected, &figures.injected.lost);
+            toWintab = latencies(sent, wintabAt, entered, &figures.wintab.lost);
+            std::fill(injected.begin(), injected.end(), 0);
+            std::fill(entered.begin(), entered.end(), 0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        figures.injected.samples += toInjected.size();
+        figures.injected.runs.push_back(quantiles(std::move(toInjected)));
+        figures.wintab.samples += toWintab.size();
+        figures.wintab.runs.push_back(quantiles(std::move(toWintab)));
     }
+    figures.injected.direct = app.packetCounters().direct - directBefore;
+    figures.injected.dropped = app.packetCounters().dropped;
     observing = false;
     observer.join();
-
-    Latencies toInjected;
-    Latencies toWintab;
-    size_t lost = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (injected[i])
-            toInjected.microseconds.push_back(
-                std::chrono::duration<double, std::micro>(injectedAt[i] - sent[i]).count());
-        else
-            ++lost;
-        if (entered[i])
-            toWintab.microseconds.push_back(std::chrono::duration<double, std::micro>(wintabAt[i] - sent[i]).count());
-    }
-    toInjected.report(state, "inject");
-    toWintab.report(state, "wintab");
-    state.counters["reports"] = double(count);
-    state.counters["not_injected"] = double(lost);
-    state.counters["queue_dropped"] = double(app.packetCounters().dropped);
     app.stop();
     bus.unplugTablet(tablet);
+    return figures;
 }
-BENCHMARK(BM_PenEndToEnd)
-    ->ArgNames({"hz", "slow_action"})
-    ->Args({200, 0})
-    ->Args({1000, 0})
-    ->Args({200, 1})
-    ->Args({1000, 1})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+// ---- the idle service
 
 double processorSeconds()
 {
@@ -196,33 +448,50 @@ double processorSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The service running without a tablet: the worker wakes every 20 ms and finds nothing.
-void BM_IdleService(benchmark::State &state)
+void measureIdle()
 {
     SimulatedHidBus::instance().unplugAllTablets();
     AppLogic app(benchWintabOptions());
     app.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const uint64_t waits = app.packetCounters().idleWaits;
-    const double processor = processorSeconds();
+    double processor = processorSeconds();
     const Clock::time_point start = Clock::now();
-    for (auto _ : state)
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.counters["wakeups_per_s"] = double(app.packetCounters().idleWaits - waits) / seconds;
-    state.counters["cpu_us_per_s"] = (processorSeconds() - processor) * 1e6 / seconds;
-    // The rest of the service (listener, Wintab accept thread) with the worker stopped.
-    app.stop();
-    const double stopped = processorSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    state.counters["cpu_us_per_s_worker_stopped"] = (processorSeconds() - stopped) * 1e6 / 2;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wakeups = double(app.packetCounters().idleWaits - waits) / seconds;
+    const double running = (processorSeconds() - processor) * 1e6 / seconds;
+    app.stop();
+    processor = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double stopped = (processorSeconds() - processor) * 1e6 / 2;
+    std::printf("\nidle service (no tablet): worker wake-ups %.0f/s, processor %.0f us/s; worker stopped %.0f us/s\n",
+                wakeups, running, stopped);
 }
-BENCHMARK(BM_IdleService)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool parse(int argc, char **argv, Settings &settings)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--runs" && i + 1 < argc)
+            settings.runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--seconds" && i + 1 < argc)
+            settings.seconds = std::max(0.1, std::atof(argv[++i]));
+        else
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    Settings settings;
+    if (!parse(argc, argv, settings)) {
+        std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S]\n");
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -231,8 +500,42 @@ int main(int argc, char **argv)
     screen.mode = QRect(0, 0, 1920, 1080);
     screen.primary = true;
     setSimulatedMonitors({screen});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+
+    std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors\n\n", settings.runs, settings.seconds,
+                std::thread::hardware_concurrency());
+    printHeader();
+    std::map<std::pair<unsigned, bool>, double> floorP99; // (rate, through the worker)
+    for (const unsigned rate : {200u, 1000u}) {
+        for (const bool throughWorker : {false, true}) {
+            const CaseFigures floor = measureFloor(settings, rate, throughWorker);
+            floorP99[{rate, throughWorker}] = floor.of(&Quantiles::p99).median;
+            printCase(std::string("floor: read thread") + (throughWorker ? " + worker" : " only") + ", " +
+                          std::to_string(rate) + " Hz",
+                      floor, floor.lost ? std::to_string(floor.lost) + " lost" : "");
+        }
+    }
+    std::printf("\n");
+    printHeader();
+    for (const bool oneHop : {true, false}) {
+        for (const bool slow : {false, true}) {
+            for (const unsigned rate : {200u, 1000u}) {
+                const PenFigures pen = measurePen(settings, PenCase{rate, slow, oneHop});
+                const std::string name = std::string(oneHop ? "one-hop road" : "queued road") + ", " +
+                                         std::to_string(rate) + " Hz" + (slow ? ", slow action" : "");
+                char ratio[64];
+                std::snprintf(ratio, sizeof ratio, "p99/floor %.1f, ",
+                              pen.injected.of(&Quantiles::p99).median / floorP99[{rate, !oneHop}]);
+                const std::string notes = (slow ? std::string() : std::string(ratio)) +
+                                          std::to_string(pen.injected.lost) + " of " +
+                                          std::to_string(pen.injected.samples + pen.injected.lost) + " lost, " +
+                                          std::to_string(pen.injected.direct) + " one-hop";
+                printCase(name + ": injected", pen.injected, notes);
+                printCase(name + ": Wintab entry", pen.wintab,
+                          std::to_string(pen.wintab.lost) + " lost, queue dropped " +
+                              std::to_string(pen.injected.dropped));
+            }
+        }
+    }
+    measureIdle();
     return 0;
 }

@@ -102,7 +102,7 @@ private:
     int m_lastPointerY = 0;
     std::shared_ptr<PointerEvent> m_lastPointerEvent;
     std::shared_ptr<PointerEvent> m_lastSent; // the last event sent in any mode
-    bool m_hasLastPoint = false; // a point in range was mapped; the pen leaves from there
+    bool m_hasLastPoint = false;              // a point in range was mapped; the pen leaves from there
     int m_lastPointX = 0;
     int m_lastPointY = 0;
     RelativeGameState m_gameState;

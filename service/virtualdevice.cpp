@@ -34,5 +34,6 @@ bool writeInjectionReport(UsbDevice_Win32Private &device, const void *report, si
 {
     // On the stack: an injected event costs no allocation here.
     InjectionReportBytes bytes;
-    return buildInjectionReport(report, size, bytes) && device.write(bytes.data(), bytes.size(), injectionWriteTimeoutMs);
+    return buildInjectionReport(report, size, bytes) &&
+           device.write(bytes.data(), bytes.size(), injectionWriteTimeoutMs);
 }

@@ -1,13 +1,12 @@
 #include "widgets/windowshadow.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QtMath>
 
 // Qt's blur, exported by QtWidgets: the one its drop shadow effect applies to the frame's alpha.
-void qt_blurImage(QPainter *painter, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
-                  int transposed = 0);
+void qt_blurImage(QPainter *painter, QImage &blurImage, qreal radius, bool quality, bool alphaOnly, int transposed = 0);
 
 WindowShadow::WindowShadow(QWidget *frame, const QColor &colour, qreal blurRadius)
     : QWidget(frame->parentWidget()), m_frame(frame), m_colour(colour), m_blurRadius(blurRadius)
@@ -28,7 +27,8 @@ WindowShadow *WindowShadow::of(const QWidget *frame)
 {
     if (!frame || !frame->parentWidget())
         return nullptr;
-    for (WindowShadow *shadow : frame->parentWidget()->findChildren<WindowShadow *>(QString(), Qt::FindDirectChildrenOnly))
+    for (WindowShadow *shadow :
+         frame->parentWidget()->findChildren<WindowShadow *>(QString(), Qt::FindDirectChildrenOnly))
         if (shadow->frame() == frame)
             return shadow;
     return nullptr;

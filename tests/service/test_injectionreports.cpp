@@ -375,12 +375,11 @@ TEST(SessionRule, AsksAgainOnlyWhenTheSessionsChange)
         std::optional<uint32_t> console = 1;
         int listed = 0;
     } system;
-    SessionRule rule(SessionRule::System{
-        [&] {
-            ++system.listed;
-            return std::optional<std::vector<SessionEntry>>(system.sessions);
-        },
-        [] { return std::optional<uint32_t>(1); }, [&] { return system.console; }});
+    SessionRule rule(SessionRule::System{[&] {
+                                             ++system.listed;
+                                             return std::optional<std::vector<SessionEntry>>(system.sessions);
+                                         },
+                                         [] { return std::optional<uint32_t>(1); }, [&] { return system.console; }});
 
     for (int event = 0; event < 1000; ++event)
         ASSERT_TRUE(rule.mayInject());

@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
