@@ -33,15 +33,14 @@
 #include <string>
 #include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/benchservice.h"
 #include "bench/wintabobserver.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
 #include "ipc/ipclog.h"
 #include "service/applogic.h"
-#include "service/displaysimulation.h"
 #include "service/pensettings.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
@@ -58,17 +57,6 @@ struct Settings
     int runs = 5;
     double seconds = 3;
 };
-
-WintabServerOptions benchWintabOptions()
-{
-    static int run = 0;
-    WintabServerOptions options;
-    options.ipc.session = "oxbench" + std::to_string(getpid()) + "x" + std::to_string(++run);
-    char folder[] = "/tmp/oxbench-XXXXXX";
-    if (mkdtemp(folder))
-        options.ipc.runtimeDir = folder;
-    return options;
-}
 
 // ---- figures
 
@@ -318,12 +306,8 @@ PenFigures measurePen(const Settings &settings, const PenCase &c)
 {
     const size_t count = size_t(c.rate * settings.seconds);
     SimulatedHidBus &bus = SimulatedHidBus::instance();
-    bus.unplugAllTablets();
-    bus.plugVirtualDevice();
-    SimulatedTabletOptions tabletOptions;
-    tabletOptions.model = "TM09";
-    const std::shared_ptr<SimulatedTablet> tablet = bus.plugTablet(tabletOptions);
-    const WintabServerOptions options = benchWintabOptions();
+    const std::shared_ptr<SimulatedTablet> tablet = plugOnlyTablet("TM09");
+    const WintabServerOptions options = privateWintabOptions("oxbench");
     AppLogic app(options);
     app.setDirectProcessing(c.oneHop);
     if (c.slowAction) {
@@ -451,7 +435,7 @@ double processorSeconds()
 void measureIdle()
 {
     SimulatedHidBus::instance().unplugAllTablets();
-    AppLogic app(benchWintabOptions());
+    AppLogic app(privateWintabOptions("oxbench"));
     app.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const uint64_t waits = app.packetCounters().idleWaits;
@@ -492,14 +476,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreenPlatform();
     QApplication application(argc, argv);
-    SimulatedMonitor screen;
-    screen.pnpId = "DEL4321";
-    screen.mode = QRect(0, 0, 1920, 1080);
-    screen.primary = true;
-    setSimulatedMonitors({screen});
+    useOneSimulatedMonitor();
 
     std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors\n\n", settings.runs, settings.seconds,
                 std::thread::hardware_concurrency());

@@ -21,15 +21,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/benchservice.h"
 #include "config/tabletkeyboardaction.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
 #include "ipc/ipclog.h"
 #include "service/applogic.h"
-#include "service/displaysimulation.h"
 #include "service/hidstrings.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
@@ -151,28 +150,14 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreenPlatform();
     QApplication application(argc, argv);
-    SimulatedMonitor screen;
-    screen.pnpId = "DEL4321";
-    screen.mode = QRect(0, 0, 1920, 1080);
-    screen.primary = true;
-    setSimulatedMonitors({screen});
+    useOneSimulatedMonitor();
 
     SimulatedHidBus &bus = SimulatedHidBus::instance();
-    bus.unplugAllTablets();
-    bus.plugVirtualDevice();
-    SimulatedTabletOptions drawing;
-    drawing.model = "TM09";
-    const std::shared_ptr<SimulatedTablet> tablet = bus.plugTablet(drawing);
+    const std::shared_ptr<SimulatedTablet> tablet = plugOnlyTablet("TM09");
 
-    WintabServerOptions wintab;
-    wintab.ipc.session = "oxsoak" + std::to_string(getpid());
-    char folder[] = "/tmp/oxsoak-XXXXXX";
-    if (mkdtemp(folder))
-        wintab.ipc.runtimeDir = folder;
-    AppLogic app(wintab);
+    AppLogic app(privateWintabOptions("oxsoak"));
     app.start();
     setIpcLogSink(nullptr);
     TabletConfigurePtr configure = desktopConfiguration();
@@ -188,8 +173,7 @@ int main(int argc, char **argv)
     const uint64_t overflowedAtStart = bound->overflowedReports();
     const AppLogic::PacketCounters countersAtStart = app.packetCounters();
 
-    std::printf("soak: %.0f s; %s drawing at 1000 reports a second; TM28 plugged and unplugged every 3 s\n", seconds,
-                drawing.model.c_str());
+    std::printf("soak: %.0f s; TM09 drawing at 1000 reports a second; TM28 plugged and unplugged every 3 s\n", seconds);
     std::fflush(stdout);
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(int64_t(seconds * 1000));
     int cycles = 0;
