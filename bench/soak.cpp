@@ -245,8 +245,8 @@ int main(int argc, char **argv)
     std::printf("reports sent                %llu by the selected drawing tablet (%llu more set aside while the "
                 "other was selected)\n",
                 (unsigned long long)sent, (unsigned long long)setAside);
-    std::printf("packets processed           %llu (%llu on the one-hop road); repeated out-of-range reports are "
-                "not queued\n",
+    std::printf("packets processed           %llu of both tablets (%llu on the one-hop road); repeated "
+                "out-of-range reports are not queued\n",
                 (unsigned long long)(counters.processed - countersAtStart.processed),
                 (unsigned long long)(counters.direct - countersAtStart.direct));
     std::printf("reports lost                %llu (device buffer overflow %llu, queue overflow %llu)\n",
