@@ -282,6 +282,13 @@
     </message>
 </context>
 <context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Run in silent mode.</source>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d'écran</translation>
+        <translation>Changer d&apos;écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l'action du cadran</translation>
+        <translation>Changer l&apos;action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -233,7 +233,7 @@
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>All Applications</source>
@@ -259,14 +259,14 @@
     </message>
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
-        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l&apos;appareil est branché.</translation>
     </message>
 </context>
 <context>
     <name>ZPenPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -279,6 +279,13 @@
     <message>
         <source>Edit Options...</source>
         <translation>Modifier les options...</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>
