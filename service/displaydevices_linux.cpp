@@ -298,6 +298,16 @@ DisplaySnapshot readDisplaySnapshot()
     return snapshotOfScreens();
 }
 
+int monitorHandleNumber(const std::string &adapterName)
+{
+    const DisplaySnapshot snapshot = readDisplaySnapshot();
+    for (std::size_t i = 0; i < snapshot.monitors.size() && i < std::size_t(kMaxMonitorHandles); ++i) {
+        if (snapshot.monitors[i].deviceName == adapterName)
+            return int(i);
+    }
+    return -1;
+}
+
 bool readDisplayMode(const std::string &adapterName, DisplayMode &mode)
 {
     const DisplaySnapshot snapshot = readDisplaySnapshot();

@@ -117,6 +117,19 @@ DisplaySnapshot readDisplaySnapshot()
     return snapshot;
 }
 
+int monitorHandleNumber(const std::string &adapterName)
+{
+    const std::vector<void *> handles = desktopMonitorHandles();
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        MONITORINFOEXW info;
+        ZeroMemory(&info, sizeof(info));
+        info.cbSize = sizeof(info);
+        if (GetMonitorInfoW(static_cast<HMONITOR>(handles[i]), &info) && toAnsi(info.szDevice) == adapterName)
+            return int(i);
+    }
+    return -1;
+}
+
 bool readDisplayMode(const std::string &adapterName, DisplayMode &mode)
 {
     const std::wstring name = fromAnsi(adapterName);
