@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d&apos;écran</translation>
+        <translation>Changer d'écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l&apos;action du cadran</translation>
+        <translation>Changer l'action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -233,7 +233,7 @@
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l&apos;application</translation>
+        <translation>Raccourcis propres à l'application</translation>
     </message>
     <message>
         <source>All Applications</source>
@@ -252,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>ZMenuItem</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -259,14 +266,14 @@
     </message>
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
-        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l&apos;appareil est branché.</translation>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
     </message>
 </context>
 <context>
     <name>ZPenPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l&apos;application</translation>
+        <translation>Raccourcis propres à l'application</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -282,10 +289,50 @@
     </message>
 </context>
 <context>
+    <name>ZRichButton</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Custom description content</source>
+        <translation>Description personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichItem</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichList</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZUnitEdit</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>ZMenuItem</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -282,10 +289,50 @@
     </message>
 </context>
 <context>
+    <name>ZRichButton</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Custom description content</source>
+        <translation>自定义描述内容</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichItem</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>说明</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichList</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZUnitEdit</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>
