@@ -230,6 +230,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
