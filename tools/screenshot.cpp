@@ -52,9 +52,13 @@ bool savePicture(QWidget &widget, const QString &path)
 // a screen number.
 bool saveDialogPictures(const QString &folder)
 {
-    SimulatedMonitor primary{"DEL4321", QRect(0, 0, 1920, 1080)};
+    SimulatedMonitor primary;
+    primary.pnpId = "DEL4321";
+    primary.mode = QRect(0, 0, 1920, 1080);
     primary.primary = true;
-    SimulatedMonitor pen{"OXL1234", QRect(1920, 0, 1920, 1080)};
+    SimulatedMonitor pen;
+    pen.pnpId = "OXL1234";
+    pen.mode = QRect(1920, 0, 1920, 1080);
     SimulatedDdc ddc;
     ddc.brightness = {0, 70, 100};
     ddc.contrast = {0, 55, 100};

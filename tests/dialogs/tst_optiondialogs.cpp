@@ -15,6 +15,7 @@
 #include "dialogs/zscreendetectdlg.h"
 #include "service/displaysimulation.h"
 #include "tests/common/qtestregistry.h"
+#include "tests/service/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"
@@ -304,9 +305,9 @@ private slots:
     // outlive the dialog and free themselves.
     void screenIdentify()
     {
-        setSimulatedMonitors({{"DEL4321", QRect(0, 0, 1920, 1080)},
-                              {"OXL1234", QRect(1920, 0, 1920, 1080)},
-                              {"DEL1111", QRect(-1280, 0, 1280, 1024)}});
+        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
+                              monitor("OXL1234", QRect(1920, 0, 1920, 1080)),
+                              monitor("DEL1111", QRect(-1280, 0, 1280, 1024))});
         auto dialog = std::make_unique<ZMappingOptionDlg>(MappingOptions());
         QPushButton *identify = row(*dialog, "Screen Identify")->findChild<QPushButton *>(QStringLiteral("riBtnMain"));
 
@@ -350,9 +351,9 @@ private slots:
     {
         QFETCH(int, screenIndex);
         QFETCH(int, runs);
-        SimulatedMonitor pen{"OXL1234", QRect(1920, 0, 1920, 1080)};
+        SimulatedMonitor pen = monitor("OXL1234", QRect(1920, 0, 1920, 1080));
         pen.ddc = SimulatedDdc();
-        setSimulatedMonitors({{"DEL4321", QRect(0, 0, 1920, 1080)}, pen});
+        setSimulatedMonitors({monitor("DEL4321", QRect(0, 0, 1920, 1080), true), pen});
         MappingOptions options;
         options.screenIndex = screenIndex;
         options.penDisplay = 1;
