@@ -15,7 +15,10 @@
 // 20 ms, the reports behind it wait in the queue on either road.
 //
 // Every case runs several times (5 by default); each figure is the median of the runs with the spread
-// across them (lowest..highest). The ratio is the pen path's p99 over its road's floor p99.
+// across them (lowest..highest). The runs of the floors and of both roads at one rate take turns, so
+// the load of a shared machine weighs on all of them alike; the ratio is the pen path's p99 over its
+// road's floor p99. Lost reports are told apart: those the device's own buffer (32 reports) dropped
+// because its read thread did not read in time, and those the queue dropped.
 //
 //     bench_applogic [--runs N] [--seconds S]
 #include <QApplication>
@@ -119,6 +122,7 @@ struct CaseFigures
     uint64_t lost = 0;
     uint64_t direct = 0;
     uint64_t dropped = 0;
+    uint64_t overflowed = 0;
 
     Spread of(double Quantiles::*member) const
     {
@@ -229,198 +233,207 @@ private:
     WaitEvent m_wake;
 };
 
-CaseFigures measureFloor(const Settings &settings, unsigned rate, bool throughWorker)
+// One run of a bare hand-off: the reports' latencies.
+std::vector<double> floorRun(unsigned rate, size_t count, bool throughWorker, uint64_t *lost)
 {
-    CaseFigures figures;
-    const size_t count = size_t(rate * settings.seconds);
-    for (int run = 0; run < settings.runs; ++run) {
-        Mailbox bus;
-        Mailbox device;
-        WorkerQueue queue;
-        std::atomic<bool> running{true};
-        std::vector<Clock::time_point> sent(count);
-        std::vector<Clock::time_point> arrived(count);
-        std::vector<char> seen(count, 0);
+    Mailbox bus;
+    Mailbox device;
+    WorkerQueue queue;
+    std::atomic<bool> running{true};
+    std::vector<Clock::time_point> sent(count);
+    std::vector<Clock::time_point> arrived(count);
+    std::vector<char> seen(count, 0);
 
-        std::thread reader([&] {
+    std::thread reader([&] {
+        size_t item = 0;
+        while (running)
+            if (bus.take(item, 20)) {
+                if (throughWorker)
+                    queue.push(item);
+                else
+                    device.put(item);
+            }
+    });
+    std::thread worker;
+    if (throughWorker)
+        worker = std::thread([&] {
             size_t item = 0;
-            while (running)
-                if (bus.take(item, 20)) {
-                    if (throughWorker)
-                        queue.push(item);
-                    else
-                        device.put(item);
-                }
+            while (running) {
+                if (queue.pop(item))
+                    device.put(item);
+                else
+                    queue.wait();
+            }
         });
-        std::thread worker;
-        if (throughWorker)
-            worker = std::thread([&] {
-                size_t item = 0;
-                while (running) {
-                    if (queue.pop(item))
-                        device.put(item);
-                    else
-                        queue.wait();
-                }
-            });
-        std::thread observer([&] {
-            size_t item = 0;
-            while (running)
-                if (device.take(item, 20)) {
-                    arrived[item] = Clock::now();
-                    seen[item] = 1;
-                }
-        });
+    std::thread observer([&] {
+        size_t item = 0;
+        while (running)
+            if (device.take(item, 20)) {
+                arrived[item] = Clock::now();
+                seen[item] = 1;
+            }
+    });
 
-        paced(rate, count, sent, [&](size_t i) { bus.put(i); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        running = false;
-        queue.wake();
-        reader.join();
-        if (worker.joinable())
-            worker.join();
-        observer.join();
-        const std::vector<double> us = latencies(sent, arrived, seen, &figures.lost);
-        figures.samples += us.size();
-        figures.runs.push_back(quantiles(us));
-    }
-    return figures;
+    paced(rate, count, sent, [&](size_t i) { bus.put(i); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    running = false;
+    queue.wake();
+    reader.join();
+    if (worker.joinable())
+        worker.join();
+    observer.join();
+    return latencies(sent, arrived, seen, lost);
 }
 
 // ---- the pen path
 
-struct PenCase
+// AppLogic with one tablet sending pen reports at a rate, the two observers, and runs on either road.
+class PenBench
 {
-    unsigned rate;
-    bool slowAction;
-    bool oneHop;
-};
+public:
+    PenBench(unsigned rate, size_t count, bool slowAction)
+        : m_rate(rate), m_count(count), m_slowAction(slowAction), m_tablet(plugOnlyTablet("TM09")),
+          m_options(privateWintabOptions("oxbench")), m_app(m_options)
+    {
+        if (slowAction) {
+            m_app.setComponentProbe([](const TabletPacket &packet) {
+                if (packet.kind == TabletPacket::Key && static_cast<const TabletKeyPacket &>(packet).pressed)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            });
+        }
+        m_app.start();
+        setIpcLogSink(nullptr); // the pipe layer's lines would mix with the figures
+        const TabletConfigurePtr configure = desktopConfiguration();
+        m_app.setConfiguration(configure);
+        m_context = std::make_unique<TestWintabContext>(m_options.ipc.session, 0, 0x70000001, 0);
 
-struct PenFigures
-{
-    CaseFigures injected;
-    CaseFigures wintab;
-};
+        // Report i carries x = 1000 + 4i: its injected x and its Wintab x tell it apart.
+        const TabletDeviceInfo device = m_app.deviceInfos().at(0);
+        const PenMappingSettings mapping = penMappingSettings(*configure);
+        const MonitorLayout monitors = monitorLayout(m_app.monitors());
+        m_reports.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const int x = 1000 + 4 * int(i);
+            const int y = 15000;
+            m_reports[i] = SimulatedTablet::penReport(2, 0xA1, x, y, 4000);
+            int X = 0;
+            int Y = 0;
+            normalisePenPoint(PenArea{x, y, 0, 0, device.maximumX, device.maximumY}, 0xA1, mapping, X, Y);
+            m_byInjectedX[X] = i;
+            int wx = 0;
+            int wy = 0;
+            mapToMonitor(monitors, X, Y, wx, wy);
+            m_byWintabX[wx] = i;
+        }
+        m_sent.resize(count);
+        m_injectedAt.resize(count);
+        m_wintabAt.resize(count);
+        m_injected.assign(count, 0);
+        m_entered.assign(count, 0);
 
-PenFigures measurePen(const Settings &settings, const PenCase &c)
-{
-    const size_t count = size_t(c.rate * settings.seconds);
-    SimulatedHidBus &bus = SimulatedHidBus::instance();
-    const std::shared_ptr<SimulatedTablet> tablet = plugOnlyTablet("TM09");
-    const WintabServerOptions options = privateWintabOptions("oxbench");
-    AppLogic app(options);
-    app.setDirectProcessing(c.oneHop);
-    if (c.slowAction) {
-        app.setComponentProbe([](const TabletPacket &packet) {
-            if (packet.kind == TabletPacket::Key && static_cast<const TabletKeyPacket &>(packet).pressed)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The drawing application's side: each WT_PACKET names the ring entry it reads.
+        m_wintab = std::make_unique<WintabPacketObserver>(m_options, *m_context, [this](int32_t x) {
+            const Clock::time_point now = Clock::now();
+            const auto found = m_byWintabX.find(x);
+            std::lock_guard<std::mutex> guard(m_seenLock);
+            if (found != m_byWintabX.end() && !m_entered[found->second]) {
+                m_entered[found->second] = 1;
+                m_wintabAt[found->second] = now;
+            }
+        });
+        if (!m_wintab->waitConnected(m_app.drivers(), 5000))
+            std::fprintf(stderr, "the Wintab observer did not connect\n");
+
+        // The system's side: the HID class's reader takes each input report as it comes.
+        m_virtualDevice = SimulatedHidBus::instance().virtualDevice();
+        m_virtualDevice->takeInputReports();
+        m_observer = std::thread([this] {
+            std::vector<uint8_t> report;
+            while (m_observing) {
+                if (!m_virtualDevice->waitInputReport(report, 20))
+                    continue;
+                const Clock::time_point now = Clock::now();
+                if (report.size() < 4 || report[0] != VirtualPenReportId)
+                    continue;
+                const auto found = m_byInjectedX.find(report[2] | report[3] << 8);
+                std::lock_guard<std::mutex> guard(m_seenLock);
+                if (found != m_byInjectedX.end() && !m_injected[found->second]) {
+                    m_injected[found->second] = 1;
+                    m_injectedAt[found->second] = now;
+                }
+            }
         });
     }
-    app.start();
-    setIpcLogSink(nullptr); // the pipe layer's lines would mix with the figures
-    const TabletConfigurePtr configure = desktopConfiguration();
-    app.setConfiguration(configure);
-    TestWintabContext context(options.ipc.session, 0, 0x70000001, 0);
 
-    // Report i carries x = 1000 + 4i: its injected x and its Wintab x tell it apart.
-    const TabletDeviceInfo device = app.deviceInfos().at(0);
-    const PenMappingSettings mapping = penMappingSettings(*configure);
-    const MonitorLayout monitors = monitorLayout(app.monitors());
-    std::map<int, size_t> byInjectedX;
-    std::map<int, size_t> byWintabX;
-    std::vector<std::vector<uint8_t>> reports(count);
-    for (size_t i = 0; i < count; ++i) {
-        const int x = 1000 + 4 * int(i);
-        const int y = 15000;
-        reports[i] = SimulatedTablet::penReport(2, 0xA1, x, y, 4000);
-        int X = 0;
-        int Y = 0;
-        normalisePenPoint(PenArea{x, y, 0, 0, device.maximumX, device.maximumY}, 0xA1, mapping, X, Y);
-        byInjectedX[X] = i;
-        int wx = 0;
-        int wy = 0;
-        mapToMonitor(monitors, X, Y, wx, wy);
-        byWintabX[wx] = i;
+    ~PenBench()
+    {
+        m_observing = false;
+        m_observer.join();
+        m_wintab.reset();
+        m_app.stop();
+        SimulatedHidBus::instance().unplugTablet(m_tablet);
     }
 
-    std::vector<Clock::time_point> sent(count);
-    std::vector<Clock::time_point> injectedAt(count);
-    std::vector<Clock::time_point> wintabAt(count);
-    std::vector<char> injected(count, 0);
-    std::vector<char> entered(count, 0);
-    std::mutex seenLock; // the observers write, the main thread reads between runs
-
-    // The drawing application's side: each WT_PACKET names the ring entry it reads.
-    WintabPacketObserver wintab(options, context, [&](int32_t x) {
-        const Clock::time_point now = Clock::now();
-        const auto found = byWintabX.find(x);
-        std::lock_guard<std::mutex> guard(seenLock);
-        if (found != byWintabX.end() && !entered[found->second]) {
-            entered[found->second] = 1;
-            wintabAt[found->second] = now;
-        }
-    });
-    if (!wintab.waitConnected(app.drivers(), 5000))
-        std::fprintf(stderr, "the Wintab observer did not connect\n");
-
-    // The system's side: the HID class's reader takes each input report as it comes.
-    std::atomic<bool> observing{true};
-    const std::shared_ptr<VirtualHidClass> virtualDevice = bus.virtualDevice();
-    virtualDevice->takeInputReports();
-    std::thread observer([&] {
-        std::vector<uint8_t> report;
-        while (observing) {
-            if (!virtualDevice->waitInputReport(report, 20))
-                continue;
-            const Clock::time_point now = Clock::now();
-            if (report.size() < 4 || report[0] != VirtualPenReportId)
-                continue;
-            const auto found = byInjectedX.find(report[2] | report[3] << 8);
-            std::lock_guard<std::mutex> guard(seenLock);
-            if (found != byInjectedX.end() && !injected[found->second]) {
-                injected[found->second] = 1;
-                injectedAt[found->second] = now;
+    // One run on the road; adds to the figures of the injected input and of the Wintab entries.
+    void run(bool oneHop, CaseFigures &injected, CaseFigures &wintab)
+    {
+        m_app.setDirectProcessing(oneHop);
+        const std::shared_ptr<SimulatedHidEndpoint> endpoint = SimulatedHidBus::instance().endpoint(m_tablet->path());
+        const uint64_t overflowed = endpoint->overflowedReports();
+        const AppLogic::PacketCounters before = m_app.packetCounters();
+        paced(m_rate, m_count, m_sent, [&](size_t i) {
+            if (m_slowAction && i % (m_rate / 10) == 0) {
+                m_tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+                m_tablet->sendReport(SimulatedTablet::keyReport(false, 0));
             }
-        }
-    });
-
-    PenFigures figures;
-    uint64_t directBefore = app.packetCounters().direct;
-    for (int run = 0; run < settings.runs; ++run) {
-        paced(c.rate, count, sent, [&](size_t i) {
-            if (c.slowAction && i % (c.rate / 10) == 0) {
-                tablet->sendReport(SimulatedTablet::keyReport(true, 1));
-                tablet->sendReport(SimulatedTablet::keyReport(false, 0));
-            }
-            tablet->sendReport(reports[i]);
+            m_tablet->sendReport(m_reports[i]);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // The pen leaves between runs, so the next run's first report is the same kind of event.
-        tablet->sendReport(SimulatedTablet::penReport(2, 0xC0, 0, 0, 0));
+        m_tablet->sendReport(SimulatedTablet::penReport(2, 0xC0, 0, 0, 0));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
         std::vector<double> toInjected;
         std::vector<double> toWintab;
         {
-            std::lock_guard<std::mutex> guard(seenLock);
-            toInjected = latencies(sent, injectedAt, injected, &figures.injected.lost);
-            toWintab = latencies(sent, wintabAt, entered, &figures.wintab.lost);
-            std::fill(injected.begin(), injected.end(), 0);
-            std::fill(entered.begin(), entered.end(), 0);
+            std::lock_guard<std::mutex> guard(m_seenLock);
+            toInjected = latencies(m_sent, m_injectedAt, m_injected, &injected.lost);
+            toWintab = latencies(m_sent, m_wintabAt, m_entered, &wintab.lost);
+            std::fill(m_injected.begin(), m_injected.end(), 0);
+            std::fill(m_entered.begin(), m_entered.end(), 0);
         }
-        figures.injected.samples += toInjected.size();
-        figures.injected.runs.push_back(quantiles(std::move(toInjected)));
-        figures.wintab.samples += toWintab.size();
-        figures.wintab.runs.push_back(quantiles(std::move(toWintab)));
+        injected.samples += toInjected.size();
+        injected.runs.push_back(quantiles(std::move(toInjected)));
+        wintab.samples += toWintab.size();
+        wintab.runs.push_back(quantiles(std::move(toWintab)));
+        const AppLogic::PacketCounters after = m_app.packetCounters();
+        injected.direct += after.direct - before.direct;
+        injected.dropped += after.dropped - before.dropped;
+        injected.overflowed += endpoint->overflowedReports() - overflowed;
     }
-    figures.injected.direct = app.packetCounters().direct - directBefore;
-    figures.injected.dropped = app.packetCounters().dropped;
-    observing = false;
-    observer.join();
-    app.stop();
-    bus.unplugTablet(tablet);
-    return figures;
-}
+
+private:
+    const unsigned m_rate;
+    const size_t m_count;
+    const bool m_slowAction;
+    const std::shared_ptr<SimulatedTablet> m_tablet;
+    const WintabServerOptions m_options;
+    AppLogic m_app;
+    std::unique_ptr<TestWintabContext> m_context;
+    std::vector<std::vector<uint8_t>> m_reports;
+    std::map<int, size_t> m_byInjectedX;
+    std::map<int, size_t> m_byWintabX;
+    std::vector<Clock::time_point> m_sent;
+    std::mutex m_seenLock; // the observers write, the runs read between them
+    std::vector<Clock::time_point> m_injectedAt;
+    std::vector<Clock::time_point> m_wintabAt;
+    std::vector<char> m_injected;
+    std::vector<char> m_entered;
+    std::unique_ptr<WintabPacketObserver> m_wintab;
+    std::shared_ptr<VirtualHidClass> m_virtualDevice;
+    std::atomic<bool> m_observing{true};
+    std::thread m_observer;
+};
 
 // ---- the idle service
 
@@ -480,39 +493,53 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     useOneSimulatedMonitor();
 
-    std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors\n\n", settings.runs, settings.seconds,
-                std::thread::hardware_concurrency());
+    std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors; the runs of the cases of one\n"
+                "rate take turns, so each ratio compares runs under the same load\n\n",
+                settings.runs, settings.seconds, std::thread::hardware_concurrency());
     printHeader();
-    std::map<std::pair<unsigned, bool>, double> floorP99; // (rate, through the worker)
-    for (const unsigned rate : {200u, 1000u}) {
-        for (const bool throughWorker : {false, true}) {
-            const CaseFigures floor = measureFloor(settings, rate, throughWorker);
-            floorP99[{rate, throughWorker}] = floor.of(&Quantiles::p99).median;
-            printCase(std::string("floor: read thread") + (throughWorker ? " + worker" : " only") + ", " +
-                          std::to_string(rate) + " Hz",
-                      floor, floor.lost ? std::to_string(floor.lost) + " lost" : "");
-        }
-    }
-    std::printf("\n");
-    printHeader();
-    for (const bool oneHop : {true, false}) {
-        for (const bool slow : {false, true}) {
-            for (const unsigned rate : {200u, 1000u}) {
-                const PenFigures pen = measurePen(settings, PenCase{rate, slow, oneHop});
-                const std::string name = std::string(oneHop ? "one-hop road" : "queued road") + ", " +
-                                         std::to_string(rate) + " Hz" + (slow ? ", slow action" : "");
-                char ratio[64];
-                std::snprintf(ratio, sizeof ratio, "p99/floor %.1f, ",
-                              pen.injected.of(&Quantiles::p99).median / floorP99[{rate, !oneHop}]);
-                const std::string notes = (slow ? std::string() : std::string(ratio)) +
-                                          std::to_string(pen.injected.lost) + " of " +
-                                          std::to_string(pen.injected.samples + pen.injected.lost) + " lost, " +
-                                          std::to_string(pen.injected.direct) + " one-hop";
-                printCase(name + ": injected", pen.injected, notes);
-                printCase(name + ": Wintab entry", pen.wintab,
-                          std::to_string(pen.wintab.lost) + " lost, queue dropped " +
-                              std::to_string(pen.injected.dropped));
+    for (const bool slow : {false, true}) {
+        for (const unsigned rate : {200u, 1000u}) {
+            const size_t count = size_t(rate * settings.seconds);
+            CaseFigures floors[2];   // read thread only, read thread + worker
+            CaseFigures injected[2]; // one-hop road, queued road
+            CaseFigures wintab[2];
+            {
+                PenBench bench(rate, count, slow);
+                for (int run = 0; run < settings.runs; ++run) {
+                    if (!slow) {
+                        for (int worker = 0; worker < 2; ++worker) {
+                            const std::vector<double> us = floorRun(rate, count, worker != 0, &floors[worker].lost);
+                            floors[worker].samples += us.size();
+                            floors[worker].runs.push_back(quantiles(us));
+                        }
+                    }
+                    for (int road = 0; road < 2; ++road)
+                        bench.run(road == 0, injected[road], wintab[road]);
+                }
             }
+            const std::string at = std::to_string(rate) + " Hz" + (slow ? ", slow action" : "");
+            if (!slow) {
+                printCase("floor: read thread only, " + at, floors[0], "");
+                printCase("floor: read thread + worker, " + at, floors[1], "");
+            }
+            for (int road = 0; road < 2; ++road) {
+                const std::string name = std::string(road == 0 ? "one-hop road, " : "queued road, ") + at;
+                std::string notes;
+                if (!slow) {
+                    char ratio[64];
+                    std::snprintf(ratio, sizeof ratio, "p99/floor %.1f, ",
+                                  injected[road].of(&Quantiles::p99).median / floors[road].of(&Quantiles::p99).median);
+                    notes = ratio;
+                }
+                notes += std::to_string(injected[road].lost) + " of " +
+                         std::to_string(injected[road].samples + injected[road].lost) + " lost (" +
+                         std::to_string(injected[road].overflowed) + " device buffer, " +
+                         std::to_string(injected[road].dropped) + " queue), " + std::to_string(injected[road].direct) +
+                         " one-hop";
+                printCase(name + ": injected", injected[road], notes);
+                printCase(name + ": Wintab entry", wintab[road], std::to_string(wintab[road].lost) + " lost");
+            }
+            std::printf("\n");
         }
     }
     measureIdle();
