@@ -8,7 +8,7 @@
 // worker's queue high-water mark, the process's memory at the start and the end, and whether any
 // input stayed held after an unplug.
 //
-//     soak [--seconds N]          (600 by default)
+//     soak [--seconds N] [--queued]          (600 s by default; --queued: every report through the worker)
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
@@ -142,11 +142,14 @@ std::string kibibytes(int64_t bytes)
 int main(int argc, char **argv)
 {
     double seconds = 600;
+    bool queued = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
             seconds = std::max(5.0, std::atof(argv[++i]));
+        } else if (std::string(argv[i]) == "--queued") {
+            queued = true;
         } else {
-            std::fprintf(stderr, "usage: soak [--seconds N]\n");
+            std::fprintf(stderr, "usage: soak [--seconds N] [--queued]\n");
             return 2;
         }
     }
@@ -158,6 +161,7 @@ int main(int argc, char **argv)
     const std::shared_ptr<SimulatedTablet> tablet = plugOnlyTablet("TM09");
 
     AppLogic app(privateWintabOptions("oxsoak"));
+    app.setDirectProcessing(!queued);
     app.start();
     setIpcLogSink(nullptr);
     TabletConfigurePtr configure = desktopConfiguration();
@@ -173,7 +177,8 @@ int main(int argc, char **argv)
     const uint64_t overflowedAtStart = bound->overflowedReports();
     const AppLogic::PacketCounters countersAtStart = app.packetCounters();
 
-    std::printf("soak: %.0f s; TM09 drawing at 1000 reports a second; TM28 plugged and unplugged every 3 s\n", seconds);
+    std::printf("soak: %.0f s; TM09 drawing at 1000 reports a second; TM28 plugged and unplugged every 3 s; %s\n",
+                seconds, queued ? "every report through the worker" : "the one-hop road");
     std::fflush(stdout);
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(int64_t(seconds * 1000));
     int cycles = 0;
