@@ -33,7 +33,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        clearSimulatedDisplays();
+        QVERIFY(setMonitorsAndSettle({}));
         home.reset();
     }
 
