@@ -230,6 +230,140 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Température de couleur de l'écran</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Gain RVB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptateur ou port d'affichage non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d'options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Raccourcis propres à l'application</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Utiliser les touches de la tablette</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Utiliser la molette de la tablette</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Sensibilité de la molette</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Régler la sensibilité de la molette de la tablette</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Utiliser les zones tactiles de la tablette</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
@@ -252,6 +386,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d'options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Identifier les écrans</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Détecter et identifier les écrans</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Régler la couleur de l'écran</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>L'écran cible n'est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -267,6 +440,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d'options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Raccourcis propres à l'application</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Courbe de pression</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Utiliser le panneau de la courbe de pression</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Prise en charge des jeux FPS</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Disponible uniquement en mode souris sous Windows</translation>
     </message>
 </context>
 <context>
@@ -315,6 +527,13 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>
