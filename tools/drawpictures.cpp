@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -282,6 +283,22 @@ void drawDisconnected(QPainter &painter)
     painter.drawLine(QPointF(382, 122), QPointF(370, 134));
 }
 
+// Touch-pad arrows of the tablet layout view, on a 24 x 24 grid: a filled triangle pointing up,
+// turned for the other directions, in the colour of the view's outlines.
+void drawTouchArrow(QPainter &painter, qreal degrees)
+{
+    painter.translate(12, 12);
+    painter.rotate(degrees);
+    QPainterPath arrow;
+    arrow.moveTo(0, -6);
+    arrow.lineTo(6.5, 4);
+    arrow.lineTo(-6.5, 4);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(60, 60, 60, 160), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(205, 245, 100));
+    painter.drawPath(arrow);
+}
+
 // The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
 void drawLogo(QPainter &painter, int size)
 {
@@ -403,6 +420,13 @@ int main(int argc, char *argv[])
     for (int size : {32, 256}) {
         ok &= save(root, QStringLiteral("image/comm/%1x%1/logo_%1x%1.png").arg(size), QSize(size, size),
                    [size](QPainter &p) { drawLogo(p, size); });
+    }
+    // Touch-pad arrows of the tablet layout view.
+    for (const auto &arrow : {std::make_pair("up", 0.0), std::make_pair("down", 180.0), std::make_pair("left", 270.0),
+                              std::make_pair("right", 90.0)}) {
+        const qreal degrees = arrow.second;
+        ok &= save(root, QStringLiteral("image/comm/24x24/arrow_%1_24x24.png").arg(QLatin1String(arrow.first)), icon,
+                   [degrees](QPainter &p) { drawTouchArrow(p, degrees); });
     }
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
