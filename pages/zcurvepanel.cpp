@@ -46,7 +46,9 @@ void ZCurvePanel::syncSize()
 
 QVector<QPointF> ZCurvePanel::curveParam() const
 {
-    return handles.curveParam();
+    CurveHandles current = handles;
+    current.setSize(width(), height());
+    return current.curveParam();
 }
 
 void ZCurvePanel::setCurveParam(const QVector<QPointF> &points)
