@@ -47,21 +47,22 @@ ComponentState key(int number, bool mainGroup, bool pressed = true)
     state.pressed = pressed ? 1 : 0;
     return state;
 }
-ComponentState dial(int number, int value)
+// A dial step (value: 0 centre press, 1 or 2 a turn) or a touch (value: the touch event).
+ComponentState pressedComponent(int kind, int number, int value)
 {
     ComponentState state;
-    state.kind = ComponentState::Dial;
+    state.kind = kind;
     state.number = quint16(number);
     state.value = quint16(value);
     return state;
 }
+ComponentState dial(int number, int value)
+{
+    return pressedComponent(ComponentState::Dial, number, value);
+}
 ComponentState touch(int strip, int event)
 {
-    ComponentState state;
-    state.kind = ComponentState::Touch;
-    state.number = quint16(strip);
-    state.value = quint16(event);
-    return state;
+    return pressedComponent(ComponentState::Touch, strip, event);
 }
 
 QList<int> litComponents(const ZHotkeyLayoutPanel &panel)
