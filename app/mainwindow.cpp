@@ -27,6 +27,7 @@
 #include "service/displaymanager_win32.h"
 #include "service/tabletpacketwrapper.h"
 #include "ui_mainwindow.h"
+#include "widgets/modalrunner.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"
@@ -396,7 +397,7 @@ void MainWindow::slotAppOptionsActivated(int index)
         return;
     {
         ZAppSelectDlg picker(this);
-        if (picker.exec() == QDialog::Accepted) {
+        if (runModal(picker) == QDialog::Accepted) {
             penPanel->refreshAppList();
             hotkeyPanel->refreshAppList();
         }

@@ -27,7 +27,7 @@ bool InterprocessCommunication::open(const std::string &name, IpcDataCallback da
     const std::string fullName = sessionObjectName(name, options.session);
     {
         std::lock_guard<std::mutex> lock(handlesMutex);
-        if (!pipeplatform::createEvent(handles))
+        if (!pipeplatform::createStopEvent(handles))
             return false;
     }
     const pipeplatform::StopQuery stopRequested = [this, abort] { return stop.load() || (abort && abort->load()); };
@@ -39,23 +39,27 @@ bool InterprocessCommunication::open(const std::string &name, IpcDataCallback da
         return false;
     }
     connectionNumber = number;
-    if (!client) {
+    if (!client)
         ipcLog(IpcLogChannel::Console, "new client idd:" + std::to_string(number));
-        connected = true;
-        return true;
-    }
 
+    // Connected before the reader starts, so its end (and the disconnect it reports) always comes after.
     if (connectionCallback)
-        connectionCallback(nullptr, number, true);
+        connectionCallback(client ? nullptr : weak_from_this().lock(), number, true);
     connected = true;
-    stop = false;
     {
         std::lock_guard<std::mutex> lock(keepAliveMutex);
         readerDone = false;
     }
-    const bool started = reader.start([this] { readerLoop(); });
-    if (!started) {
+    const bool mayStart = !options.mayStartReader || options.mayStartReader();
+    if (!mayStart || !reader.start([this] { readerLoop(); })) {
+        // Not connected after all: whoever counted on the connection learns it and may try again.
         connected = false;
+        {
+            std::lock_guard<std::mutex> lock(keepAliveMutex);
+            readerDone = true;
+        }
+        if (connectionCallback)
+            connectionCallback(nullptr, number, false);
         closeHandles();
         return false;
     }
@@ -80,11 +84,13 @@ void InterprocessCommunication::readerLoop()
         });
     }
     connected = false;
+    // The callback may drop the last other reference to this end (a server forgetting a client that
+    // left), and after requestClose nobody else may hold it: it goes here, as the thread's last act.
+    std::shared_ptr<InterprocessCommunication> self = weak_from_this().lock();
     if (connectionCallback)
         connectionCallback(nullptr, connectionNumber, false);
     ipcLog(IpcLogChannel::Console, "ConnectNamedPipe end");
 
-    // After requestClose this end may be held by nobody else: let it go here, as the thread's last act.
     std::shared_ptr<InterprocessCommunication> last;
     std::lock_guard<std::mutex> lock(keepAliveMutex);
     readerDone = true;
@@ -102,7 +108,7 @@ void InterprocessCommunication::requestStop()
 {
     stop = true;
     std::lock_guard<std::mutex> lock(handlesMutex);
-    pipeplatform::signalEvent(handles);
+    pipeplatform::signalStop(handles);
 }
 
 void InterprocessCommunication::close()
@@ -133,7 +139,7 @@ void InterprocessCommunication::closeHandles()
 {
     std::lock_guard<std::mutex> lock(handlesMutex);
     pipeplatform::closePipe(handles);
-    pipeplatform::closeEvent(handles);
+    pipeplatform::closeStopEvent(handles);
 }
 
 namespace {

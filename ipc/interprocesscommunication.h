@@ -1,7 +1,9 @@
 #pragma once
-// One end of the Wintab pipe, as a client (with a reader thread that hands whole records to the data
-// callback) or as one server instance (write only; it learns that its client is gone from a failed
-// write). The layer moves bytes only; it knows nothing of what they mean.
+// One end of the Wintab pipe, as a client or as one server instance. Each end has a reader thread: a
+// client's hands whole records to the data callback; a server instance's only waits for its client to
+// go (the pipe carries records from the server to the clients alone). An end reports itself connected
+// to the connection callback before its reader starts and disconnected when its reader ends. The layer
+// moves bytes only; it knows nothing of what they mean.
 
 #include <atomic>
 #include <cstdint>
@@ -30,7 +32,9 @@ public:
     InterprocessCommunication &operator=(const InterprocessCommunication &) = delete;
 
     // Opens this end of name + "_" + session as a client or as a server instance; an open end is
-    // closed first. abort, when given, ends a pending connect like requestStop does.
+    // closed first. abort, when given, ends a pending connect like requestStop does. Once connected,
+    // the connection callback hears (client: empty, server instance: this end, number, true) and the
+    // reader starts; when the reader cannot start, it hears (empty, number, false) and open fails.
     bool open(const std::string &name, IpcDataCallback data, bool client, IpcConnectionCallback connection, int number,
               const std::atomic<bool> *abort = nullptr);
     // True only when all n bytes went out within the write time-out.
@@ -45,7 +49,7 @@ public:
 
     int iid() const { return connectionNumber; }
     bool isConnected() const { return connected.load(); }
-    // Sets the stop flag and signals the connect event (ends a pending server connect).
+    // Sets the stop flag and signals the stop event (ends a pending connect and the reader's read).
     void requestStop();
 
 private:
@@ -55,7 +59,7 @@ private:
     IpcThread reader;
     std::atomic<bool> stop{false};
     PipeHandles handles;
-    std::mutex handlesMutex; // guards the event handle against requestStop on another thread
+    std::mutex handlesMutex; // guards the stop event against requestStop on another thread
     std::atomic<bool> connected{false};
     IpcConnectionCallback connectionCallback;
     IpcDataCallback dataCallback;

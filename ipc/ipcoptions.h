@@ -3,6 +3,7 @@
 // their own session suffix and shorter time-outs, so that runs side by side never meet.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "ipc/sessionid.h"
@@ -15,4 +16,10 @@ struct IpcOptions
     int writeTimeoutMs = 100;                // a write fails when not done by then
     size_t recordSize = 32;                  // the client hands on whole records of this size
     std::string runtimeDir;                  // Linux: folder of the sockets; empty: the user's default
+
+    // Seams of the tests (empty in the product): what runs when a server instance is about to wait for
+    // its client, and whether an end's reader thread may start (false: its start fails, as when no
+    // thread can be created).
+    std::function<void()> onServerWaiting;
+    std::function<bool()> mayStartReader;
 };

@@ -1,6 +1,8 @@
 #include "ipc/ipcserver.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -39,10 +41,18 @@ void IPCServer::acceptLoop()
     int number = 1;
     while (!stopFlag) {
         const auto begin = Clock::now();
-        auto instance = acceptServerInstance(pipeName, dataCallback, connectionCallback, number, options, &stopFlag);
-        if (instance) {
-            if (connectionCallback)
-                connectionCallback(instance, number, true);
+        // An accepted instance has been handed to the connection callback already. A number once
+        // announced is used up, even when its connection failed to start right after.
+        auto announced = std::make_shared<std::atomic<bool>>(false);
+        IpcConnectionCallback callback =
+            [announced, forward = connectionCallback](std::shared_ptr<InterprocessCommunication> connection, int n,
+                                                      bool connected) {
+                if (connected)
+                    *announced = true;
+                if (forward)
+                    forward(std::move(connection), n, connected);
+            };
+        if (acceptServerInstance(pipeName, dataCallback, callback, number, options, &stopFlag) || *announced) {
             ++number;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The accept loop of the pipe's server side: one server instance always waits for the next client;
-// accepted connections are numbered 1, 2, 3, ... and handed to the connection callback.
+// accepted connections are numbered 1, 2, 3, ... and handed to the connection callback, which hears
+// again from a connection's reader when its client has gone.
 
 #include <atomic>
 #include <string>

@@ -2,16 +2,21 @@
 
 #include <vector>
 
+#include "ipc/sessionsecurity.h"
+
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 namespace {
 
-// The TOKEN_USER of a process's token, or empty.
-std::vector<BYTE> tokenUser(HANDLE process)
+// The TOKEN_USER of this process's token, or empty.
+std::vector<BYTE> ownTokenUser()
 {
     std::vector<BYTE> buffer;
     HANDLE token = nullptr;
-    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return buffer;
     DWORD size = 0;
     GetTokenInformation(token, TokenUser, nullptr, 0, &size);
@@ -33,62 +38,60 @@ PSID userSid(std::vector<BYTE> &user)
 
 struct OwnerSecurity::Impl
 {
-    std::vector<BYTE> user;
-    std::vector<BYTE> system;
-    std::vector<BYTE> acl;
-    SECURITY_DESCRIPTOR descriptor{};
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
     SECURITY_ATTRIBUTES attributes{};
-    bool valid = false;
 };
 
 OwnerSecurity::OwnerSecurity() : impl(std::make_unique<Impl>())
 {
-    impl->user = tokenUser(GetCurrentProcess());
-    PSID user = userSid(impl->user);
-    if (!user || !IsValidSid(user))
-        return;
-    DWORD systemSize = SECURITY_MAX_SID_SIZE;
-    impl->system.resize(systemSize);
-    if (!CreateWellKnownSid(WinLocalSystemSid, nullptr, impl->system.data(), &systemSize))
-        return;
-    PSID system = impl->system.data();
-    const DWORD aclSize =
-        sizeof(ACL) + 2 * (sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD)) + GetLengthSid(user) + GetLengthSid(system);
-    impl->acl.resize(aclSize);
-    PACL acl = reinterpret_cast<PACL>(impl->acl.data());
-    if (!InitializeAcl(acl, aclSize, ACL_REVISION) || !AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, user) ||
-        !AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, system))
-        return;
-    if (!InitializeSecurityDescriptor(&impl->descriptor, SECURITY_DESCRIPTOR_REVISION) ||
-        !SetSecurityDescriptorDacl(&impl->descriptor, TRUE, acl, FALSE))
+    const std::string sddl = sessionObjectSddl(currentUserSid());
+    if (sddl.empty() || !ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl.c_str(), SDDL_REVISION_1,
+                                                                              &impl->descriptor, nullptr))
         return;
     impl->attributes.nLength = sizeof(SECURITY_ATTRIBUTES);
-    impl->attributes.lpSecurityDescriptor = &impl->descriptor;
+    impl->attributes.lpSecurityDescriptor = impl->descriptor;
     impl->attributes.bInheritHandle = FALSE;
-    impl->valid = true;
 }
 
-OwnerSecurity::~OwnerSecurity() = default;
+OwnerSecurity::~OwnerSecurity()
+{
+    if (impl->descriptor)
+        LocalFree(impl->descriptor);
+}
 
 void *OwnerSecurity::attributes() const
 {
-    return impl->valid ? &impl->attributes : nullptr;
+    return impl->descriptor ? &impl->attributes : nullptr;
 }
 
-bool isProcessOfSameUserAndSession(unsigned long processId)
+std::string currentUserSid()
 {
+    std::vector<BYTE> user = ownTokenUser();
+    PSID sid = userSid(user);
+    char *text = nullptr;
+    if (!sid || !ConvertSidToStringSidA(sid, &text))
+        return std::string();
+    std::string result(text);
+    LocalFree(text);
+    return result;
+}
+
+bool isPipeServerOfSameUserAndSession(void *pipe)
+{
+    ULONG server = 0;
     DWORD ownSession = 0;
-    DWORD peerSession = 0;
-    if (!ProcessIdToSessionId(GetCurrentProcessId(), &ownSession) || !ProcessIdToSessionId(processId, &peerSession) ||
-        ownSession != peerSession)
+    DWORD serverSession = 0;
+    if (!GetNamedPipeServerProcessId(pipe, &server) || !ProcessIdToSessionId(GetCurrentProcessId(), &ownSession) ||
+        !ProcessIdToSessionId(server, &serverSession) || ownSession != serverSession)
         return false;
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (!process)
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(pipe, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
         return false;
-    std::vector<BYTE> peer = tokenUser(process);
-    CloseHandle(process);
-    std::vector<BYTE> own = tokenUser(GetCurrentProcess());
-    PSID peerSid = userSid(peer);
-    PSID ownSid = userSid(own);
-    return peerSid && ownSid && EqualSid(peerSid, ownSid);
+    std::vector<BYTE> user = ownTokenUser();
+    PSID own = userSid(user);
+    const bool same = owner && own && EqualSid(owner, own);
+    LocalFree(descriptor);
+    return same;
 }

@@ -167,29 +167,29 @@ bool stampOf(const std::string &path, PathStamp &stamp)
 
 namespace pipeplatform {
 
-bool createEvent(PipeHandles &handles)
+bool createStopEvent(PipeHandles &handles)
 {
-    closeEvent(handles);
+    closeStopEvent(handles);
     const int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (fd < 0)
         return false;
-    handles.event = fd;
+    handles.stopEvent = fd;
     return true;
 }
 
-void signalEvent(PipeHandles &handles)
+void signalStop(PipeHandles &handles)
 {
-    if (handles.event == PipeHandles::invalid)
+    if (handles.stopEvent == PipeHandles::invalid)
         return;
     const uint64_t one = 1; // never read back: the event stays signalled (manual reset)
-    [[maybe_unused]] ssize_t written = ::write(fdOf(handles.event), &one, sizeof(one));
+    [[maybe_unused]] ssize_t written = ::write(fdOf(handles.stopEvent), &one, sizeof(one));
 }
 
-void closeEvent(PipeHandles &handles)
+void closeStopEvent(PipeHandles &handles)
 {
-    if (handles.event != PipeHandles::invalid)
-        ::close(fdOf(handles.event));
-    handles.event = PipeHandles::invalid;
+    if (handles.stopEvent != PipeHandles::invalid)
+        ::close(fdOf(handles.stopEvent));
+    handles.stopEvent = PipeHandles::invalid;
 }
 
 bool openClient(PipeHandles &handles, const std::string &fullName, const IpcOptions &options,
@@ -219,7 +219,7 @@ bool openClient(PipeHandles &handles, const std::string &fullName, const IpcOpti
             return true;
         if (stopRequested() || remainingMs(deadline) == 0)
             break;
-        pollfd wake = {fdOf(handles.event), POLLIN, 0};
+        pollfd wake = {fdOf(handles.stopEvent), POLLIN, 0};
         poll(&wake, 1, std::min(5, remainingMs(deadline)));
     }
     closePipe(handles);
@@ -242,9 +242,11 @@ bool openServer(PipeHandles &handles, const std::string &fullName, const IpcOpti
     ::unlink(path.c_str()); // a socket left by an instance of an ended server, or by our previous one
     if (listener >= 0 && bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0 &&
         stampOf(path, bound) && listen(listener, 4) == 0) {
+        if (options.onServerWaiting)
+            options.onServerWaiting();
         const auto deadline = Clock::now() + std::chrono::milliseconds(options.serverConnectTimeoutMs);
         while (client < 0 && !stopRequested() && remainingMs(deadline) > 0) {
-            pollfd waits[2] = {{listener, POLLIN, 0}, {fdOf(handles.event), POLLIN, 0}};
+            pollfd waits[2] = {{listener, POLLIN, 0}, {fdOf(handles.stopEvent), POLLIN, 0}};
             if (poll(waits, 2, remainingMs(deadline)) <= 0 || (waits[1].revents & POLLIN))
                 continue;
             const int accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -281,7 +283,7 @@ int readSome(PipeHandles &handles, uint8_t *buffer, int max)
 {
     const int fd = fdOf(handles.pipe);
     for (;;) {
-        pollfd waits[2] = {{fd, POLLIN, 0}, {fdOf(handles.event), POLLIN, 0}};
+        pollfd waits[2] = {{fd, POLLIN, 0}, {fdOf(handles.stopEvent), POLLIN, 0}};
         if (poll(waits, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -325,7 +327,7 @@ bool writeAll(PipeHandles &handles, const void *data, int n, int timeoutMs)
 
 void cancelIo(PipeHandles &)
 {
-    // The reader waits on the event too; signalling it is the cancellation.
+    // The reader waits on the stop event too; signalling it is the cancellation.
 }
 
 void closePipe(PipeHandles &handles)

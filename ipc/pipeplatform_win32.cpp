@@ -51,40 +51,43 @@ void releaseServerName(const std::string &name)
         serverNames().erase(found);
 }
 
-// Waits for an overlapped operation that was cancelled (or that completes anyway) to end, so that
-// its OVERLAPPED and buffer are free again.
+// Cancels an overlapped operation and waits until it has ended (cancelled, or completed anyway), so
+// that its OVERLAPPED and buffer may go. The operation's event is its own: only the operation's end
+// signals it, so the wait cannot end early; the loop makes sure of it all the same.
 void cancelAndWait(HANDLE pipe, OVERLAPPED &overlapped)
 {
     CancelIoEx(pipe, &overlapped);
     DWORD transferred = 0;
     GetOverlappedResult(pipe, &overlapped, &transferred, TRUE);
+    while (!HasOverlappedIoCompleted(&overlapped))
+        Sleep(1);
 }
 
 } // namespace
 
 namespace pipeplatform {
 
-bool createEvent(PipeHandles &handles)
+bool createStopEvent(PipeHandles &handles)
 {
-    closeEvent(handles);
+    closeStopEvent(handles);
     HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!event)
         return false;
-    handles.event = valueOf(event);
+    handles.stopEvent = valueOf(event);
     return true;
 }
 
-void signalEvent(PipeHandles &handles)
+void signalStop(PipeHandles &handles)
 {
-    if (handles.event != PipeHandles::invalid)
-        SetEvent(handleOf(handles.event));
+    if (handles.stopEvent != PipeHandles::invalid)
+        SetEvent(handleOf(handles.stopEvent));
 }
 
-void closeEvent(PipeHandles &handles)
+void closeStopEvent(PipeHandles &handles)
 {
-    if (handles.event != PipeHandles::invalid)
-        CloseHandle(handleOf(handles.event));
-    handles.event = PipeHandles::invalid;
+    if (handles.stopEvent != PipeHandles::invalid)
+        CloseHandle(handleOf(handles.stopEvent));
+    handles.stopEvent = PipeHandles::invalid;
 }
 
 bool openClient(PipeHandles &handles, const std::string &fullName, const IpcOptions &options,
@@ -96,8 +99,7 @@ bool openClient(PipeHandles &handles, const std::string &fullName, const IpcOpti
         FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
     if (pipe == INVALID_HANDLE_VALUE)
         return false;
-    ULONG server = 0;
-    if (!GetNamedPipeServerProcessId(pipe, &server) || !isProcessOfSameUserAndSession(server)) {
+    if (!isPipeServerOfSameUserAndSession(pipe)) {
         CloseHandle(pipe);
         return false;
     }
@@ -140,9 +142,16 @@ bool openServer(PipeHandles &handles, const std::string &fullName, const IpcOpti
     handles.pipe = valueOf(pipe);
     handles.serverName = fullName;
 
-    HANDLE event = handleOf(handles.event);
+    // The connect has an event of its own: ConnectNamedPipe resets the event it is given, so a stop
+    // event given to it could lose a stop that came just before.
     OVERLAPPED overlapped = {};
-    overlapped.hEvent = event;
+    overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent) {
+        closePipe(handles);
+        return false;
+    }
+    if (options.onServerWaiting)
+        options.onServerWaiting();
     bool connected = false;
     if (ConnectNamedPipe(pipe, &overlapped)) {
         connected = true;
@@ -151,21 +160,21 @@ bool openServer(PipeHandles &handles, const std::string &fullName, const IpcOpti
         if (error == ERROR_PIPE_CONNECTED) {
             connected = true;
         } else if (error == ERROR_IO_PENDING) {
-            const DWORD wait =
-                WaitForSingleObject(event, static_cast<DWORD>(std::max(0, options.serverConnectTimeoutMs)));
+            HANDLE waits[2] = {overlapped.hEvent, handleOf(handles.stopEvent)};
+            const DWORD wait = WaitForMultipleObjects(2, waits, FALSE,
+                                                      static_cast<DWORD>(std::max(0, options.serverConnectTimeoutMs)));
             DWORD transferred = 0;
-            if (wait == WAIT_OBJECT_0 && !stopRequested() &&
-                GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
+            if (wait == WAIT_OBJECT_0 && GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))
                 connected = true;
             else
                 cancelAndWait(pipe, overlapped);
         }
     }
+    CloseHandle(overlapped.hEvent);
     if (!connected || stopRequested()) {
         closePipe(handles);
         return false;
     }
-    ResetEvent(event);
     return true;
 }
 
@@ -181,7 +190,7 @@ int readSome(PipeHandles &handles, uint8_t *buffer, int max)
     if (ReadFile(pipe, buffer, static_cast<DWORD>(max), &transferred, &overlapped)) {
         result = static_cast<int>(transferred);
     } else if (GetLastError() == ERROR_IO_PENDING) {
-        HANDLE waits[2] = {overlapped.hEvent, handleOf(handles.event)};
+        HANDLE waits[2] = {overlapped.hEvent, handleOf(handles.stopEvent)};
         const DWORD wait = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
         if (wait == WAIT_OBJECT_0) {
             if (GetOverlappedResult(pipe, &overlapped, &transferred, FALSE))

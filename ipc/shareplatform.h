@@ -8,8 +8,9 @@ namespace shareplatform {
 // Opens the named mutex, else creates it (not owned, not inheritable, this user and the system only).
 void *openMutex(const std::string &fullName);
 void closeMutex(void *mutex);
-// 0 when acquired (also when its owner had ended); otherwise the wait's result code.
-long waitMutex(void *mutex, int timeoutMs);
+// 0 when acquired, also when its owner had ended while holding it (then abandoned is set); otherwise
+// the wait's result code.
+long waitMutex(void *mutex, int timeoutMs, bool *abandoned);
 // 0 when released; otherwise the error code.
 long releaseMutex(void *mutex);
 

@@ -85,8 +85,9 @@ void closeMutex(void *handle)
     delete mutex;
 }
 
-long waitMutex(void *handle, int timeoutMs)
+long waitMutex(void *handle, int timeoutMs, bool *abandoned)
 {
+    *abandoned = false;
     auto mutex = static_cast<LinuxMutex *>(handle);
     timespec deadline = {};
     clock_gettime(CLOCK_REALTIME, &deadline);
@@ -97,8 +98,10 @@ long waitMutex(void *handle, int timeoutMs)
     int result = pthread_mutex_trylock(&mutex->segment->mutex);
     if (result == EBUSY)
         result = pthread_mutex_timedlock(&mutex->segment->mutex, &deadline);
-    if (result == EOWNERDEAD) // its owner ended while holding it: the block is used as it is
+    if (result == EOWNERDEAD) { // its owner ended while holding it: the block is used as it is
+        *abandoned = true;
         result = pthread_mutex_consistent(&mutex->segment->mutex);
+    }
     return result;
 }
 

@@ -23,9 +23,10 @@ void closeMutex(void *mutex)
         CloseHandle(mutex);
 }
 
-long waitMutex(void *mutex, int timeoutMs)
+long waitMutex(void *mutex, int timeoutMs, bool *abandoned)
 {
     const DWORD result = WaitForSingleObject(mutex, timeoutMs < 0 ? 0 : static_cast<DWORD>(timeoutMs));
+    *abandoned = result == WAIT_ABANDONED;
     if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED)
         return 0;
     return result == WAIT_FAILED ? static_cast<long>(GetLastError()) : static_cast<long>(result);
@@ -39,9 +40,11 @@ long releaseMutex(void *mutex)
 bool openMapping(const std::string &fullName, size_t size, void *&mapping, void *&view)
 {
     HANDLE handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, fullName.c_str());
-    if (!handle)
-        handle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
-                                    fullName.c_str());
+    if (!handle) {
+        OwnerSecurity security;
+        handle = CreateFileMappingA(INVALID_HANDLE_VALUE, static_cast<SECURITY_ATTRIBUTES *>(security.attributes()),
+                                    PAGE_READWRITE, 0, static_cast<DWORD>(size), fullName.c_str());
+    }
     if (!handle)
         return false;
     void *address = MapViewOfFile(handle, FILE_MAP_ALL_ACCESS, 0, 0, size);

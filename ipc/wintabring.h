@@ -14,11 +14,6 @@ constexpr uint32_t ringIndex(uint32_t serial)
     return serial & kWintabRingMask;
 }
 
-// Index of the entry before a serial (the previous packet of Stylink's relative buttons).
-constexpr uint32_t ringPreviousIndex(uint32_t serial)
-{
-    return (serial - 1u) & kWintabRingMask;
-}
 
 // Serials written after head, counted modulo 2^32. A head that lies ahead of tail (more than half
 // the serial space away) means nothing is waiting.
@@ -51,6 +46,19 @@ constexpr bool ringHolds(uint32_t head, uint32_t tail, uint32_t serial)
 {
     const uint32_t start = ringReadStart(head, tail);
     return serial - start < tail - start;
+}
+
+// The packet before serial (Stylink's relative buttons compare with it), or null when the ring no
+// longer or never held it for this context: it was overwritten (the reader skipped to the oldest kept
+// entry), or it would come from before the slot was taken (the entry there does not carry its serial).
+inline const WintabPacketEntry *ringPreviousEntry(const WintabPacketRing &ring, uint32_t serial)
+{
+    const uint32_t previous = serial - 1u;
+    const uint32_t age = ring.tail - previous; // 1 for the newest entry
+    const WintabPacketEntry &entry = ring.entries[ringIndex(previous)];
+    if (age == 0 || age > static_cast<uint32_t>(kWintabRingCapacity) || entry.serial != previous)
+        return nullptr;
+    return &entry;
 }
 
 // Writes one entry at the ring's tail, stamps it with its serial and advances tail. Returns the

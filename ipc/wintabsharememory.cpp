@@ -16,7 +16,7 @@ WintabShareMemory::~WintabShareMemory()
     close();
     while (owner.load() == std::this_thread::get_id() && depth > 0) {
         if (!unlock())
-            break;
+            break; // reported by unlock
     }
     if (mutex)
         shareplatform::closeMutex(mutex);
@@ -53,29 +53,45 @@ bool WintabShareMemory::lock(int timeoutMs)
 {
     if (!mutex)
         return false;
-    const long result = shareplatform::waitMutex(mutex, timeoutMs);
+    bool abandoned = false;
+    const long result = shareplatform::waitMutex(mutex, timeoutMs, &abandoned);
     if (result != 0) {
         ipcLog(IpcLogChannel::Console, "lock fail, dwWait:" + std::to_string(result));
         return false;
     }
-    owner = std::this_thread::get_id();
-    ++depth;
+    // Held from here on. A mutex left by a thread that ended holding it starts a new count: its records
+    // are that thread's.
+    const std::thread::id self = std::this_thread::get_id();
+    if (!abandoned && owner.load() == self && depth > 0) {
+        ++depth;
+    } else {
+        owner = self;
+        depth = 1;
+    }
     locked = true;
     return true;
 }
 
 bool WintabShareMemory::unlock()
 {
-    if (!mutex || !locked || owner.load() != std::this_thread::get_id() || depth <= 0)
+    if (!mutex || owner.load() != std::this_thread::get_id() || depth <= 0)
         return false;
-    const long error = shareplatform::releaseMutex(mutex);
-    if (error != 0) {
-        ipcLog(IpcLogChannel::Debugger, "DLL ReleaseMutex fail,errno:" + std::to_string(error));
-        return false;
-    }
-    if (--depth == 0) {
+    // The records change before the release: once released, another thread may take the mutex and
+    // write its own.
+    const int remaining = depth - 1;
+    depth = remaining;
+    if (remaining == 0) {
         owner = std::thread::id();
         locked = false;
+    }
+    const long error = shareplatform::releaseMutex(mutex);
+    if (error != 0) {
+        // Still held: the records say so again.
+        owner = std::this_thread::get_id();
+        depth = remaining + 1;
+        locked = true;
+        ipcLog(IpcLogChannel::Debugger, "DLL ReleaseMutex fail,errno:" + std::to_string(error));
+        return false;
     }
     return true;
 }

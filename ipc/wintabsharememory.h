@@ -28,12 +28,12 @@ public:
     void close();
 
     // Waits for the session mutex (the default time-out, or the one given). A mutex that its owner
-    // left behind by ending counts as acquired. Each acquisition is released by unlock() on the
+    // left behind by ending counts as acquired. Acquisitions nest; each is released by unlock() on the
     // thread that took it.
     bool lock();
     bool lock(int timeoutMs);
     // Releases one acquisition of the calling thread; false when this thread holds none or the release
-    // failed.
+    // failed (the acquisition is then still held). Callers check it.
     bool unlock();
     // True while some thread of this object holds the mutex.
     bool isLocked() const { return locked.load(); }
@@ -43,6 +43,9 @@ private:
     void *mapping = nullptr;
     WintabShareBlock *block = nullptr;
     void *mutex = nullptr;
+    // The holder's records. They change only while the system's mutex is held by the thread that
+    // changes them, so no other thread ever sees or wipes a record of its own: another thread reads
+    // owner only to learn that it is not the holder.
     std::atomic<bool> locked{false};
     std::atomic<std::thread::id> owner{std::thread::id()};
     std::atomic<int> depth{0}; // acquisitions of the owner thread

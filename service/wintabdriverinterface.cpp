@@ -238,7 +238,8 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
                 add(WT_PACKET, serial, slot.handle);
         }
     }
-    shareMemory.unlock();
+    if (!shareMemory.unlock())
+        ipcLog(IpcLogChannel::Debugger, "wintab session mutex was not released");
 
     for (const WintabMessageRecord &message : records)
         sendMessageRecord(message);

@@ -3,7 +3,8 @@
 // loaded Stylink; for each pen record of the pen pipeline it writes one packet into the ring of every
 // eligible context of the session's shared block, sends WT_PACKET, WT_PROXIMITY and WT_CSRCHANGE to
 // every connected Stylink, and tells the pipeline whether the pen may still move the pointer.
-// Called on AppLogic's worker; connections arrive on the accept thread.
+// Called on AppLogic's worker; connections arrive on the accept thread and leave on their own reader
+// thread when their Stylink goes, or on the worker after a failed write.
 
 #include <atomic>
 #include <chrono>

@@ -299,6 +299,32 @@ void drawTouchArrow(QPainter &painter, qreal degrees)
     painter.drawPath(arrow);
 }
 
+// Row pictures of the settings lists, on a 16 x 16 grid.
+
+// A small triangle pointing right: the row opens something.
+void drawTriangleRight(QPainter &painter)
+{
+    QPainterPath triangle;
+    triangle.moveTo(6, 4);
+    triangle.lineTo(11, 8);
+    triangle.lineTo(6, 12);
+    triangle.closeSubpath();
+    painter.setPen(strokePen(iconColour, 1.2));
+    painter.setBrush(iconColour);
+    painter.drawPath(triangle);
+}
+
+// Two chain links: the row opens a web page.
+void drawLink(QPainter &painter)
+{
+    painter.translate(8, 8);
+    painter.rotate(-45);
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(-7, -2.5, 7.5, 5), 2.5, 2.5);
+    painter.drawRoundedRect(QRectF(-0.5, -2.5, 7.5, 5), 2.5, 2.5);
+}
+
 // The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
 void drawLogo(QPainter &painter, int size)
 {
@@ -428,6 +454,9 @@ int main(int argc, char *argv[])
         ok &= save(root, QStringLiteral("image/comm/24x24/arrow_%1_24x24.png").arg(QLatin1String(arrow.first)), icon,
                    [degrees](QPainter &p) { drawTouchArrow(p, degrees); });
     }
+    // Row pictures of the settings lists.
+    ok &= save(root, "image/comm/16x16/triangle_right_16x16.png", QSize(16, 16), drawTriangleRight);
+    ok &= save(root, "image/comm/16x16/link_16x16.png", QSize(16, 16), drawLink);
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;

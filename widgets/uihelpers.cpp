@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 
 QString readTextFile(const QString &path)
@@ -21,6 +24,14 @@ bool applyStyleSheetFile(QWidget *widget, const QString &path)
         return false;
     widget->setStyleSheet(styleSheet);
     return true;
+}
+
+void paintStyleSheetBackground(QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    QPainter painter(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
 }
 
 void styleComboPopup(QComboBox *combo)

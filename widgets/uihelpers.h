@@ -14,6 +14,10 @@ QString readTextFile(const QString &path);
 // Returns whether it applied one.
 bool applyStyleSheetFile(QWidget *widget, const QString &path);
 
+// Paints the style sheet's background of a plain QWidget subclass, which draws none by itself.
+// Call it from the widget's paintEvent.
+void paintStyleSheetBackground(QWidget *widget);
+
 // Gives the combo's popup a frameless, shadowless, translucent window and a plain styled item
 // delegate, so that the style sheet's item rules reach the rows.
 void styleComboPopup(QComboBox *combo);

@@ -65,7 +65,7 @@ StylinkLibrary::ContextLock::ContextLock(StylinkLibrary &library, uint32_t handl
 void StylinkLibrary::ContextLock::release()
 {
     if (locked)
-        library.memory.unlock();
+        library.unlockSession();
     locked = false;
     if (result == Stale) // the map's mutex only after the session mutex is released
         library.contexts->remove(handle, window);
@@ -110,11 +110,12 @@ uint32_t StylinkLibrary::allocateContextSlot(uint64_t window, const WintabLogCon
             slot.appCode = static_cast<uint32_t>(facts.appCode);
             slot.context = context;
             slot.setProcessKind(static_cast<uint32_t>(facts.processKind));
-            block->rings[i].head = 0;
-            block->rings[i].tail = 0;
+            // The ring starts empty, without the last owner's entries: nothing of them is ever taken
+            // for this context's previous packet.
+            block->rings[i] = WintabPacketRing{};
         }
     }
-    memory.unlock();
+    unlockSession();
     return handle;
 }
 
@@ -175,7 +176,7 @@ bool StylinkLibrary::wtClose(uint32_t handle)
             *slot = WintabContextSlot{};
             closed = true;
         }
-        memory.unlock();
+        unlockSession();
     }
     if (target)
         system->postMessage(target, WT_CTXCLOSE, handle, status);
@@ -387,7 +388,7 @@ void StylinkLibrary::releaseProcessContexts(int timeoutMs)
                     slot = WintabContextSlot{};
             }
         }
-        memory.unlock();
+        unlockSession();
     });
 }
 
@@ -395,6 +396,12 @@ void StylinkLibrary::unload()
 {
     releaseProcessContexts(options.unloadLockTimeoutMs);
     stopRelay(options.waitForRelayThreads);
+}
+
+void StylinkLibrary::unlockSession()
+{
+    if (!memory.unlock())
+        system->debuggerOutput("Stylink: the session mutex was not released");
 }
 
 void StylinkLibrary::showLockFailureOnce()

@@ -105,6 +105,8 @@ private:
     bool getContext(uint32_t handle, WintabLogContextA &out);
     bool setContext(uint32_t handle, const WintabLogContextA &context);
     int readPackets(uint32_t handle, uint32_t limit, void *buffer, bool remove, bool *lockFailed);
+    // Releases the session mutex taken by this thread; a failed release goes to the debugger.
+    void unlockSession();
     void updateRelay();
     void stopRelay(bool wait);
     void showLockFailureOnce();

@@ -10,12 +10,15 @@
 
 namespace {
 
-// Builds the packet of serial into dest (stride bytes).
+// Builds the packet of serial into dest (stride bytes). Without a previous packet of the context the
+// relative buttons compare with an empty entry, which reports no button event.
 void copyPacket(const WintabContextSlot &slot, const WintabPacketRing &ring, uint32_t serial, uint32_t tickCount,
                 uint8_t *dest, size_t stride, std::vector<uint8_t> &scratch)
 {
+    static const WintabPacketEntry noPrevious{};
+    const WintabPacketEntry *previous = ringPreviousEntry(ring, serial);
     scratch.clear();
-    buildPacket(slot, ring.entries[ringPreviousIndex(serial)], ring.entries[ringIndex(serial)], tickCount, scratch);
+    buildPacket(slot, previous ? *previous : noPrevious, ring.entries[ringIndex(serial)], tickCount, scratch);
     std::memcpy(dest, scratch.data(), std::min(stride, scratch.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "wintab/stylinkstandin.h"
 
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -138,6 +139,11 @@ void StylinkStandIn::showLockFailure()
 {
     std::lock_guard<std::mutex> lock(mutex);
     ++lockFailures;
+}
+
+void StylinkStandIn::debuggerOutput(const std::string &line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 std::string StylinkStandIn::toAnsi(const char16_t *text, size_t length)

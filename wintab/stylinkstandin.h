@@ -3,7 +3,7 @@
 // and the controllable system of the tests on both platforms. Windows are ids in a process-wide
 // registry, each owned by a process id and keeping the messages posted to it until a test takes them;
 // the host path, version resources, tick count and virtual screen are what the stand-in was given; the
-// ANSI code page is UTF-8; the lock-failure box is counted.
+// ANSI code page is UTF-8; the lock-failure box is counted; the debugger's lines go to standard error.
 
 #include <cstdint>
 #include <map>
@@ -42,6 +42,7 @@ public:
     uint32_t tickCount() override;
     VirtualScreen virtualScreen() override;
     void showLockFailure() override;
+    void debuggerOutput(const std::string &line) override;
     std::string toAnsi(const char16_t *text, size_t length) override;
     std::u16string fromAnsi(const char *text, size_t length) override;
 

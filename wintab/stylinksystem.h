@@ -36,6 +36,8 @@ public:
     virtual VirtualScreen virtualScreen() = 0;
     // Shows the "Wintab lock fail" box (no owner window, empty caption, OK button); returns when closed.
     virtual void showLockFailure() = 0;
+    // One line for a debugger watching the process (nothing the user sees).
+    virtual void debuggerOutput(const std::string &line) = 0;
     // Conversions with the thread's ANSI code page.
     virtual std::string toAnsi(const char16_t *text, size_t length) = 0;
     virtual std::u16string fromAnsi(const char *text, size_t length) = 0;

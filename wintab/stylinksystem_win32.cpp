@@ -92,6 +92,8 @@ public:
 
     void showLockFailure() override { MessageBoxA(nullptr, "Wintab lock fail", "", MB_OK); }
 
+    void debuggerOutput(const std::string &line) override { OutputDebugStringA((line + "\n").c_str()); }
+
     std::string toAnsi(const char16_t *text, size_t length) override
     {
         if (length == 0)

@@ -252,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>ZMenuItem</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -279,6 +286,46 @@
     <message>
         <source>Edit Options...</source>
         <translation>Изменить параметры...</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichButton</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Custom description content</source>
+        <translation>Пользовательское описание</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichItem</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichList</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>ZUnitEdit</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>ZMenuItem</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>ZNotDetectedDlg</name>
     <message>
         <source>ORLIX Pen Tablet</source>
@@ -279,6 +286,46 @@
     <message>
         <source>Edit Options...</source>
         <translation>编辑选项...</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichButton</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Custom description content</source>
+        <translation>自定义描述内容</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichItem</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>说明</translation>
+    </message>
+</context>
+<context>
+    <name>ZRichList</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>ZUnitEdit</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

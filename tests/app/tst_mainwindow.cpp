@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,28 +34,11 @@
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/service/simulatedmonitor.h"
+#include "widgets/modalrunner.h"
 
 namespace {
 
 constexpr int deviceTimeoutMs = 10000;
-
-// Rejects (or accepts) the modal dialog as soon as it runs.
-void answerModalDialog(bool accept)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, accept] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-    poll->start(10);
-}
 
 } // namespace
 
@@ -338,9 +322,16 @@ private slots:
 
         // "Edit Options..." runs the application picker; accepted or not, both end on row 0.
         for (bool accept : {false, true}) {
+            int pickerRuns = 0;
+            ScopedModalRunner runner([&](QDialog &dialog) {
+                pickerRuns += qobject_cast<ZAppSelectDlg *>(&dialog) != nullptr;
+                dialog.findChild<QPushButton *>(accept ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))
+                    ->click();
+                return dialog.result();
+            });
             pen->setCurrentIndex(1);
-            answerModalDialog(accept);
             emit hotkey->activated(1);
+            QCOMPARE(pickerRuns, 1);
             QCOMPARE(pen->currentIndex(), 0);
             QCOMPARE(hotkey->currentIndex(), 0);
             QCOMPARE(pen->count(), 2);

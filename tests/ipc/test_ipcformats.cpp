@@ -110,8 +110,6 @@ TEST(WintabRing, IndexAndMembership)
 {
     EXPECT_EQ(ringIndex(1024), 0u);
     EXPECT_EQ(ringIndex(0xFFFFFFFFu), 1023u);
-    EXPECT_EQ(ringPreviousIndex(0), 1023u);
-    EXPECT_EQ(ringPreviousIndex(1025), 0u);
 
     EXPECT_TRUE(ringHolds(10, 20, 10));
     EXPECT_TRUE(ringHolds(10, 20, 19));
@@ -144,6 +142,42 @@ TEST(WintabRing, PushStampsSerialsAndWrapsTail)
     ringPush(ring, entry);
     EXPECT_EQ(ring.entries[0].serial, 1024u);
     EXPECT_EQ(ring.entries[0].x, 9);
+}
+
+// The previous packet of a serial is the context's own, or none: not an entry that an earlier owner of
+// the slot left, and not the newest entry that overwrote it.
+TEST(WintabRing, PreviousEntryBelongsToTheContext)
+{
+    struct PreviousCase
+    {
+        const char *what;
+        uint32_t firstSerial; // the ring's tail when the context started writing
+        uint32_t written;     // entries written since
+        uint32_t serial;      // the packet read
+        bool hasPrevious;
+    };
+    const PreviousCase cases[] = {
+        {"the first packet of a new context", 0, 3, 0, false},
+        {"a later packet", 0, 3, 2, true},
+        {"the oldest kept packet after an overrun", 0, 1100, 76, false},
+        {"the one after it", 0, 1100, 77, true},
+        {"the first packet after the counters wrapped", 0xFFFFFFFEu, 4, 0, true},
+    };
+    for (const PreviousCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        static WintabPacketRing ring;
+        ring = WintabPacketRing{};
+        ring.entries[1023].serial = 1023; // an earlier owner's last entry
+        ring.entries[1023].buttons = kPenHover;
+        ring.tail = c.firstSerial;
+        for (uint32_t i = 0; i < c.written; ++i)
+            ringPush(ring, WintabPacketEntry{});
+        const WintabPacketEntry *previous = ringPreviousEntry(ring, c.serial);
+        ASSERT_EQ(previous != nullptr, c.hasPrevious);
+        if (previous) {
+            EXPECT_EQ(previous->serial, c.serial - 1u);
+        }
+    }
 }
 
 TEST(RecordAssembler, WholeRecordsFromAnySplit)

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "ipc/ipcclient.h"
 #include "ipc/wintabring.h"
 #include "ipc/wintabsharememory.h"
 #include "service/wintabdriverinterface_win32.h"
 #include "service/wintabplatform.h"
 #include "tests/common/childprocess.h"
+#include "tests/ipc/ipctestsupport.h"
 
 namespace {
 
@@ -376,6 +378,22 @@ TEST_F(WintabServer, LockFailurePath)
     EXPECT_EQ(connection->records[0].lParam, kProximityLeaving);
     EXPECT_EQ(server->foregroundKind(), 0x606);
     EXPECT_EQ(ring(0).tail, 2u);
+}
+
+// A Stylink that goes is forgotten when it goes, not at the next failed write: the number of connected
+// clients (the driver set's status) follows it.
+TEST(WintabServerConnections, ClientThatLeavesIsForgotten)
+{
+    TestRuntimeFolder folder;
+    WintabServerOptions options;
+    options.ipc = testIpcOptions(folder);
+    WintabDriverInterface_Win32 server(options);
+    ASSERT_TRUE(server.start());
+    IPCClient client(options.ipc);
+    ASSERT_TRUE(client.start(nullptr, 500));
+    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 1; }, 60000));
+    client.stop();
+    EXPECT_TRUE(waitUntil([&] { return server.connectionCount() == 0; }, 60000));
 }
 
 TEST(WintabOrientation, TiltToOrientation)

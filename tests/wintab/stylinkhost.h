@@ -34,6 +34,7 @@ public:
     unsigned info(unsigned category, unsigned index, void *out);
     uint32_t open(uint64_t window, WintabLogContextA *context, bool enable);
     int packetsGet(uint32_t handle, int max, void *packets);
+    int packetsPeek(uint32_t handle, int max, void *packets);
     bool close(uint32_t handle);
     // The Wintab messages that reached the window since the last call.
     std::vector<HostMessage> takeMessages(uint64_t window);

@@ -52,6 +52,11 @@ int StylinkHost::packetsGet(uint32_t handle, int max, void *packets)
     return (*impl->process)->wtPacketsGet(handle, max, packets, true);
 }
 
+int StylinkHost::packetsPeek(uint32_t handle, int max, void *packets)
+{
+    return (*impl->process)->wtPacketsGet(handle, max, packets, false);
+}
+
 bool StylinkHost::close(uint32_t handle)
 {
     return (*impl->process)->wtClose(handle);

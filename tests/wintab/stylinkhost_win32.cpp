@@ -34,6 +34,7 @@ struct StylinkHost::Impl
     InfoFunction info = nullptr;
     OpenFunction open = nullptr;
     PacketsFunction packetsGet = nullptr;
+    PacketsFunction packetsPeek = nullptr;
     CloseFunction close = nullptr;
 };
 
@@ -45,6 +46,7 @@ StylinkHost::StylinkHost() : impl(std::make_unique<Impl>())
     impl->info = function<InfoFunction>(impl->module, "WTInfoA");
     impl->open = function<OpenFunction>(impl->module, "WTOpenA");
     impl->packetsGet = function<PacketsFunction>(impl->module, "WTPacketsGet");
+    impl->packetsPeek = function<PacketsFunction>(impl->module, "WTPacketsPeek");
     impl->close = function<CloseFunction>(impl->module, "WTClose");
 }
 
@@ -56,7 +58,7 @@ StylinkHost::~StylinkHost()
 
 bool StylinkHost::loaded() const
 {
-    return impl->module && impl->info && impl->open && impl->packetsGet && impl->close;
+    return impl->module && impl->info && impl->open && impl->packetsGet && impl->packetsPeek && impl->close;
 }
 
 uint64_t StylinkHost::processId() const
@@ -90,6 +92,11 @@ uint32_t StylinkHost::open(uint64_t window, WintabLogContextA *context, bool ena
 int StylinkHost::packetsGet(uint32_t handle, int max, void *packets)
 {
     return impl->packetsGet(reinterpret_cast<void *>(static_cast<uintptr_t>(handle)), max, packets);
+}
+
+int StylinkHost::packetsPeek(uint32_t handle, int max, void *packets)
+{
+    return impl->packetsPeek(reinterpret_cast<void *>(static_cast<uintptr_t>(handle)), max, packets);
 }
 
 bool StylinkHost::close(uint32_t handle)

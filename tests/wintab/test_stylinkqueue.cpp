@@ -219,6 +219,54 @@ TEST_F(StylinkQueue, RelativeButtonsAndEraser)
     }
 }
 
+// Relative buttons compare a packet with its context's previous packet only: a context that takes a used
+// slot starts without one, whatever the slot's last owner left in the ring, and so does the oldest kept
+// packet of a reader that fell behind (the entry before it was overwritten by the newest).
+TEST_F(StylinkQueue, RelativeButtonsNeverCompareWithAnotherPacket)
+{
+    struct StaleCase
+    {
+        uint32_t stale; // status of the entry that must not count as the previous packet
+        uint32_t first; // status of the packet read
+    };
+    const StaleCase cases[] = {{kPenHover, kPenTipDown}, {kPenTipDown, kPenHover}};
+    auto entries = [](uint32_t count, uint32_t status) {
+        return std::vector<WintabPacketEntry>(count, penEntry(0, 0, 0, status));
+    };
+    for (const StaleCase &c : cases) {
+        SCOPED_TRACE(c.first == kPenTipDown ? "touching after hovering" : "hovering after touching");
+        // The slot's previous owner leaves a full ring.
+        TestProcess previous(session.options, 0x6402);
+        WintabLogContextA context = applicationContext();
+        context.lcPktData = PK_BUTTONS;
+        context.lcPktMode = PK_BUTTONS;
+        app->wtClose(handle);
+        const uint32_t reused = previous->wtOpenA(previous.newWindow(), &context, true);
+        ASSERT_EQ(reused, handle);
+        server.push(reused, entries(1024, c.stale));
+        ASSERT_TRUE(previous->wtClose(reused));
+
+        handle = app->wtOpenA(window, &context, true);
+        ASSERT_EQ(handle, reused);
+        server.push(handle, entries(1, c.first));
+        uint32_t buttons = 99;
+        ASSERT_EQ(app->wtPacketsGet(handle, 1, &buttons, false), 1);
+        EXPECT_EQ(buttons, 0u) << "first packet of a context in a used slot";
+        ASSERT_TRUE(app->wtPacket(handle, 0, &buttons));
+        EXPECT_EQ(buttons, 0u);
+
+        // Behind by more than the ring holds: the oldest kept packet (serial 77) has no previous one;
+        // the newest entry (serial 1100) lies where its previous packet was.
+        std::vector<WintabPacketEntry> behind = entries(1100, c.first);
+        behind.back().buttons = c.stale;
+        server.push(handle, behind);
+        ASSERT_EQ(app->wtPacketsGet(handle, 1, &buttons, false), 1);
+        EXPECT_EQ(buttons, 0u) << "oldest kept packet";
+        ASSERT_TRUE(app->wtPacket(handle, 77, &buttons));
+        EXPECT_EQ(buttons, 0u);
+    }
+}
+
 TEST_F(StylinkQueue, LockFailureIsShownOncePerProcess)
 {
     pushSerials(3);

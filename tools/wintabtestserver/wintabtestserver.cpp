@@ -8,6 +8,9 @@
 //                         one pen record (STATUS 0xA1 tip, 0xA0 hover, 0xC0 out of range; numbers in
 //                         decimal or 0x hex); prints "pen OK POINTER KIND": OK 1 when Wintab was served,
 //                         POINTER 1 when the pointer may move, KIND the foreground kind
+//   repeat N X Y PRESSURE TILTX TILTY SIDE STATUS [ERASER INK X0 Y0]
+//                         the pen record N times in a row: prints "repeat SERVED", the number of them
+//                         that Wintab was served
 //   foreground PID|auto   the foreground process the server sees (auto: the system's)
 //   window ID PID         (Linux) a window that exists and belongs to PID; "forget ID" ends it
 //   wait-clients N [MS]   waits until N Stylink clients are connected: "clients N", or "timeout"
@@ -60,6 +63,28 @@ std::vector<long long> numbers(std::istringstream &words, bool &ok)
         values.push_back(value);
     }
     return values;
+}
+
+// X Y PRESSURE TILTX TILTY SIDE STATUS [ERASER INK X0 Y0]
+WintabPenRecord penRecordOf(const std::vector<long long> &v)
+{
+    WintabPenRecord record;
+    record.x = static_cast<int32_t>(v[0]);
+    record.y = static_cast<int32_t>(v[1]);
+    record.pressure = static_cast<int32_t>(v[2]);
+    record.tiltX = static_cast<int32_t>(v[3]);
+    record.tiltY = static_cast<int32_t>(v[4]);
+    record.side = static_cast<int16_t>(v[5]);
+    record.status = static_cast<int16_t>(v[6]);
+    record.x0 = record.x;
+    record.y0 = record.y;
+    if (v.size() == 11) {
+        record.eraser = static_cast<uint8_t>(v[7]);
+        record.ink = static_cast<uint8_t>(v[8]);
+        record.x0 = static_cast<int32_t>(v[9]);
+        record.y0 = static_cast<int32_t>(v[10]);
+    }
+    return record;
 }
 
 int usage()
@@ -130,31 +155,26 @@ int main(int argc, char **argv)
         bool ok = true;
         if (command == "quit") {
             break;
-        } else if (command == "pen") {
-            const std::vector<long long> v = numbers(words, ok);
-            if (!ok || (v.size() != 7 && v.size() != 11)) {
+        } else if (command == "pen" || command == "repeat") {
+            std::vector<long long> v = numbers(words, ok);
+            long long times = 1;
+            if (command == "repeat" && !v.empty()) {
+                times = v.front();
+                v.erase(v.begin());
+            }
+            if (!ok || times < 0 || (v.size() != 7 && v.size() != 11)) {
                 say("error " + line);
                 continue;
             }
-            WintabPenRecord record;
-            record.x = static_cast<int32_t>(v[0]);
-            record.y = static_cast<int32_t>(v[1]);
-            record.pressure = static_cast<int32_t>(v[2]);
-            record.tiltX = static_cast<int32_t>(v[3]);
-            record.tiltY = static_cast<int32_t>(v[4]);
-            record.side = static_cast<int16_t>(v[5]);
-            record.status = static_cast<int16_t>(v[6]);
-            record.x0 = record.x;
-            record.y0 = record.y;
-            if (v.size() == 11) {
-                record.eraser = static_cast<uint8_t>(v[7]);
-                record.ink = static_cast<uint8_t>(v[8]);
-                record.x0 = static_cast<int32_t>(v[9]);
-                record.y0 = static_cast<int32_t>(v[10]);
-            }
-            const bool served = server.onPenPacket(record);
-            say(std::string("pen ") + (served ? "1 " : "0 ") + (server.pointerAllowed() ? "1 " : "0 ") +
-                std::to_string(server.foregroundKind()));
+            const WintabPenRecord record = penRecordOf(v);
+            long long served = 0;
+            for (long long i = 0; i < times; ++i)
+                served += server.onPenPacket(record) ? 1 : 0;
+            if (command == "repeat")
+                say("repeat " + std::to_string(served));
+            else
+                say(std::string("pen ") + (served ? "1 " : "0 ") + (server.pointerAllowed() ? "1 " : "0 ") +
+                    std::to_string(server.foregroundKind()));
         } else if (command == "foreground") {
             std::string value;
             words >> value;

@@ -1,0 +1,10 @@
+#include "widgets/capturedkey.h"
+
+#include <QKeyEvent>
+
+#include "widgets/hotkeynames.h"
+
+int capturedKeyCode(const QKeyEvent &event)
+{
+    return keypadKeyFromVirtualKey(event.key(), event.nativeVirtualKey());
+}
