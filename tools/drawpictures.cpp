@@ -325,6 +325,25 @@ void drawLink(QPainter &painter)
     painter.drawRoundedRect(QRectF(-0.5, -2.5, 7.5, 5), 2.5, 2.5);
 }
 
+// The action editor's "Clear all" button, on a 16 x 16 grid: a waste bin.
+void drawClearAll(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
+    painter.drawLine(QPointF(6.5, 4), QPointF(6.5, 2.5));
+    painter.drawLine(QPointF(6.5, 2.5), QPointF(9.5, 2.5));
+    painter.drawLine(QPointF(9.5, 2.5), QPointF(9.5, 4));
+    QPainterPath bin;
+    bin.moveTo(4, 4);
+    bin.lineTo(4.8, 13.5);
+    bin.lineTo(11.2, 13.5);
+    bin.lineTo(12, 4);
+    painter.drawPath(bin);
+    painter.drawLine(QPointF(6.8, 6.5), QPointF(6.8, 11));
+    painter.drawLine(QPointF(9.2, 6.5), QPointF(9.2, 11));
+}
+
 // The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
 void drawLogo(QPainter &painter, int size)
 {
@@ -457,6 +476,8 @@ int main(int argc, char *argv[])
     // Row pictures of the settings lists.
     ok &= save(root, "image/comm/16x16/triangle_right_16x16.png", QSize(16, 16), drawTriangleRight);
     ok &= save(root, "image/comm/16x16/link_16x16.png", QSize(16, 16), drawLink);
+    // The action editor's clear button.
+    ok &= save(root, "image/comm/16x16/clear_16x16.png", QSize(16, 16), drawClearAll);
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;

@@ -1,7 +1,7 @@
 // Saves pictures of the main window and of the not-detected notice, as the documentation shows
 // them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png and docs/notdetected.png. The program runs with a data folder and a
+// writes docs/mainwindow.png, docs/notdetected.png and docs/actioneditor.png. The program runs with a data folder and a
 // Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS chooses others).
 
 #include <QApplication>
@@ -16,7 +16,9 @@
 #include "app/programstart.h"
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
+#include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/zactionselectdlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "widgets/uihelpers.h"
 
@@ -90,6 +92,19 @@ int main(int argc, char *argv[])
             notice.move(centredTopLeft(primary->geometry(), notice.size()));
         settle(300);
         ok &= savePicture(notice, folder + QStringLiteral("/notdetected.png"));
+        notice.hide();
+
+        // The action editor on a key bound to two shortcuts.
+        ZActionSelectDlg editor(ActionSelectData{
+            QStringLiteral("[ K1 ]  "),
+            std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"), QStringLiteral("Ctrl+Z;Ctrl+Y"),
+                                                   KeyboardHotkey),
+            false});
+        editor.show();
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            editor.move(centredTopLeft(primary->geometry(), editor.size()));
+        settle(300);
+        ok &= savePicture(editor, folder + QStringLiteral("/actioneditor.png"));
         window.appLogic.stop();
     }
     return ok ? 0 : 1;
