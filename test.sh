@@ -50,8 +50,8 @@ cmake --build "$BUILD/tsan" --target ox_threaded_tests -j "$OX_JOBS"
 
 step "fuzz targets (${FUZZ_SECONDS} s each)"
 CC=clang CXX=clang++ ox_configure "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_FUZZ=ON -DOX_TESTS=OFF \
-    -DOX_WITH_QT=OFF
-cmake --build "$BUILD/fuzz" -j "$OX_JOBS"
+    -DOX_WITH_QT=ON
+cmake --build "$BUILD/fuzz" --target ox_fuzzers -j "$OX_JOBS"
 for fuzzer in "$BUILD"/fuzz/fuzz/fuzz_*; do
     [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")

@@ -30,7 +30,8 @@ public:
         bytes = injectionReportBytes(&report, sizeof report);
         return true;
     }
-    void setButtonMode(int) override {}
+    void setButtonMode(int, int) override {}
+    bool releaseButtons() override { return false; }
     std::vector<uint8_t> bytes;
 };
 

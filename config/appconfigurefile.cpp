@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "config/configfolders.h"
 #include "config/configurefile.h"
 #include "config/safefilename.h"
+#include "config/settingsxml.h"
 #include "config/xmlfile.h"
 
 namespace {
@@ -20,16 +22,49 @@ const QString AttrName = QStringLiteral("name");
 const QString AttrPath = QStringLiteral("path");
 const QString Suffix = QStringLiteral(".xml");
 
-// Windows compares file names without regard to letter case; so do the stale-file checks there.
+// Windows compares file names without regard to letter case; so does the check of the files in use there.
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
 #else
 constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
 #endif
 
+const QString Fallback = QStringLiteral("Profile");
+// QSaveFile writes "<file>.XXXXXX" beside the file before it replaces the file.
+const QString TemporarySuffix = QStringLiteral(".XXXXXX");
+
 QString fileNameKey(const QString &fileName)
 {
     return FileNameCase == Qt::CaseInsensitive ? fileName.toCaseFolded() : fileName;
+}
+
+// Per profile folder, the names of the files that hold a profile this process read or wrote: a
+// save deletes only those of them that no profile of the list uses any more (the profiles the
+// user removed). Files it never read (unreadable ones, ones added while it runs) stay.
+QHash<QString, QSet<QString>> &filesInUse()
+{
+    static QHash<QString, QSet<QString>> files;
+    return files;
+}
+
+// The length that a profile file's name without ".xml" may have in `folder`, so that the
+// temporary file of the atomic write fits both the file system's name limit and, with the
+// folder, the platform's path limit.
+int baseNameBudget(const QString &folder)
+{
+    const int tail = fileNameLength(Suffix + TemporarySuffix);
+    int budget = MaxFileNameLength - tail;
+    if (!folder.isEmpty())
+        budget = std::min(budget, MaxPathLength - fileNameLength(folder + QLatin1Char('/')) - tail);
+    // A folder that leaves less has no room for a sensible name; the write will likely fail and say so.
+    return std::max(budget, Fallback.size());
+}
+
+// A safe file name of at most `limit` made from the safe name `base`.
+QString shortened(const QString &base, int limit)
+{
+    const QString name = truncatedFileName(base, limit);
+    return isSafeFileName(name) ? name : truncatedFileName(Fallback, std::max(limit, 1));
 }
 
 // The profile files present: regular, readable "*.xml" files (also those that Unix hides for their
@@ -69,13 +104,8 @@ QDomDocument profileDocument(const TabletAppConfigure &profile)
     return document;
 }
 
-} // namespace
-
-bool readAppConfigure(const QString &path, TabletAppConfigure &profile)
+bool appConfigureFromDocument(const QDomDocument &document, TabletAppConfigure &profile)
 {
-    QDomDocument document;
-    if (!loadXmlDocument(path, document))
-        return false;
     const QDomElement root = document.documentElement();
     if (root.hasAttribute(AttrName))
         profile.name = root.attribute(AttrName);
@@ -99,32 +129,53 @@ bool readAppConfigure(const QString &path, TabletAppConfigure &profile)
     return true;
 }
 
+} // namespace
+
+bool readAppConfigure(const QString &path, TabletAppConfigure &profile)
+{
+    QDomDocument document;
+    return loadSettingsXml(path, document) && appConfigureFromDocument(document, profile);
+}
+
+bool appConfigureFromXml(const QByteArray &bytes, TabletAppConfigure &profile)
+{
+    QDomDocument document;
+    return parseSettingsXml(bytes, document) && appConfigureFromDocument(document, profile);
+}
+
 TabletAppConfigureList loadAppConfigures()
 {
     TabletAppConfigureList list;
     QFileIconProvider icons;
-    for (const QFileInfo &file : profileFiles(appConfigDirectory())) {
+    const QString folder = appConfigDirectory();
+    QSet<QString> &inUse = filesInUse()[folder];
+    for (const QFileInfo &file : profileFiles(folder)) {
         TabletAppConfigure profile;
         if (!readAppConfigure(file.absoluteFilePath(), profile))
             continue;
+        // A program that is missing now may be on a drive not yet connected or in the middle of
+        // an update: its profile stays, without an icon.
         const QFileInfo program(profile.path);
-        if (!program.exists())
-            continue;
-        profile.icon = icons.icon(program);
+        if (!profile.path.isEmpty() && program.exists())
+            profile.icon = icons.icon(program);
+        inUse.insert(file.fileName());
         list.append(std::move(profile));
     }
     return list;
 }
 
-QStringList appConfigureFileNames(const TabletAppConfigureList &list)
+QStringList appConfigureFileNames(const TabletAppConfigureList &list, const QString &folder)
 {
+    const int budget = baseNameBudget(folder);
     QStringList names;
     QSet<QString> taken; // case-folded: names that differ only in case are one file on Windows
     for (const TabletAppConfigure &profile : list) {
-        const QString base = makeSafeFileName(profile.name, QStringLiteral("Profile"));
-        QString candidate = base;
-        for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n)
-            candidate = QStringLiteral("%1 (%2)").arg(base, QString::number(n));
+        const QString base = makeSafeFileName(profile.name, Fallback);
+        QString candidate = shortened(base, budget);
+        for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n) {
+            const QString number = QStringLiteral(" (%1)").arg(n);
+            candidate = shortened(base, budget - fileNameLength(number)) + number;
+        }
         taken.insert(candidate.toCaseFolded());
         names << candidate + Suffix;
     }
@@ -137,20 +188,29 @@ bool saveAppConfigures()
     // the worker is not held up by the file system.
     const QString folder = appConfigDirectory();
     const TabletAppConfigureList &list = appConfigures();
-    const QStringList names = appConfigureFileNames(list);
+    const QStringList names = appConfigureFileNames(list, folder);
 
     // Every profile first, so that a failure never costs a file that was there before.
     bool written = true;
-    QSet<QString> kept;
     for (int i = 0; i < list.size(); ++i) {
-        kept.insert(fileNameKey(names.at(i)));
         if (!saveXmlDocument(profileDocument(list.at(i)), folder + QLatin1Char('/') + names.at(i)))
             written = false;
     }
 
-    for (const QFileInfo &file : profileFiles(folder)) {
-        if (!kept.contains(fileNameKey(file.fileName())))
-            QFile::remove(file.absoluteFilePath());
+    // Only when every profile is on disk do the files of removed profiles go: after a failure a
+    // file may still hold a profile whose new file could not be written.
+    QSet<QString> &inUse = filesInUse()[folder];
+    if (!written) {
+        inUse += QSet<QString>(names.cbegin(), names.cend());
+        return false;
     }
-    return written;
+    QSet<QString> kept;
+    for (const QString &name : names)
+        kept.insert(fileNameKey(name));
+    for (const QString &name : qAsConst(inUse)) {
+        if (!kept.contains(fileNameKey(name)))
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+    inUse = QSet<QString>(names.cbegin(), names.cend());
+    return true;
 }

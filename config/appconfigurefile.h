@@ -10,31 +10,39 @@
 //       </Hotkey>
 //   </Application>
 // A profile's file name is its name when that is a safe file name, otherwise a safe name made from
-// it; profiles whose names would give the same file (letter case ignored, as Windows does) get
-// "<name> (2)", "<name> (3)", ... in list order. The name itself is kept in the "name" attribute,
-// from which loading reads it. GUI thread only.
+// it, shortened where needed so that the file and the temporary file of its atomic write fit the
+// platform's limits; profiles whose names would give the same file (letter case ignored, as
+// Windows does) get "<name> (2)", "<name> (3)", ... in list order. The name itself is kept in the
+// "name" attribute, from which loading reads it. GUI thread only.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "config/tabletappconfigure.h"
 
 // Reads one profile file into `profile`: the root's "name" and "path" (when present) and the
-// bindings inside the root's first child element. False when the file does not open or parse, or
-// its root has no child element.
+// bindings inside the root's first child element. False when the file does not open, the guarded
+// reader refuses it (settingsxml.h), or its root has no child element.
 bool readAppConfigure(const QString &path, TabletAppConfigure &profile);
 
+// The same from the bytes of a profile file.
+bool appConfigureFromXml(const QByteArray &bytes, TabletAppConfigure &profile);
+
 // Every readable profile file of the profile folder, in the order of the file names without their
-// ".xml" (so "Krita" comes before "Krita (2)"). A file that does not read, or whose program no
-// longer exists, is skipped; it stays on disk until the next saveAppConfigures. The profiles get
-// their program's icon. Does not install the list.
+// ".xml" (so "Krita" comes before "Krita (2)"). A profile whose program is missing is loaded too,
+// without an icon (its program may be on a drive not yet connected, or being updated); the others
+// get their program's icon. A file that does not read is skipped and left alone. Does not install
+// the list.
 TabletAppConfigureList loadAppConfigures();
 
-// Writes every profile of the process-wide list to its file (each replaced atomically), then
-// deletes the other profile files of the folder. A profile whose file could not be written keeps
-// its previous file. False when a profile could not be written.
+// Writes every profile of the process-wide list to its file (each replaced atomically). When all
+// were written, deletes the files that held profiles this process loaded or saved and that no
+// profile of the list uses any more (the profiles the user removed); files it never read stay.
+// False when a profile could not be written: then nothing is deleted, and that profile keeps its
+// previous file.
 bool saveAppConfigures();
 
 // The file name (with ".xml") of each profile of the list, in list order: safe, unique and
-// stable for a given list.
-QStringList appConfigureFileNames(const TabletAppConfigureList &list);
+// stable for a given list; with `folder` also short enough for a path in that folder.
+QStringList appConfigureFileNames(const TabletAppConfigureList &list, const QString &folder = QString());

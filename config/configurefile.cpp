@@ -6,6 +6,7 @@
 #include "config/actionelement.h"
 #include "config/configfolders.h"
 #include "config/generalconfigurefile.h"
+#include "config/settingsxml.h"
 #include "config/xmlfile.h"
 
 namespace {
@@ -158,13 +159,8 @@ QDomDocument configureDocument(const TabletConfigure &configure)
     return document;
 }
 
-} // namespace
-
-TabletConfigurePtr readConfigure(const QString &path, const QString &generalPath)
+TabletConfigurePtr configureFromDocument(const QDomDocument &document)
 {
-    QDomDocument document;
-    if (!loadXmlDocument(path, document))
-        return nullptr;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Configure"))
         return nullptr;
@@ -192,10 +188,26 @@ TabletConfigurePtr readConfigure(const QString &path, const QString &generalPath
             }
         }
     }
+    return configure;
+}
 
-    if (!generalPath.isEmpty())
+} // namespace
+
+TabletConfigurePtr readConfigure(const QString &path, const QString &generalPath)
+{
+    QDomDocument document;
+    if (!loadSettingsXml(path, document))
+        return nullptr;
+    TabletConfigurePtr configure = configureFromDocument(document);
+    if (configure && !generalPath.isEmpty())
         readGeneralConfigure(configure->general);
     return configure;
+}
+
+TabletConfigurePtr configureFromXml(const QByteArray &bytes)
+{
+    QDomDocument document;
+    return parseSettingsXml(bytes, document) ? configureFromDocument(document) : nullptr;
 }
 
 void readPenElement(const QDomElement &element, TabletPenConfigure &pen)

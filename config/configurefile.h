@@ -26,16 +26,21 @@
 // "display", Screen's "id" and "rect", Work's "rect", Pen's "model"); only "display" is read.
 // GUI thread only.
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 
 #include "config/tabletconfigure.h"
 
-// A new record: the defaults, then the file. Null when the file does not open, does not parse or
-// its root is not "Configure". When `generalPath` is not empty the general part is read from the
-// general settings file (its own location; only the emptiness of the argument counts).
+// A new record: the defaults, then the file. Null when the file does not open, the guarded reader
+// refuses it (settingsxml.h) or its root is not "Configure". When `generalPath` is not empty the
+// general part is read from the general settings file (its own location; only the emptiness of
+// the argument counts).
 TabletConfigurePtr readConfigure(const QString &path, const QString &generalPath);
+
+// The same from the bytes of a model file; the general part keeps its defaults.
+TabletConfigurePtr configureFromXml(const QByteArray &bytes);
 
 void readPenElement(const QDomElement &element, TabletPenConfigure &pen);
 void readHotkeyElement(const QDomElement &element, TabletHotkeyConfigure &hotkey);

@@ -1,6 +1,7 @@
 #include "config/generalconfigurefile.h"
 
 #include "config/configfolders.h"
+#include "config/settingsxml.h"
 #include "config/tabletlanguage.h"
 #include "config/xmlfile.h"
 
@@ -12,17 +13,26 @@ const QString PenElement = QStringLiteral("Pen");
 const QString TabletElement = QStringLiteral("Tablet");
 const QString ApplicationElement = QStringLiteral("Application");
 
+bool generalFromDocument(const QDomDocument &document, TabletGeneralConfigure &general)
+{
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != RootName)
+        return false;
+    return readGeneralElement(root, general);
+}
+
 } // namespace
 
 bool readGeneralConfigure(TabletGeneralConfigure &general)
 {
     QDomDocument document;
-    if (!loadXmlDocument(generalConfigPath(), document))
-        return false;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != RootName)
-        return false;
-    return readGeneralElement(root, general);
+    return loadSettingsXml(generalConfigPath(), document) && generalFromDocument(document, general);
+}
+
+bool generalConfigureFromXml(const QByteArray &bytes, TabletGeneralConfigure &general)
+{
+    QDomDocument document;
+    return parseSettingsXml(bytes, document) && generalFromDocument(document, general);
 }
 
 bool readGeneralElement(const QDomElement &root, TabletGeneralConfigure &general)

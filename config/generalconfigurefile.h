@@ -9,15 +9,19 @@
 //   </Genercal>
 // The root's name is "Genercal" in every file ever written, and stays so.
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 
 #include "config/tabletgeneralconfigure.h"
 
 // Reads "comm.xml" into `general`; false, with `general` untouched, when the file does not open,
-// does not parse or its root is not "Genercal". A language id above 10 (255: not set) reads as
-// the system language.
+// the guarded reader refuses it (settingsxml.h) or its root is not "Genercal". A language id
+// above 10 (255: not set) reads as the system language.
 bool readGeneralConfigure(TabletGeneralConfigure &general);
+
+// The same from the bytes of a general settings file.
+bool generalConfigureFromXml(const QByteArray &bytes, TabletGeneralConfigure &general);
 
 // Reads the children of the root element into `general`; always true.
 bool readGeneralElement(const QDomElement &root, TabletGeneralConfigure &general);

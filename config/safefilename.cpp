@@ -45,14 +45,30 @@ bool isReservedDeviceName(const QString &name)
     return false;
 }
 
+// A surrogate that is not part of a pair.
+bool isUnpairedSurrogate(const QString &name, int i)
+{
+    const QChar c = name.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 >= name.size() || !name.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !name.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+bool isForbiddenAt(const QString &name, int i)
+{
+    return isForbiddenCharacter(name.at(i)) || isUnpairedSurrogate(name, i);
+}
+
 } // namespace
 
 bool isSafeFileName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    for (const QChar c : name) {
-        if (isForbiddenCharacter(c))
+    for (int i = 0; i < name.size(); ++i) {
+        if (isForbiddenAt(name, i))
             return false;
     }
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
@@ -65,13 +81,41 @@ QString makeSafeFileName(const QString &name, const QString &fallback)
     if (isSafeFileName(name))
         return name;
     QString safe = name;
-    for (QChar &c : safe) {
-        if (isForbiddenCharacter(c))
-            c = QLatin1Char('_');
+    for (int i = 0; i < name.size(); ++i) {
+        if (isForbiddenAt(name, i))
+            safe[i] = QLatin1Char('_');
     }
     while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
         safe.chop(1);
     if (!safe.isEmpty() && isReservedDeviceName(safe))
         safe.prepend(QLatin1Char('_'));
     return isSafeFileName(safe) ? safe : fallback;
+}
+
+int fileNameLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return name.toUtf8().size();
+#endif
+}
+
+QString truncatedFileName(const QString &name, int limit)
+{
+    int end = 0;
+    int length = 0;
+    while (end < name.size()) {
+        const int step =
+            name.at(end).isHighSurrogate() && end + 1 < name.size() && name.at(end + 1).isLowSurrogate() ? 2 : 1;
+        const int units = fileNameLength(name.mid(end, step));
+        if (length + units > limit)
+            break;
+        length += units;
+        end += step;
+    }
+    QString result = name.left(end);
+    while (result.endsWith(QLatin1Char('.')) || result.endsWith(QLatin1Char(' ')))
+        result.chop(1);
+    return result;
 }

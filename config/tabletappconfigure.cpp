@@ -17,7 +17,7 @@ AppConfigureState &state()
 
 } // namespace
 
-TabletAppConfigureList &appConfigures()
+const TabletAppConfigureList &appConfigures()
 {
     return state().list;
 }
@@ -36,6 +36,16 @@ void setAppConfigures(TabletAppConfigureList list)
     s.list.swap(list);
     lock.unlock();
     // `list` now holds the previous profiles; they go here, outside the lock.
+}
+
+bool editAppConfigure(int index, const std::function<void(TabletAppConfigure &)> &edit)
+{
+    AppConfigureState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (index < 0 || index >= s.list.size())
+        return false;
+    edit(s.list[index]);
+    return true;
 }
 
 bool copyAppConfigure(const AppConfigureSelector &select, TabletAppConfigure &out)

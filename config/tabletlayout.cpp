@@ -2,14 +2,14 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
 #include <QStringList>
 #include <cmath>
-#include <limits>
 
+#include "config/settingsxml.h"
 #include "config/tabletlayoutdial.h"
 #include "config/tabletlayoutkey.h"
 #include "config/tabletlayouttouch.h"
+#include "config/xmlfile.h"
 
 namespace {
 
@@ -30,23 +30,13 @@ quint16 hexadecimal(const QString &text)
     return quint16(text.toULongLong(nullptr, 16) & 0xFFFFu);
 }
 
-// "x,y,w,h" as the rectangle from (x, y) to (x + w - 1, y + h - 1). Anything but four parts,
-// or corners outside the integer range, gives the null rectangle; a part that does not
-// convert counts as 0.
+// "x,y,w,h" as the rectangle from (x, y) to (x + w - 1, y + h - 1). Anything but four parts, or
+// a rectangle whose edges or size do not fit in an int, gives the null rectangle; a part that
+// does not convert counts as 0.
 QRect rectangle(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return QRect();
-    const qint64 x = decimal(parts.at(0));
-    const qint64 y = decimal(parts.at(1));
-    const qint64 right = x + decimal(parts.at(2)) - 1;
-    const qint64 bottom = y + decimal(parts.at(3)) - 1;
-    constexpr qint64 lowest = std::numeric_limits<int>::min();
-    constexpr qint64 highest = std::numeric_limits<int>::max();
-    if (right < lowest || right > highest || bottom < lowest || bottom > highest)
-        return QRect();
-    return QRect(QPoint(int(x), int(y)), QPoint(int(right), int(bottom)));
+    QRect rect;
+    return parseXmlRect(text, rect) ? rect : QRect();
 }
 
 QRect rectangleAttribute(const QDomElement &element, const QString &name)
@@ -120,17 +110,8 @@ void readTablet(const QDomElement &tablet, TabletLayoutBody &target)
     }
 }
 
-} // namespace
-
-TabletLayoutPtr readLayout(const QString &path)
+TabletLayoutPtr layoutFromDocument(const QDomDocument &document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    QDomDocument document;
-    if (!document.setContent(&file, false))
-        return nullptr;
-
     auto layout = std::make_shared<TabletLayout>();
     const QDomElement root = document.documentElement();
     for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
@@ -141,4 +122,18 @@ TabletLayoutPtr readLayout(const QString &path)
             readTablet(element, layout->body);
     }
     return layout;
+}
+
+} // namespace
+
+TabletLayoutPtr readLayout(const QString &path)
+{
+    QDomDocument document;
+    return loadSettingsXml(path, document) ? layoutFromDocument(document) : nullptr;
+}
+
+TabletLayoutPtr layoutFromXml(const QByteArray &bytes)
+{
+    QDomDocument document;
+    return parseSettingsXml(bytes, document) ? layoutFromDocument(document) : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "config/xmlfile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <limits>
@@ -13,25 +12,74 @@ QDomDocument newXmlDocument()
     return document;
 }
 
-bool loadXmlDocument(const QString &path, QDomDocument &document)
+namespace {
+
+bool isXmlCharacter(char16_t c)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return document.setContent(&file);
+    return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == 0x09 || c == 0x0A || c == 0x0D;
+}
+
+// Cleans every attribute value and every text of the tree below `root`, in document order.
+void cleanXmlTree(const QDomNode &root)
+{
+    for (QDomNode node = root.firstChild(); !node.isNull();) {
+        if (node.isElement()) {
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                QDomAttr attribute = attributes.item(i).toAttr();
+                const QString value = attribute.value();
+                const QString clean = cleanXmlText(value);
+                if (clean.size() != value.size())
+                    attribute.setValue(clean);
+            }
+        } else if (node.isCharacterData()) {
+            QDomCharacterData text = node.toCharacterData();
+            const QString value = text.data();
+            const QString clean = cleanXmlText(value);
+            if (clean.size() != value.size())
+                text.setData(clean);
+        }
+        if (!node.firstChild().isNull()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (node.nextSibling().isNull() && node.parentNode() != root)
+            node = node.parentNode();
+        node = node.nextSibling();
+    }
+}
+
+} // namespace
+
+QString cleanXmlText(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean += c;
+            clean += text.at(++i);
+        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
+            clean += c;
+        }
+    }
+    return clean.size() == text.size() ? text : clean;
 }
 
 bool saveXmlDocument(const QDomDocument &document, const QString &path)
 {
     if (path.isEmpty())
         return false;
+    cleanXmlTree(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = document.toByteArray(4);
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers small writes and, at commit, does not look at the result of writing them
+    // out: a disk that fills up would leave a cut file in place of the old one. Flushed here, the
+    // failure is seen and the old file kept.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -67,13 +115,15 @@ bool parseXmlRect(const QString &text, QRect &rect)
         return false;
     const qint64 x = parts.at(0).toInt();
     const qint64 y = parts.at(1).toInt();
-    const qint64 right = x + parts.at(2).toInt() - 1;
-    const qint64 bottom = y + parts.at(3).toInt() - 1;
-    // An edge that no int can hold is as unreadable as a wrong count.
-    if (right < std::numeric_limits<int>::min() || right > std::numeric_limits<int>::max() ||
-        bottom < std::numeric_limits<int>::min() || bottom > std::numeric_limits<int>::max())
+    const qint64 width = parts.at(2).toInt();
+    const qint64 height = parts.at(3).toInt();
+    // Edges, and the differences QRect computes its width and height from, must fit in an int.
+    const auto fits = [](qint64 value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
+    if (!fits(x + width - 1) || !fits(y + height - 1) || !fits(width - 1) || !fits(height - 1))
         return false;
-    rect = QRect(QPoint(int(x), int(y)), QPoint(int(right), int(bottom)));
+    rect = QRect(QPoint(int(x), int(y)), QPoint(int(x + width - 1), int(y + height - 1)));
     return true;
 }
 

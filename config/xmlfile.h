@@ -14,12 +14,17 @@ enum class XmlTrim { No, Yes };
 // A new document that starts with the XML declaration.
 QDomDocument newXmlDocument();
 
-// Parses the file; false when it does not open or is not well-formed XML.
-bool loadXmlDocument(const QString &path, QDomDocument &document);
+// Documents are read through the guarded reader of settingsxml.h.
 
 // Writes the document with an indentation of 4 through QSaveFile: the previous file is replaced
-// only when the whole new file was written. False on any failure (the old file is kept).
+// only when the whole new file was written. False on any failure (the old file is kept). Every
+// attribute value and text is first cleaned with cleanXmlText (in the document itself), so a
+// written file always reads back.
 bool saveXmlDocument(const QDomDocument &document, const QString &path);
+
+// `text` without the characters that XML 1.0 does not allow in a document: control characters
+// other than tab, line feed and carriage return, unpaired surrogates, U+FFFE and U+FFFF.
+QString cleanXmlText(const QString &text);
 
 QString xmlBoolText(bool value);
 
@@ -32,8 +37,8 @@ void readXmlBool(const QDomElement &element, const QString &name, bool &field, X
 // "x,y,w,h" of an inclusive rectangle (the null rectangle gives "0,0,0,0").
 QString xmlRectText(const QRect &rect);
 
-// Parses "x,y,w,h"; false (and `rect` untouched) unless there are exactly four parts whose
-// edges fit in an int.
+// Parses "x,y,w,h"; false (and `rect` untouched) unless there are exactly four parts and the
+// rectangle's edges, width and height (as QRect computes them) all fit in an int.
 bool parseXmlRect(const QString &text, QRect &rect);
 
 // Reads a rectangle attribute into `field` when present and made of four parts.

@@ -95,6 +95,8 @@ void AppLogic::stop()
     m_wake.signal();
     if (m_worker.joinable())
         m_worker.join();
+    // No worker runs now: what it left held is let go here.
+    releaseHeldInput();
 }
 
 void AppLogic::setConfiguration(TabletConfigurePtr configure)
@@ -171,7 +173,6 @@ void AppLogic::refreshDevices()
 {
     std::lock_guard<std::mutex> management(m_deviceManagement);
     closeDevices();
-    clearPackets();
     openDevices();
 }
 
@@ -276,21 +277,40 @@ void AppLogic::pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDe
     m_wake.signal();
 }
 
-// Under AppLogic's lock: beyond the limit the oldest packet makes room.
+// Under AppLogic's lock: beyond the limit the oldest packet makes room (a release point stays).
 void AppLogic::enqueue(QueuedPacket &&item)
 {
-    if (m_queue.size() > queueLimit) {
-        m_queue.pop_front();
+    if (m_queue.size() - m_queuedReleases > queueLimit) {
+        const auto oldest = std::find_if(m_queue.begin(), m_queue.end(),
+                                         [](const QueuedPacket &queued) { return queued.packet != nullptr; });
+        m_queue.erase(oldest);
         ++m_counters.dropped;
     }
     m_queue.push_back(std::move(item));
     ++m_counters.pushed;
 }
 
+void AppLogic::queueRelease()
+{
+    // One release point lets go of everything; a second one right behind it would add nothing.
+    if (m_queue.empty() || m_queue.back().packet != nullptr) {
+        m_queue.push_back(QueuedPacket());
+        ++m_queuedReleases;
+    }
+    // The release takes the pen out of range: a further out-of-range report says nothing new.
+    m_lastPenStatus = PenOutOfRange;
+}
+
 TabletPacketPtr AppLogic::popPacket()
 {
-    QueuedPacket item;
-    return takePacket(item) ? item.packet : nullptr;
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto oldest = std::find_if(m_queue.begin(), m_queue.end(),
+                                     [](const QueuedPacket &queued) { return queued.packet != nullptr; });
+    if (oldest == m_queue.end())
+        return nullptr;
+    TabletPacketPtr packet = std::move(oldest->packet);
+    m_queue.erase(oldest);
+    return packet;
 }
 
 bool AppLogic::takePacket(QueuedPacket &item)
@@ -300,6 +320,8 @@ bool AppLogic::takePacket(QueuedPacket &item)
         return false;
     item = std::move(m_queue.front());
     m_queue.pop_front();
+    if (!item.packet)
+        --m_queuedReleases;
     return true;
 }
 
@@ -308,8 +330,13 @@ void AppLogic::clearPackets()
     std::deque<QueuedPacket> dropped;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_counters.dropped += m_queue.size();
+        m_counters.dropped += m_queue.size() - m_queuedReleases;
         dropped.swap(m_queue);
+        // A pending release is kept: what an unbound device held must still be let go.
+        if (m_queuedReleases > 0) {
+            m_queue.push_back(QueuedPacket());
+            m_queuedReleases = 1;
+        }
     }
 }
 
@@ -317,7 +344,7 @@ AppLogic::PacketCounters AppLogic::packetCounters() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     PacketCounters counters = m_counters;
-    counters.queued = m_queue.size();
+    counters.queued = m_queue.size() - m_queuedReleases;
     counters.processed = m_processed.load();
     counters.idleWaits = m_idleWaits.load();
     return counters;
@@ -376,15 +403,23 @@ void AppLogic::closeDevices()
         entry.device->close();
 }
 
+// Under the device-management lock: no more packets come from the bound device, and what it held is
+// let go once the worker has run those it queued.
 void AppLogic::unbindDevice()
 {
-    if (m_boundDevice)
-        m_boundDevice->clearDataCallback();
+    if (!m_boundDevice)
+        return;
+    // Returns once a callback under way has queued its packet, so the release point comes after it.
+    m_boundDevice->clearDataCallback();
     m_boundDevice.reset();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        queueRelease();
+    }
+    m_wake.signal();
 }
 
-// Under the device-management lock: the device at the index becomes the selected and bound one and
-// the queue of the previous selection is dropped.
+// Under the device-management lock: the device at the index becomes the selected and bound one.
 void AppLogic::select(size_t index)
 {
     DeviceEntry entry;
@@ -400,8 +435,6 @@ void AppLogic::select(size_t index)
         std::lock_guard<std::mutex> guard(m_lock);
         m_currentIndex = int(index);
         m_currentInfo = entry.info;
-        m_counters.dropped += m_queue.size();
-        m_queue.clear();
     }
     if (entry.device != m_boundDevice) {
         const std::shared_ptr<const TabletDeviceInfo> info = entry.info;
@@ -437,6 +470,11 @@ void AppLogic::workerLoop()
         if (!takePacket(item)) {
             ++m_idleWaits;
             m_wake.waitFor(idleWaitMs);
+            continue;
+        }
+        if (!item.packet) {
+            // The device that queued the packets before this point was unbound.
+            releaseHeldInput();
             continue;
         }
         preparePipeline(item);
@@ -506,7 +544,9 @@ void AppLogic::processComponent(const TabletPacket &packet)
 void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::penDataChanged);
+    m_penEventFollows = true;
     handlePenButtons(packet->lowerButton, packet->upperButton);
+    m_penEventFollows = false;
     const TabletPenPacket reported = *packet;
     if (!m_pipeline.processPenPacket(*packet))
         return;

@@ -18,10 +18,16 @@
 //   the monitor list, the device list and the selection; it is held only for short copies and swaps.
 // - Lock order: device management, then a device's lock, then AppLogic's lock, then the wake event's
 //   mutex. Nothing opens, closes, binds or unbinds a device while holding AppLogic's lock.
-// - Tear-down: listener stopped, worker joined, every device unbound and closed, then the drivers.
+// - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
+//   when the bound device is unbound (removal, another selection, refresh, destruction), once the
+//   worker has run the packets that device queued before; and when the worker is stopped.
+// - Tear-down: listener stopped, worker joined (what was held let go), every device unbound and
+//   closed, then the drivers.
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
+#include <QVector>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -63,7 +69,7 @@ public:
     {
         uint64_t pushed = 0;
         uint64_t processed = 0;
-        uint64_t dropped = 0; // queue overflow and queues cleared on a change of device
+        uint64_t dropped = 0; // queue overflow and clearPackets
         uint64_t queued = 0;
         uint64_t idleWaits = 0; // times the worker waited on an empty queue
     };
@@ -78,8 +84,9 @@ public:
     // Brings the input service up: the drivers, the display listener, every tablet found (the first
     // selected), the hot-plug listener and the worker. Always true. After stop it starts the worker again.
     bool start();
-    // Ends the worker and waits for it. The listener and the devices keep running; packets then
-    // accumulate in the queue up to its limit.
+    // Ends the worker and waits for it, then lets go of whatever the worker left held (keys, clicks,
+    // the pen in range). The listener and the devices keep running; packets then accumulate in the
+    // queue up to its limit.
     void stop();
 
     // A clone that nobody else touches afterwards; null is ignored. The worker takes it up at its
@@ -93,7 +100,8 @@ public:
     // The descriptions of the open devices, in list order.
     std::vector<TabletDeviceInfo> deviceInfos() const;
     // Makes the device at the index the selected one: false for an index outside the list; true at
-    // once when it is selected already; else the data callback moves to it and the queue is cleared.
+    // once when it is selected already; else the data callback moves to it, and what the previous
+    // device held is let go once the worker has run the packets it queued.
     bool selectDevice(int index);
     // Closes every device, opens the tablets found now and selects the first.
     void refreshDevices();
@@ -110,7 +118,8 @@ public:
     // of the device that sent it and queues the packet.
     void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
 
-    // The queue. A packet pushed without a description belongs to the selected device.
+    // The queue. A packet pushed without a description belongs to the selected device. Clearing drops
+    // the packets but not a pending release of what an unbound device held.
     void pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDeviceInfo> device = nullptr);
     TabletPacketPtr popPacket();
     void clearPackets();
@@ -148,6 +157,7 @@ private:
         std::shared_ptr<TabletDevice_Win32> device;
         std::shared_ptr<const TabletDeviceInfo> info; // read once at open; the device keeps it
     };
+    // A packet, or (packet null) the point after which what the unbound device held is let go.
     struct QueuedPacket
     {
         TabletPacketPtr packet;
@@ -164,6 +174,8 @@ private:
 
     // ---- queue and worker
     void enqueue(QueuedPacket &&item);
+    // Under AppLogic's lock: the worker lets go of what is held once it reaches this point of the queue.
+    void queueRelease();
     void workerLoop();
     bool takePacket(QueuedPacket &item);
     void processPacket(const QueuedPacket &item);
@@ -172,6 +184,12 @@ private:
 
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const QueuedPacket &item);
+
+    // On the worker, or after it was joined: lets go of everything held. Every held action runs its
+    // release, the pen leaves the range at its last point, and the drivers let go of any button and
+    // key still down.
+    void releaseHeldInput();
+    void releaseHeldActions();
 
     // ---- action execution (applogic_actions.cpp), worker only
     // The side buttons of a pen packet, before its reported copy is taken.
@@ -184,10 +202,13 @@ private:
     // (the foreground program, the configuration, the keyboard layout).
     struct ActionHold
     {
+        int holder = 0;                     // the binding, as the pointer driver knows its button
         TabletActionPtr action;             // the action that ran at the press
         std::shared_ptr<KeyboardEvent> key; // the key event held down since the press
         bool button = false;                // the press set the pointer driver's button mode
     };
+    // The holder id of a binding (a part tells a dial's two turning directions apart).
+    static int holderOf(BindingGroup group, int id, int part = 0);
 
     // The bound action of a pen button, tablet key or touch event (null: none), in the active
     // configuration or in the foreground program's profile.
@@ -199,12 +220,12 @@ private:
     // One edge of an action, with its toast on the press; the press fills `hold`, the release
     // (with the action that ran at the press) empties it.
     bool executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
-    // Press, pause, release.
-    bool tapAction(const TabletActionPtr &action, unsigned pauseMs);
+    // Press, pause, release, for the binding of the holder.
+    bool tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder);
     bool tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs);
     bool runKeyboardAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
     bool runMouseAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
-    bool runMiscAction(const TabletActionPtr &action);
+    bool runMiscAction(const TabletActionPtr &action, int holder);
     bool runExecAction(const TabletActionPtr &action);
     bool runMediaAction(const TabletActionPtr &action);
     void showActionTip(const TabletActionPtr &action);
@@ -223,7 +244,7 @@ private:
     mutable std::mutex m_deviceManagement;
     std::shared_ptr<TabletDevice_Win32> m_boundDevice; // the device with the data callback
 
-    mutable std::mutex m_lock; // AppLogic's lock: the members down to m_lastPenStatus
+    mutable std::mutex m_lock; // AppLogic's lock: the members down to m_queuedReleases
     std::vector<DeviceEntry> m_devices;
     int m_currentIndex = -1;
     std::shared_ptr<const TabletDeviceInfo> m_currentInfo;
@@ -235,6 +256,7 @@ private:
     std::deque<QueuedPacket> m_queue;
     PacketCounters m_counters;           // pushed and dropped
     int m_lastPenStatus = PenOutOfRange; // of the last pen packet queued
+    size_t m_queuedReleases = 0;         // release points in the queue
 
     std::atomic<uint64_t> m_processed{0};
     std::atomic<uint64_t> m_idleWaits{0};
@@ -250,7 +272,11 @@ private:
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
     bool m_lowerButton = false;                             // the side buttons' last states
     bool m_upperButton = false;
+    bool m_penEventFollows = false; // a side button's edge runs: the pen's own event carries the buttons
     DialStepFilter m_dialFilter;
     std::function<int64_t()> m_actionClock;                  // set before start
     std::map<std::pair<int, int>, ActionHold> m_heldActions; // (group, id) of the held pen buttons and keys
+    // Where each binding's custom-tool cycle stands, by holder and tool list: the worker's, so that it
+    // survives the configuration clones of every settings change.
+    std::map<std::pair<int, QVector<QString>>, int> m_toolCycles;
 };

@@ -6,7 +6,8 @@
 // button or a tablet key remembers what it left held (the action, the key event, the mouse button);
 // the release lets go of exactly that, so a change of the foreground program, of the configuration
 // or of the keyboard layout while the button is held never leaves a key or a click stuck. Dial steps
-// and touch events run their action's press and release at once.
+// and touch events run their action's press and release at once. When the tablet goes away, another
+// one is selected or the worker stops, everything held is let go (releaseHeldInput).
 
 #include <QFileInfo>
 #include <chrono>
@@ -129,12 +130,39 @@ bool AppLogic::handleDialPacket(const TabletDialPacket &packet)
         return false;
     if (configure->hotkey.dialSensitivity && !m_dialFilter.accept(packet.value, actionClockMs()))
         return false;
-    return tapAction(dialStepAction(found.value(), packet.value), dialPauseMs);
+    return tapAction(dialStepAction(found.value(), packet.value), dialPauseMs,
+                     holderOf(BindingGroup::Dials, packet.dial, packet.value));
 }
 
 bool AppLogic::handleTouchPacket(const TabletTouchPacket &packet)
 {
-    return tapAction(boundAction(BindingGroup::Touches, quint16(packet.value)), touchPauseMs);
+    return tapAction(boundAction(BindingGroup::Touches, quint16(packet.value)), touchPauseMs,
+                     holderOf(BindingGroup::Touches, packet.value));
+}
+
+// ---- letting go of everything
+
+void AppLogic::releaseHeldInput()
+{
+    releaseHeldActions();
+    m_pipeline.leaveRange();
+    // Nothing should be left after the actions' own releases; whatever is, goes up now.
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    if (pointer && pointer->releaseButtons())
+        m_pipeline.sendHeldButtons();
+    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
+        keyboard->releaseAllKeys();
+}
+
+void AppLogic::releaseHeldActions()
+{
+    std::map<std::pair<int, int>, ActionHold> held;
+    held.swap(m_heldActions);
+    for (auto &entry : held)
+        executeAction(entry.second.action, false, entry.second);
+    // The next device's first packet with a side button down is a press.
+    m_lowerButton = false;
+    m_upperButton = false;
 }
 
 // ---- bindings
@@ -149,6 +177,11 @@ TabletActionPtr AppLogic::boundAction(BindingGroup group, quint16 id)
     return bindingMap(*configure, useProfile ? &profile : nullptr, group).value(id);
 }
 
+int AppLogic::holderOf(BindingGroup group, int id, int part)
+{
+    return int(group) << 24 | (id & 0xFFFF) << 8 | (part & 0xFF);
+}
+
 bool AppLogic::pressBinding(BindingGroup group, quint16 id)
 {
     const std::pair<int, int> source{int(group), int(id)};
@@ -158,7 +191,9 @@ bool AppLogic::pressBinding(BindingGroup group, quint16 id)
     const TabletActionPtr action = boundAction(group, id);
     if (!action)
         return false;
-    return executeAction(action, true, m_heldActions[source]);
+    ActionHold &hold = m_heldActions[source];
+    hold.holder = holderOf(group, id);
+    return executeAction(action, true, hold);
 }
 
 bool AppLogic::releaseBinding(BindingGroup group, quint16 id)
@@ -186,8 +221,16 @@ bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, Action
     if (!action)
         return false;
     if (pressed) {
-        hold = ActionHold();
         hold.action = action;
+        hold.key.reset();
+        hold.button = false;
+        const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action);
+        if (misc && misc->event == MiscCustomTool) {
+            // The binding's cycle goes on where it stood, also in a new configuration's clone.
+            const auto cycle = m_toolCycles.find({hold.holder, misc->tools});
+            if (cycle != m_toolCycles.end())
+                misc->toolIndex.store(cycle->second, std::memory_order_relaxed);
+        }
         if (action->type != 0)
             showActionTip(action);
     }
@@ -197,7 +240,7 @@ bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, Action
     case ActionMouse:
         return runMouseAction(action, pressed, hold);
     case ActionMisc:
-        return pressed && runMiscAction(action);
+        return pressed && runMiscAction(action, hold.holder);
     case ActionExec:
         return pressed && runExecAction(action);
     case ActionMedia:
@@ -207,9 +250,10 @@ bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, Action
     }
 }
 
-bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs)
+bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder)
 {
     ActionHold hold;
+    hold.holder = holder;
     if (!executeAction(action, true, hold))
         return false;
     delayMs(pauseMs);
@@ -310,9 +354,12 @@ bool AppLogic::typeText(const QString &text)
     const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
     if (!keyboard)
         return false;
+    // Characters, not key places: the driver presses a key only where the layout types the character
+    // with it, and sends the character itself otherwise.
     for (const TypedKey &typed : typedKeys(text)) {
-        const auto press = keyboard->makeKeyEvent(typed.modifiers, typed.name.toStdString(), std::string(), true, true);
-        if (press->key1 < 0)
+        const auto press = keyboard->makeCharacterEvent(char16_t(typed.character.unicode()), typed.modifiers,
+                                                        typed.name.toStdString());
+        if (!press || (!press->character && press->key1 < 0))
             continue;
         tapKey(*keyboard, press, typedPressPauseMs, typedReleasePauseMs);
     }
@@ -339,12 +386,17 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
     case MouseMiddleClick:
     case MouseRightClick:
         if (!pressed) {
-            if (hold.button)
-                pointer->setButtonMode(PointerButton::None);
+            if (hold.button) {
+                // Only this binding's button goes up, and at once, also while the pen is away (a
+                // side button's release rides on the pen's event that follows).
+                pointer->setButtonMode(hold.holder, PointerButton::None);
+                if (!m_penEventFollows)
+                    m_pipeline.sendHeldButtons();
+            }
             hold.button = false;
         } else if (relativeGameMode() || m_pipeline.lastPointerEvent()) {
             // The pen's next events carry the button (the click codes are the button codes).
-            pointer->setButtonMode(mouse->event);
+            pointer->setButtonMode(hold.holder, mouse->event);
             hold.button = true;
         }
         return true;
@@ -419,7 +471,7 @@ QPoint AppLogic::cursorToTablet() const
 
 // ---- the special functions, programs and media keys
 
-bool AppLogic::runMiscAction(const TabletActionPtr &action)
+bool AppLogic::runMiscAction(const TabletActionPtr &action, int holder)
 {
     const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action);
     if (!misc)
@@ -437,6 +489,7 @@ bool AppLogic::runMiscAction(const TabletActionPtr &action)
         if (!tool.isEmpty())
             tapKeyboardAction(std::make_shared<TabletKeyboardAction>(tool, tool, KeyboardHotkey), toolKeyPauseMs);
         misc->nextTool();
+        m_toolCycles[{holder, misc->tools}] = misc->toolIndex.load(std::memory_order_relaxed);
         return true;
     }
     case MiscChangeDialAction:

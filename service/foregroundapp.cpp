@@ -1,7 +1,5 @@
 #include "service/foregroundapp.h"
 
-#include <mutex>
-
 #include "service/foregroundprocess.h"
 #include "service/thirdapp.h"
 
@@ -39,16 +37,16 @@ bool matchForegroundApp(TabletAppConfigure &out)
         [&foreground](const TabletAppConfigureList &list) { return matchingAppConfigure(list, foreground); }, out);
 }
 
-TabletAppConfigure *findForegroundApp()
+int foregroundAppIndex()
 {
     ProcessEntry foreground;
     if (!foregroundProcess(foreground))
-        return nullptr;
-    TabletAppConfigureList &list = appConfigures();
-    const int index = matchingAppConfigure(list, foreground);
-    if (index < 0)
-        return nullptr;
-    // Handing out a writable element may detach the list: that is an edit, made under the mutex.
-    std::lock_guard<std::mutex> lock(appConfiguresMutex());
-    return &list[index];
+        return -1;
+    return matchingAppConfigure(appConfigures(), foreground);
+}
+
+const TabletAppConfigure *findForegroundApp()
+{
+    const int index = foregroundAppIndex();
+    return index < 0 ? nullptr : &appConfigures().at(index);
 }

@@ -16,5 +16,9 @@ int matchingAppConfigure(const TabletAppConfigureList &list, const ProcessEntry 
 // or no profile matches.
 bool matchForegroundApp(TabletAppConfigure &out);
 
+// GUI thread: the index of the matching profile in appConfigures(), or -1 (to edit it with
+// editAppConfigure).
+int foregroundAppIndex();
+
 // GUI thread: the matching profile of the process-wide list itself, or null.
-TabletAppConfigure *findForegroundApp();
+const TabletAppConfigure *findForegroundApp();

@@ -58,7 +58,7 @@ QChar unshiftedKey(QChar symbol)
 QVector<HotkeyCombination> parseHotkeyText(const QString &text)
 {
     QString keys = text;
-    keys.replace(QLatin1String("Num(+)"), QLatin1String("Num(Plus)"));
+    keys.replace(QLatin1String("Num(+)"), QLatin1String("Num(Plus)"), Qt::CaseInsensitive);
     QVector<HotkeyCombination> combinations;
     for (const QString &part : keys.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         combinations.append(parseCombination(part));
@@ -71,17 +71,21 @@ QVector<TypedKey> typedKeys(const QString &text)
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         TypedKey key;
+        key.character = c;
         if (const QChar base = unshiftedKey(c); !base.isNull()) {
             key.modifiers = KeyModifier::Shift;
             key.name = base;
         } else if (c == QLatin1Char(' ')) {
             key.name = QStringLiteral("SPACE");
+            key.character = QChar();
         } else if (c == QLatin1Char('\t')) {
             key.name = QStringLiteral("TAB");
+            key.character = QChar();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             key.name = QStringLiteral("RETURN");
+            key.character = QChar();
         } else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
             key.modifiers = KeyModifier::Shift;
             key.name = c;

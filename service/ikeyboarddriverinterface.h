@@ -16,14 +16,25 @@ public:
     // keyboard only when allowed); -1 and false for a name that path does not have.
     virtual bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) = 0;
     // Sends one event on the path it records; false when nothing or not all of it was sent. The
-    // pause (milliseconds) follows a report of the virtual keyboard.
+    // pause (milliseconds) follows a report of the virtual keyboard. A press adds a holder to its
+    // modifiers and keys and a release takes it away: what another event still holds stays down.
     virtual bool sendKey(const std::shared_ptr<KeyboardEvent> &event, int pause) = 0;
-    // Whether an event built now takes the virtual keyboard: it is allowed and the foreground
-    // window's keyboard layout is one of the listed ones.
+    // Whether an event built now takes the virtual keyboard: it is allowed, the virtual keyboard is
+    // open and the foreground window's keyboard layout is one of the listed ones.
     virtual bool usesVirtualKeyboard(bool allowVirtualKeyboard) = 0;
     // An event whose path is decided once, here: the keys (empty name: none) are looked up in the
-    // table of that path (-1 when not found), and the event records the path. A key the virtual
-    // keyboard cannot carry (Clear, browser and media keys) takes SendInput on every layout.
+    // table of that path (-1 when not found), and the event records the path and the layout. A key
+    // the virtual keyboard cannot carry (Clear, browser and media keys) takes SendInput on every
+    // layout.
     virtual std::shared_ptr<KeyboardEvent> makeKeyEvent(int modifiers, const std::string &key1, const std::string &key2,
                                                         bool pressed, bool allowVirtualKeyboard) = 0;
+    // The press that types a character, given the key that types it on a United States keyboard (its
+    // name and KeyModifier::Shift or 0; no name: none): that key on the virtual keyboard when the
+    // foreground layout types the character with the same key, else the character itself through
+    // SendInput. A character 0 is the key alone (blank, tab, line break), on either path.
+    virtual std::shared_ptr<KeyboardEvent> makeCharacterEvent(char16_t character, int usModifiers,
+                                                              const std::string &usKey) = 0;
+    // Lets go of every key and modifier still held, on both paths; false when something was held and
+    // could not be sent.
+    virtual bool releaseAllKeys() = 0;
 };

@@ -3,7 +3,9 @@
 // Tests set the sessions, the mouse button swap and the foreground keyboard layout, and read the
 // inputs that SendInput would have received. A person running OXTablet on Linux sets the environment
 // variable OX_KEYBOARD_LAYOUT to a hexadecimal input language (for example 0407 for German); a value
-// set here takes precedence. Without either the layout is 0x0409 (English, United States).
+// set here takes precedence. Without either the layout is 0x0409 (English, United States). Keys and
+// characters sit where a United States keyboard has them, except that German (0x0407) swaps Y and Z
+// and British (0x0809), Japanese (0x0411) and German put a few characters elsewhere ("@" among them).
 
 #include <cstdint>
 #include <optional>

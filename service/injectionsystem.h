@@ -1,6 +1,7 @@
 #pragma once
 // What the injection drivers ask of the system: the sessions at the console, the mouse button swap,
-// the keyboard layout of the foreground window, the scan codes of virtual keys and SendInput.
+// the keyboard layout of the foreground window, the keys of virtual keys and characters on a layout,
+// and SendInput.
 // Windows answers in injectionsystem_win32.cpp; on Linux a stand-in that tests set and read answers
 // (injectionstandin.h).
 
@@ -33,11 +34,20 @@ std::optional<std::vector<SessionEntry>> enumerateSessions();
 std::optional<uint32_t> currentSessionId();
 // Whether the user swapped the left and right mouse buttons.
 bool mouseButtonsSwapped();
-// The input language (low 16 bits of the keyboard layout) of the foreground window's thread; the
+// The keyboard layout (the system's handle as a number) of the foreground window's thread; the
 // calling thread's when there is no foreground window.
-uint16_t foregroundKeyboardLanguage();
-// The scan code of a virtual key, with 0xE0 (or 0xE1) in the high byte for a key that is sent with
-// the extended prefix; 0 when the key has none.
-uint16_t virtualKeyScanCode(uint16_t virtualKey);
+uintptr_t foregroundKeyboardLayout();
+// The input language of a keyboard layout: its low 16 bits.
+inline uint16_t keyboardLanguage(uintptr_t layout)
+{
+    return uint16_t(layout & 0xFFFF);
+}
+// The scan code of a virtual key on the keyboard layout, with 0xE0 (or 0xE1) in the high byte for a
+// key that is sent with the extended prefix; 0 when the key has none.
+uint16_t virtualKeyScanCode(uint16_t virtualKey, uintptr_t layout);
+// The key that types a character on the keyboard layout: its scan code and the shift state it needs
+// (CharacterShift bits); false when no key of the layout types it.
+enum CharacterShift : int { CharacterShiftKey = 1, CharacterCtrlKey = 2, CharacterAltKey = 4 };
+bool characterKey(char16_t character, uintptr_t layout, uint16_t &scanCode, int &shiftState);
 // Sends one keyboard input; false when the system did not take it.
 bool sendKeyInput(const KeyInput &input);

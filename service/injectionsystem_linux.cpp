@@ -1,8 +1,10 @@
 // Linux stand-in for the system's answers to the injection drivers (injectionstandin.h): sessions,
-// button swap and keyboard layout as set, scan codes of a United States keyboard, SendInput recorded.
+// button swap and keyboard layout as set, the keys of a United States keyboard with the differences
+// of a few other layouts, SendInput recorded.
 #include "service/injectionstandin.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -112,6 +114,77 @@ uint16_t scanCodeOfUsKeyboard(uint16_t virtualKey)
     // clang-format on
 }
 
+constexpr uint16_t german = 0x0407;
+constexpr uint16_t britishEnglish = 0x0809;
+constexpr uint16_t japanese = 0x0411;
+
+// A scan code of a United States keyboard on the layout: German swaps the keys of Y and Z.
+uint16_t scanCodeOnLayout(uint16_t virtualKey, uint16_t language)
+{
+    if (language == german && (virtualKey == 'Y' || virtualKey == 'Z'))
+        return virtualKey == 'Y' ? 0x2C : 0x15;
+    return scanCodeOfUsKeyboard(virtualKey);
+}
+
+struct CharacterPlace
+{
+    char16_t character;
+    uint16_t scanCode;
+    int shiftState; // CharacterShift bits
+};
+
+// Where a few layouts put characters elsewhere than a United States keyboard does.
+// clang-format off
+const CharacterPlace britishPlaces[] = {
+    {u'"', 0x03, CharacterShiftKey}, {u'@', 0x28, CharacterShiftKey}, {u'#', 0x2B, 0},
+    {u'~', 0x2B, CharacterShiftKey}, {u'\\', 0x56, 0}, {u'|', 0x56, CharacterShiftKey},
+    {u'\u00A3', 0x04, CharacterShiftKey},
+};
+const CharacterPlace japanesePlaces[] = {
+    {u'"', 0x03, CharacterShiftKey}, {u'&', 0x07, CharacterShiftKey}, {u'\'', 0x08, CharacterShiftKey},
+    {u'(', 0x09, CharacterShiftKey}, {u')', 0x0A, CharacterShiftKey}, {u'=', 0x0C, CharacterShiftKey},
+    {u'^', 0x0D, 0}, {u'~', 0x0D, CharacterShiftKey}, {u'@', 0x1A, 0}, {u'`', 0x1A, CharacterShiftKey},
+    {u'[', 0x1B, 0}, {u'{', 0x1B, CharacterShiftKey}, {u'+', 0x27, CharacterShiftKey}, {u':', 0x28, 0},
+    {u'*', 0x28, CharacterShiftKey}, {u']', 0x2B, 0}, {u'}', 0x2B, CharacterShiftKey},
+};
+const CharacterPlace germanPlaces[] = {
+    {u'y', 0x2C, 0}, {u'Y', 0x2C, CharacterShiftKey}, {u'z', 0x15, 0}, {u'Z', 0x15, CharacterShiftKey},
+    {u'"', 0x03, CharacterShiftKey}, {u'@', 0x10, CharacterCtrlKey | CharacterAltKey},
+    {u'\u00E4', 0x28, 0}, {u'\u00F6', 0x27, 0}, {u'\u00FC', 0x1A, 0}, {u'\u00DF', 0x0C, 0},
+};
+// clang-format on
+
+// The virtual key and shift state of a character on a United States keyboard; false for none.
+bool usCharacterKey(char16_t character, uint16_t &virtualKey, int &shiftState)
+{
+    static const char unshifted[] = "`1234567890-=[]\\;',./";
+    static const char shifted[] = "~!@#$%^&*()_+{}|:\"<>?";
+    static const uint8_t keys[] = {0xC0, '1',  '2',  '3',  '4',  '5',  '6',  '7',  '8',  '9', '0',
+                                   0xBD, 0xBB, 0xDB, 0xDD, 0xDC, 0xBA, 0xDE, 0xBC, 0xBE, 0xBF};
+    shiftState = 0;
+    if (character >= u'a' && character <= u'z') {
+        virtualKey = uint16_t(character - u'a' + 'A');
+        return true;
+    }
+    if (character >= u'A' && character <= u'Z') {
+        virtualKey = uint16_t(character);
+        shiftState = CharacterShiftKey;
+        return true;
+    }
+    if (character == u' ') {
+        virtualKey = 0x20;
+        return true;
+    }
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        if (character == char16_t(unshifted[i]) || character == char16_t(shifted[i])) {
+            virtualKey = keys[i];
+            shiftState = character == char16_t(shifted[i]) ? CharacterShiftKey : 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void setStandInSessions(std::optional<std::vector<SessionEntry>> sessions, std::optional<uint32_t> ownSessionId)
@@ -171,15 +244,52 @@ bool mouseButtonsSwapped()
     return standIn.buttonsSwapped;
 }
 
-uint16_t foregroundKeyboardLanguage()
+uintptr_t foregroundKeyboardLayout()
 {
     std::lock_guard<std::mutex> guard(standInLock);
-    return standIn.language ? *standIn.language : environmentLanguage();
+    const uint16_t language = standIn.language ? *standIn.language : environmentLanguage();
+    // The handle of a language's default layout: the language in both halves.
+    return uintptr_t(language) * 0x10001;
 }
 
-uint16_t virtualKeyScanCode(uint16_t virtualKey)
+uint16_t virtualKeyScanCode(uint16_t virtualKey, uintptr_t layout)
 {
-    return scanCodeOfUsKeyboard(virtualKey);
+    return scanCodeOnLayout(virtualKey, keyboardLanguage(layout));
+}
+
+bool characterKey(char16_t character, uintptr_t layout, uint16_t &scanCode, int &shiftState)
+{
+    const auto findIn = [&](const auto &places) {
+        for (const CharacterPlace &place : places) {
+            if (place.character == character) {
+                scanCode = place.scanCode;
+                shiftState = place.shiftState;
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (keyboardLanguage(layout)) {
+    case britishEnglish:
+        if (findIn(britishPlaces))
+            return true;
+        break;
+    case japanese:
+        if (findIn(japanesePlaces))
+            return true;
+        break;
+    case german:
+        if (findIn(germanPlaces))
+            return true;
+        break;
+    default:
+        break;
+    }
+    uint16_t virtualKey = 0;
+    if (!usCharacterKey(character, virtualKey, shiftState))
+        return false;
+    scanCode = scanCodeOfUsKeyboard(virtualKey);
+    return true;
 }
 
 bool sendKeyInput(const KeyInput &input)

@@ -7,6 +7,18 @@
 
 static_assert(KeyInput::Extended == KEYEVENTF_EXTENDEDKEY, "the extended flag is SendInput's");
 static_assert(KeyInput::KeyUp == KEYEVENTF_KEYUP, "the key-up flag is SendInput's");
+static_assert(KeyInput::Unicode == KEYEVENTF_UNICODE, "the Unicode flag is SendInput's");
+static_assert(CharacterShiftKey == 1 && CharacterCtrlKey == 2 && CharacterAltKey == 4, "VkKeyScanExW's shift state");
+
+namespace {
+
+// The layout of a number from foregroundKeyboardLayout; the calling thread's for 0.
+HKL layoutHandle(uintptr_t layout)
+{
+    return layout ? reinterpret_cast<HKL>(layout) : GetKeyboardLayout(0);
+}
+
+} // namespace
 
 std::optional<std::vector<SessionEntry>> enumerateSessions()
 {
@@ -40,24 +52,35 @@ bool mouseButtonsSwapped()
     return GetSystemMetrics(SM_SWAPBUTTON) != 0;
 }
 
-uint16_t foregroundKeyboardLanguage()
+uintptr_t foregroundKeyboardLayout()
 {
     // Thread 0 (no foreground window) is the calling thread.
     const HWND foreground = GetForegroundWindow();
     const DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-    return uint16_t(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(thread)) & 0xFFFF);
+    return reinterpret_cast<uintptr_t>(GetKeyboardLayout(thread));
 }
 
-uint16_t virtualKeyScanCode(uint16_t virtualKey)
+uint16_t virtualKeyScanCode(uint16_t virtualKey, uintptr_t layout)
 {
-    return uint16_t(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC_EX));
+    return uint16_t(MapVirtualKeyExW(virtualKey, MAPVK_VK_TO_VSC_EX, layoutHandle(layout)));
+}
+
+bool characterKey(char16_t character, uintptr_t layout, uint16_t &scanCode, int &shiftState)
+{
+    const HKL handle = layoutHandle(layout);
+    const SHORT key = VkKeyScanExW(wchar_t(character), handle);
+    if (LOBYTE(key) == 0xFF && HIBYTE(key) == 0xFF)
+        return false;
+    scanCode = uint16_t(MapVirtualKeyExW(LOBYTE(key), MAPVK_VK_TO_VSC, handle));
+    shiftState = HIBYTE(key);
+    return scanCode != 0;
 }
 
 bool sendKeyInput(const KeyInput &keyInput)
 {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
-    input.ki.wVk = keyInput.virtualKey;
+    input.ki.wVk = keyInput.virtualKey; // 0 for a Unicode input, whose character is in wScan
     input.ki.wScan = keyInput.scanCode;
     input.ki.dwFlags = keyInput.flags;
     return SendInput(1, &input, sizeof(input)) == 1;

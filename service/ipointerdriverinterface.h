@@ -1,6 +1,7 @@
 #pragma once
 // The pointer driver: turns pointer events into input of the virtual HID device.
 
+#include <cstdint>
 #include <memory>
 
 class PointerEvent;
@@ -12,7 +13,11 @@ public:
     virtual bool init() = 0;
     // Injects one event; false when nothing was injected.
     virtual bool send(const std::shared_ptr<PointerEvent> &event) = 0;
-    // The held button (a PointerButton value, 0 none) that the following events carry.
-    virtual void setButtonMode(int button) = 0;
+    // The button (a PointerButton value, 0 none) that one holder, such as a bound click, keeps down.
+    // The following events carry the buttons of every holder, so one holder letting go never
+    // releases another's. Nothing is written here.
+    virtual void setButtonMode(int holder, int button) = 0;
+    // Every holder lets go; true when any button was held. Nothing is written here.
+    virtual bool releaseButtons() = 0;
     virtual ~IPointerDriverInterface() = default;
 };

@@ -23,4 +23,10 @@ struct KeyboardEvent
     // The path the event takes, decided once when it is built: 1 the virtual keyboard (the codes are
     // HID keyboard usages), 0 SendInput (the codes are virtual keys).
     uint8_t virtualKeyboard = 0;
+    // Not 0: the event types this UTF-16 unit as a character (SendInput only), whatever key the
+    // keyboard layout has for it; the modifiers and keys are then unused.
+    uint16_t character = 0;
+    // The foreground window's keyboard layout when the event was built (the system's handle as a
+    // number); SendInput's scan codes are that layout's.
+    uintptr_t layout = 0;
 };

@@ -1,5 +1,8 @@
 #include "service/keyboardreports.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct ModifierKey
@@ -17,16 +20,11 @@ const ModifierKey modifierKeys[] = {
     {KeyModifier::Alt, 0x04, AltVirtualKey},
 };
 
-bool isModifierOnly(const KeyboardEvent &event)
-{
-    return event.key1 == -1 && event.key2 == -1;
-}
-
-KeyInput keyInput(uint16_t virtualKey, bool released, ScanCodeLookup scanCodeOf)
+KeyInput keyInput(uint16_t virtualKey, bool released, uintptr_t layout, ScanCodeLookup scanCodeOf)
 {
     uint16_t scanCode = navigationKeyScanCode(virtualKey);
     if (!scanCode && scanCodeOf)
-        scanCode = scanCodeOf(virtualKey);
+        scanCode = scanCodeOf(virtualKey, layout);
     KeyInput input;
     input.virtualKey = virtualKey;
     input.scanCode = scanCode & 0xFF;
@@ -69,24 +67,84 @@ uint8_t hidModifierBits(int keyModifiers)
     return bits;
 }
 
-int updateStickyModifiers(const KeyboardEvent &event, int stickyModifiers)
+KeyboardEvent HeldKeys::apply(const KeyboardEvent &event)
 {
-    if (!isModifierOnly(event))
-        return stickyModifiers;
-    const int bits = hidModifierBits(event.modifiers);
-    return event.pressed ? (stickyModifiers | bits) : (stickyModifiers & ~bits);
+    if (event.character)
+        return event;
+    KeyboardEvent change = event;
+    change.modifiers = 0;
+    for (size_t i = 0; i < std::size(modifierKeys); ++i) {
+        if (!(event.modifiers & modifierKeys[i].modifier))
+            continue;
+        int &holders = m_modifierHolders[i];
+        if (event.pressed) {
+            if (holders++ == 0)
+                change.modifiers |= modifierKeys[i].modifier;
+        } else if (holders > 0 && --holders == 0) {
+            change.modifiers |= modifierKeys[i].modifier;
+        }
+    }
+    const auto changeKey = [&](int code) {
+        if (code < 0)
+            return -1;
+        auto held = std::find_if(m_keys.begin(), m_keys.end(), [code](const Key &key) { return key.code == code; });
+        if (event.pressed) {
+            if (held != m_keys.end()) {
+                ++held->holders;
+                return -1;
+            }
+            if (m_keys.size() == maximumKeys)
+                return -1;
+            m_keys.push_back(Key{code, 1});
+            return code;
+        }
+        if (held == m_keys.end() || --held->holders > 0)
+            return -1;
+        m_keys.erase(held);
+        return code;
+    };
+    change.key1 = changeKey(event.key1);
+    change.key2 = changeKey(event.key2);
+    return change;
 }
 
-VirtualKeyboardReport buildKeyboardReport(const KeyboardEvent &event, int stickyModifiers)
+int HeldKeys::modifiers() const
+{
+    int bits = 0;
+    for (size_t i = 0; i < std::size(modifierKeys); ++i) {
+        if (m_modifierHolders[i] > 0)
+            bits |= modifierKeys[i].modifier;
+    }
+    return bits;
+}
+
+std::vector<int> HeldKeys::keys() const
+{
+    std::vector<int> codes;
+    for (const Key &key : m_keys)
+        codes.push_back(key.code);
+    return codes;
+}
+
+bool HeldKeys::empty() const
+{
+    return m_keys.empty() && modifiers() == 0;
+}
+
+void HeldKeys::clear()
+{
+    m_modifierHolders.fill(0);
+    m_keys.clear();
+}
+
+VirtualKeyboardReport buildKeyboardReport(const HeldKeys &held)
 {
     VirtualKeyboardReport report = {};
     report.reportId = VirtualKeyboardReportId;
-    report.modifiers = uint8_t(stickyModifiers);
-    if (event.pressed) {
-        report.modifiers |= hidModifierBits(event.modifiers);
-        report.keys[0] = uint8_t(event.key1);
-        report.keys[1] = uint8_t(event.key2);
-    }
+    report.modifiers = hidModifierBits(held.modifiers());
+    const std::vector<int> keys = held.keys();
+    for (size_t i = 0; i < keys.size() && i < std::size(report.keys); ++i)
+        report.keys[i] = uint8_t(keys[i]);
     return report;
 }
 
@@ -94,9 +152,16 @@ std::vector<KeyInput> buildKeyInputs(const KeyboardEvent &event, ScanCodeLookup 
 {
     const bool released = !event.pressed;
     std::vector<KeyInput> inputs;
+    if (event.character) {
+        KeyInput input;
+        input.scanCode = event.character;
+        input.flags = released ? KeyInput::Unicode | KeyInput::KeyUp : KeyInput::Unicode;
+        inputs.push_back(input);
+        return inputs;
+    }
     const auto addKey = [&](int code) {
         if (code > 0)
-            inputs.push_back(keyInput(uint16_t(code), released, scanCodeOf));
+            inputs.push_back(keyInput(uint16_t(code), released, event.layout, scanCodeOf));
     };
     if (released) {
         addKey(event.key2);
@@ -104,7 +169,7 @@ std::vector<KeyInput> buildKeyInputs(const KeyboardEvent &event, ScanCodeLookup 
     }
     for (const ModifierKey &key : modifierKeys) {
         if (event.modifiers & key.modifier)
-            inputs.push_back(keyInput(key.virtualKey, released, scanCodeOf));
+            inputs.push_back(keyInput(key.virtualKey, released, event.layout, scanCodeOf));
     }
     if (!released) {
         addKey(event.key1);

@@ -1,6 +1,7 @@
 #include "service/keytables.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -166,6 +167,21 @@ int keyCodeForName(const std::string &name, bool virtualKeyboard)
     const KeyTable &table = virtualKeyboard ? hidUsageKeyTable() : virtualKeyTable();
     const auto found = table.find(canonicalName(name));
     return found == table.end() ? -1 : found->second;
+}
+
+uint16_t hidUsageScanCode(int usage)
+{
+    // Usages 0x04..0x38: the letters A..Z, the digits 1..0, Return, Esc, Backspace, Tab, Space, - = [ ]
+    // \ (0x32, the key beside Return on other keyboards) ; ' ` , . /
+    static const uint8_t scanCodes[] = {
+        0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, // A..M
+        0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, // N..Z
+        0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B,                   // 1..0
+        0x1C, 0x01, 0x0E, 0x0F, 0x39, 0x0C, 0x0D, 0x1A, 0x1B, 0x2B, 0x2B, 0x27, 0x28, 0x29, 0x33, 0x34, 0x35,
+    };
+    if (usage < 0x04 || usage >= 0x04 + int(std::size(scanCodes)))
+        return 0;
+    return scanCodes[usage - 0x04];
 }
 
 bool isSendInputOnlyKey(const std::string &name)

@@ -30,6 +30,11 @@ extern const uint16_t hidKeyboardLayouts[hidKeyboardLayoutCount];
 // The code of a name on the given path, or -1 when the path has no such key.
 int keyCodeForName(const std::string &name, bool virtualKeyboard);
 
+// The scan code (set 1) that the system makes of a key of the virtual keyboard's main block (letters,
+// digits, punctuation, Return, Esc, Backspace, Tab, Space), by its HID usage; 0 for any other key.
+// A usage names a key's place, not its character, so this holds on every keyboard layout.
+uint16_t hidUsageScanCode(int usage);
+
 // Keys the virtual keyboard cannot carry (Clear and the browser and media keys): they go through
 // SendInput whatever the keyboard layout.
 bool isSendInputOnlyKey(const std::string &name);

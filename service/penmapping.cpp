@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "service/checkedconversion.h"
+
 namespace {
 
 constexpr int kOutOfRange = 0xC0;
-
-int truncated(double value)
-{
-    // Saturates instead of overflowing; the callers clamp further where they need a range.
-    if (!(value > -2147483648.0))
-        return std::isnan(value) ? 0 : -2147483647 - 1;
-    if (value >= 2147483647.0)
-        return 2147483647;
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -42,13 +34,15 @@ PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenM
     const double ww = s.workWidth / 100.0 * W;
     const double wh = s.workHeight / 100.0 * H;
 
+    int x = rotated.x;
+    int y = rotated.y;
     if (!s.relative && status != kOutOfRange) {
-        const int left = truncated(wx);
-        const int top = truncated(wy);
-        const int right = left + truncated(ww);
-        const int bottom = top + truncated(wh);
-        if (rotated.x < left || rotated.x > right || rotated.y < top || rotated.y > bottom)
-            return PenPointMapping::OutsideWorkPart;
+        const int left = truncatedToInt(wx);
+        const int top = truncatedToInt(wy);
+        const double right = double(left) + truncatedToInt(ww); // no int overflow for a far work part
+        const double bottom = double(top) + truncatedToInt(wh);
+        x = truncatedToInt(std::min(std::max(double(x), double(left)), right));
+        y = truncatedToInt(std::min(std::max(double(y), double(top)), bottom));
     }
 
     if (s.desktopWidth <= 0 || s.desktopHeight <= 0 || !(ww > 0) || !(wh > 0) || s.absRect.width <= 0 ||
@@ -58,10 +52,10 @@ PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenM
     const bool wholeDesktop = s.absRect.width == s.desktopWidth && s.absRect.height == s.desktopHeight;
     const double ax = wholeDesktop ? 0.0 : s.absRect.x;
     const double ay = wholeDesktop ? 0.0 : s.absRect.y;
-    outX = truncated(double(kDesktopRange) * ((rotated.x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) /
-                     s.desktopWidth);
-    outY = truncated(double(kDesktopRange) * ((rotated.y - wy) * s.screenPart.height / wh + s.screenPart.y + ay) /
-                     s.desktopHeight);
+    outX = truncatedToInt(double(kDesktopRange) * ((x - wx) * s.screenPart.width / ww + s.screenPart.x + ax) /
+                          s.desktopWidth);
+    outY = truncatedToInt(double(kDesktopRange) * ((y - wy) * s.screenPart.height / wh + s.screenPart.y + ay) /
+                          s.desktopHeight);
     return PenPointMapping::Mapped;
 }
 
@@ -77,11 +71,11 @@ void mapToMonitor(const MonitorLayout &layout, int x, int y, int &outX, int &out
     const double k = double(y) / kDesktopRange * box.height;
     for (const MonitorGeometry &monitor : layout.monitors) {
         const MappingRect &R = monitor.modeRect;
-        if (R.width <= 0 || R.height <= 0 || !R.contains(truncated(h), truncated(k)))
+        if (R.width <= 0 || R.height <= 0 || !R.contains(truncatedToInt(h), truncatedToInt(k)))
             continue;
         const MappingRect &M = monitor.shiftedMonitorRect;
-        outX = truncated(double(kDesktopRange) * (M.x + M.width * (h - R.x) / R.width) / screen.width);
-        outY = truncated(double(kDesktopRange) * (M.y + M.height * (k - R.y) / R.height) / screen.height);
+        outX = truncatedToInt(double(kDesktopRange) * (M.x + M.width * (h - R.x) / R.width) / screen.width);
+        outY = truncatedToInt(double(kDesktopRange) * (M.y + M.height * (k - R.y) / R.height) / screen.height);
         return;
     }
 }

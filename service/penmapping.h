@@ -49,12 +49,13 @@ struct PenMappingSettings
 
 enum class PenPointMapping {
     Mapped,
-    OutsideWorkPart, // absolute mode, an in-range point outside the used part: dropped
-    NoArea,          // an empty desktop, work part, monitor or screen part: nothing can be mapped
+    NoArea, // an empty desktop, work part, monitor or screen part: nothing can be mapped
 };
 
-// The rotated point on the desktop, 0..32767 inside the screen part (not clamped). An out-of-range
-// packet (status 0xC0) is mapped wherever it lies, so the pen's leaving is always seen.
+// The rotated point on the desktop, 0..32767 inside the screen part. In the absolute mode an
+// in-range point outside the used part is taken to the nearest point of its edge, so a stroke that
+// leaves the part ends there with its tip-up; an out-of-range packet (status 0xC0) is mapped
+// wherever it lies, so the pen's leaving is always seen. Otherwise not clamped.
 PenPointMapping normalisePenPoint(const PenArea &rotated, int status, const PenMappingSettings &settings, int &outX,
                                   int &outY);
 

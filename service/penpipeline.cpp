@@ -99,14 +99,22 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
 
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
     std::shared_ptr<PointerEvent> event;
+    // The relative modes follow the pen's motion on the rotated area, as the absolute mode does.
+    TabletPenPacket turned = pen;
+    turned.x = rotated.x;
+    turned.y = rotated.y;
+    turned.tiltX = int8_t(rotated.tiltX);
+    turned.tiltY = int8_t(rotated.tiltY);
     if (settings.relative && settings.gameSupport) {
-        event = buildRelativeMouseEvents(pen);
-        if (pointer && event)
+        event = buildRelativeMouseEvents(turned);
+        if (pointer && event) {
+            m_lastSent = event;
             return pointer->send(event);
+        }
         return false;
     }
     if (settings.relative) {
-        event = buildRelativeCursorEvents(pen);
+        event = buildRelativeCursorEvents(turned);
         if (event) {
             X = event->x;
             Y = event->y;
@@ -153,6 +161,7 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
 
     if (pointer && event) {
         pointer->send(event);
+        m_lastSent = event;
         m_lastPointerX = event->x;
         m_lastPointerY = event->y;
         m_lastPointerEvent = event;
@@ -164,4 +173,37 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
         mapped->eventY = event->y;
     }
     return true;
+}
+
+bool PenPipeline::sendHeldButtons()
+{
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    if (!pointer || !m_lastSent)
+        return false;
+    std::shared_ptr<PointerEvent> again;
+    if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(m_lastSent)) {
+        auto copy = std::make_shared<MousePointerEvent>(*mouse);
+        if (copy->kind == PointerEventKind::MouseRelative) {
+            copy->x = 0;
+            copy->y = 0;
+        }
+        again = copy;
+    } else if (const auto digitizer = std::dynamic_pointer_cast<DigitizerPointerEvent>(m_lastSent)) {
+        again = std::make_shared<DigitizerPointerEvent>(*digitizer);
+    } else {
+        return false;
+    }
+    again->timeStamp = pointerEventClock();
+    return pointer->send(again);
+}
+
+void PenPipeline::leaveRange()
+{
+    if (!m_hasLastPoint)
+        return;
+    TabletPenPacket away;
+    away.kind = TabletPacket::Pen;
+    away.status = PenOutOfRange;
+    mapPenPacket(away, nullptr);
+    m_hasLastPoint = false;
 }

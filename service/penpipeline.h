@@ -74,6 +74,15 @@ public:
     int lastPointerX() const { return m_lastPointerX; }
     int lastPointerY() const { return m_lastPointerY; }
 
+    // Sends the pen's last event again where it was (a relative one without its motion), so that a
+    // change of the buttons the bound clicks hold reaches the system while the pen is still or away.
+    // False when the pen has sent nothing yet.
+    bool sendHeldButtons();
+    // Takes the pen out of range at its last point, as a report of the pen leaving would (the
+    // digitizer out of range, a mouse without its button, Wintab told); nothing when it is not in
+    // range. For a tablet that goes away or is replaced while the pen is on it.
+    void leaveRange();
+
 private:
     void cursorFromVirtualScreen(int &x, int &y) const;
 
@@ -91,6 +100,7 @@ private:
     int m_lastPointerX = 0;
     int m_lastPointerY = 0;
     std::shared_ptr<PointerEvent> m_lastPointerEvent;
+    std::shared_ptr<PointerEvent> m_lastSent; // the last event sent in any mode
     bool m_hasLastPoint = false; // a point in range was mapped; the pen leaves from there
     int m_lastPointX = 0;
     int m_lastPointY = 0;

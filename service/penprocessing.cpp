@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "service/checkedconversion.h"
+
 namespace {
 
 constexpr uint16_t kSixteenThousandLevels = 0x3FFF;
-
-int truncated(double value)
-{
-    return static_cast<int>(value);
-}
 
 } // namespace
 
 double usableCalibrationFactor(double factor)
 {
-    return std::isfinite(factor) && factor != 0.0 ? factor : 1.0;
+    return std::isfinite(factor) && factor >= kMinimumCalibrationFactor ? factor : 1.0;
 }
 
 void calibratePenPoint(int &x, int &y, const PenProcessingSettings &settings, int32_t maximumX, int32_t maximumY)
@@ -30,10 +27,10 @@ void calibratePenPoint(int &x, int &y, const PenProcessingSettings &settings, in
     double kcx = usableCalibrationFactor(settings.kcx);
     double kcy = usableCalibrationFactor(settings.kcy);
 
-    const int xl = truncated(0.05 * X);
-    const int xh = truncated(0.95 * X);
-    const int yl = truncated(0.1 * Y);
-    const int yh = truncated(0.9 * Y);
+    const int xl = truncatedToInt(0.05 * X);
+    const int xh = truncatedToInt(0.95 * X);
+    const int yl = truncatedToInt(0.1 * Y);
+    const int yh = truncatedToInt(0.9 * Y);
 
     // Near an edge where the factor would push the pen off the area, both factors ease towards 1.0.
     auto ease = [](double &k, double &kc, double f) {
@@ -56,8 +53,8 @@ void calibratePenPoint(int &x, int &y, const PenProcessingSettings &settings, in
 
     const double newX = (x - 0.5 * X) / kx + double(maximumX / 2) / kcx;
     const double newY = (y - 0.5 * Y) / ky + double(maximumY / 2) / kcy;
-    x = std::clamp(truncated(std::clamp(newX, -1.0, X + 1.0)), 0, int(maximumX));
-    y = std::clamp(truncated(std::clamp(newY, -1.0, Y + 1.0)), 0, int(maximumY));
+    x = std::clamp(truncatedToInt(std::clamp(newX, -1.0, X + 1.0)), 0, int(maximumX));
+    y = std::clamp(truncatedToInt(std::clamp(newY, -1.0, Y + 1.0)), 0, int(maximumY));
 }
 
 void processPenPacket(TabletPenPacket &packet, const PenProcessingSettings &settings, const TabletDeviceInfo &device,

@@ -26,7 +26,12 @@ struct PenProcessingSettings
     double kcy = 1.0;
 };
 
-// A calibration factor as the pipeline uses it: 0 and non-finite values count as 1.0.
+// Calibration factors below this count as no correction: dividing by a tiny factor (a denormal
+// read from a file) would send the point to infinity.
+constexpr double kMinimumCalibrationFactor = 0.001;
+
+// A calibration factor as the pipeline uses it: values below kMinimumCalibrationFactor (0 among
+// them) and non-finite values count as 1.0.
 double usableCalibrationFactor(double factor);
 
 // Processes the packet in place. The pressure leaves on the 0..8191 scale; `userTable` may be null

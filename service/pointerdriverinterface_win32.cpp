@@ -22,23 +22,41 @@ bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &eve
     switch (event->kind) {
     case PointerEventKind::MouseAbsolute:
         if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(event))
-            return writeInjectionReport(m_device, buildMouseReport(*mouse, m_buttonMode, mouseButtonsSwapped()));
+            return writeInjectionReport(m_device, buildMouseReport(*mouse, heldButtons(), mouseButtonsSwapped()));
         return false;
     case PointerEventKind::MouseRelative:
         if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(event))
             return writeInjectionReport(m_device,
-                                        buildRelativeMouseReport(*mouse, m_buttonMode, mouseButtonsSwapped()));
+                                        buildRelativeMouseReport(*mouse, heldButtons(), mouseButtonsSwapped()));
         return false;
     case PointerEventKind::Digitizer:
         if (const auto pen = std::dynamic_pointer_cast<DigitizerPointerEvent>(event))
-            return writeInjectionReport(m_device, buildPenReport(*pen, m_buttonMode));
+            return writeInjectionReport(m_device, buildPenReport(*pen, heldButtons()));
         return false;
     default:
         return false;
     }
 }
 
-void PointerDriverInterface_Win32::setButtonMode(int button)
+void PointerDriverInterface_Win32::setButtonMode(int holder, int button)
 {
-    m_buttonMode = button;
+    if (heldButtonBit(button))
+        m_heldButtons[holder] = button;
+    else
+        m_heldButtons.erase(holder);
+}
+
+bool PointerDriverInterface_Win32::releaseButtons()
+{
+    const bool held = !m_heldButtons.empty();
+    m_heldButtons.clear();
+    return held;
+}
+
+uint8_t PointerDriverInterface_Win32::heldButtons() const
+{
+    uint8_t buttons = 0;
+    for (const auto &held : m_heldButtons)
+        buttons |= heldButtonBit(held.second);
+    return buttons;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The pointer driver: writes each pointer event as an input report of the virtual HID device.
 //
-// Threads: init on the GUI thread before the worker starts; send and setButtonMode on AppLogic's
-// worker only. The driver owns its handle of the device, so it shares none with the keyboard driver.
+// Threads: init on the GUI thread before the worker starts; send, setButtonMode and releaseButtons
+// on AppLogic's worker only (or after it was joined). The driver owns its handle of the device, so
+// it shares none with the keyboard driver.
 
+#include <map>
 #include <memory>
 
 #include "service/ipointerdriverinterface.h"
@@ -24,11 +26,12 @@ public:
     // becomes the absolute mouse, relative mouse or pen report by its kind, and the result is the
     // write's. An unknown kind, or an event whose type does not match its kind, gives false.
     bool send(const std::shared_ptr<PointerEvent> &event) override;
-    // Stores the held button; nothing is written.
-    void setButtonMode(int button) override;
-    int buttonMode() const { return m_buttonMode; }
+    void setButtonMode(int holder, int button) override;
+    bool releaseButtons() override;
+    // The buttons of every holder (HeldButton bits).
+    uint8_t heldButtons() const;
 
 private:
     UsbDevice_Win32Private m_device;
-    int m_buttonMode = 0;
+    std::map<int, int> m_heldButtons; // holder -> PointerButton
 };

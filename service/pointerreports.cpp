@@ -21,35 +21,43 @@ int8_t signedByteField(int32_t value)
 
 } // namespace
 
-MouseButtonState mouseButtonState(const MousePointerEvent &event, int heldButtonMode, bool buttonsSwapped)
+uint8_t heldButtonBit(int button)
 {
-    const int code = event.pressed == 1 ? event.button : heldButtonMode;
-    MouseButtonState state;
-    switch (code) {
+    switch (button) {
     case PointerButton::Left:
-        state.buttons = buttonsSwapped ? 0x02 : 0x01;
-        break;
-    case PointerButton::Middle:
-        state.buttons = 0x04;
-        break;
+        return HeldLeft;
     case PointerButton::Right:
-        state.buttons = buttonsSwapped ? 0x01 : 0x02;
-        break;
-    case PointerButton::WheelUp:
-        state.wheel = 1;
-        break;
-    case PointerButton::WheelDown:
-        state.wheel = -1;
-        break;
+        return HeldRight;
+    case PointerButton::Middle:
+        return HeldMiddle;
     default:
-        break;
+        return 0;
     }
+}
+
+MouseButtonState mouseButtonState(const MousePointerEvent &event, uint8_t heldButtons, bool buttonsSwapped)
+{
+    MouseButtonState state;
+    uint8_t buttons = heldButtons & (HeldLeft | HeldRight | HeldMiddle);
+    if (event.pressed == 1) {
+        buttons |= heldButtonBit(event.button);
+        if (event.button == PointerButton::WheelUp)
+            state.wheel = 1;
+        else if (event.button == PointerButton::WheelDown)
+            state.wheel = -1;
+    }
+    if (buttonsSwapped) {
+        const bool left = (buttons & HeldLeft) != 0;
+        const bool right = (buttons & HeldRight) != 0;
+        buttons = uint8_t((buttons & HeldMiddle) | (left ? HeldRight : 0) | (right ? HeldLeft : 0));
+    }
+    state.buttons = buttons;
     return state;
 }
 
-VirtualMouseReport buildMouseReport(const MousePointerEvent &event, int heldButtonMode, bool buttonsSwapped)
+VirtualMouseReport buildMouseReport(const MousePointerEvent &event, uint8_t heldButtons, bool buttonsSwapped)
 {
-    const MouseButtonState state = mouseButtonState(event, heldButtonMode, buttonsSwapped);
+    const MouseButtonState state = mouseButtonState(event, heldButtons, buttonsSwapped);
     VirtualMouseReport report = {};
     report.reportId = VirtualMouseReportId;
     report.buttons = state.buttons;
@@ -59,10 +67,10 @@ VirtualMouseReport buildMouseReport(const MousePointerEvent &event, int heldButt
     return report;
 }
 
-VirtualRelativeMouseReport buildRelativeMouseReport(const MousePointerEvent &event, int heldButtonMode,
+VirtualRelativeMouseReport buildRelativeMouseReport(const MousePointerEvent &event, uint8_t heldButtons,
                                                     bool buttonsSwapped)
 {
-    const MouseButtonState state = mouseButtonState(event, heldButtonMode, buttonsSwapped);
+    const MouseButtonState state = mouseButtonState(event, heldButtons, buttonsSwapped);
     VirtualRelativeMouseReport report = {};
     report.reportId = VirtualRelativeMouseReportId;
     report.buttons = state.buttons;
@@ -72,7 +80,7 @@ VirtualRelativeMouseReport buildRelativeMouseReport(const MousePointerEvent &eve
     return report;
 }
 
-VirtualPenReport buildPenReport(const DigitizerPointerEvent &event, int heldButtonMode)
+VirtualPenReport buildPenReport(const DigitizerPointerEvent &event, uint8_t heldButtons)
 {
     VirtualPenReport report = {};
     report.reportId = VirtualPenReportId;
@@ -92,12 +100,13 @@ VirtualPenReport buildPenReport(const DigitizerPointerEvent &event, int heldButt
     report.pressure = pressure;
     report.tiltX = signedByteField(event.tiltX);
     report.tiltY = signedByteField(event.tiltY);
-    // A held left or right button: 1 sets the tip, 3 the tip and the barrel, with full pressure.
-    if (heldButtonMode == PointerButton::Left || heldButtonMode == PointerButton::Right) {
-        report.flags = uint8_t(flags | heldButtonMode);
+    // A held left button sets the tip, a held right button the tip and the barrel, with full pressure.
+    if (heldButtons & (HeldLeft | HeldRight)) {
+        flags |= PenFlagTip;
+        if (heldButtons & HeldRight)
+            flags |= PenFlagBarrel;
         report.pressure = uint16_t(penPressureMax);
-    } else {
-        report.flags = flags;
     }
+    report.flags = flags;
     return report;
 }

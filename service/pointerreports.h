@@ -1,6 +1,6 @@
 #pragma once
 // The input reports of the virtual device that pointer events become. Pure functions: the same
-// event, held button mode and button swap give the same bytes.
+// event, held buttons and button swap give the same bytes.
 //
 // Every field is clamped to the logical range that the device's report descriptor declares for it,
 // so a value outside the range is sent as the nearest edge and never wraps around.
@@ -33,20 +33,31 @@ struct MouseButtonState
     int8_t wheel = 0;    // +1, -1 or 0
 };
 
-// The event's button while it is pressed, else the held button mode; with the system's buttons
-// swapped, left and right trade their bits.
-MouseButtonState mouseButtonState(const MousePointerEvent &event, int heldButtonMode, bool buttonsSwapped);
+// The buttons that the bound clicks hold, as bits: left 0x01, right 0x02, middle 0x04 (the mouse
+// report's bits before any swap).
+enum HeldButton : uint8_t {
+    HeldLeft = 0x01,
+    HeldRight = 0x02,
+    HeldMiddle = 0x04,
+};
+
+// The held-button bit of a PointerButton (0 for the wheel codes and none).
+uint8_t heldButtonBit(int button);
+
+// The event's button while it is pressed together with every held button, and the event's wheel
+// step; with the system's buttons swapped, left and right trade their bits.
+MouseButtonState mouseButtonState(const MousePointerEvent &event, uint8_t heldButtons, bool buttonsSwapped);
 
 // Report 1: buttons, x and y clamped to 0..32767, wheel.
-VirtualMouseReport buildMouseReport(const MousePointerEvent &event, int heldButtonMode, bool buttonsSwapped);
+VirtualMouseReport buildMouseReport(const MousePointerEvent &event, uint8_t heldButtons, bool buttonsSwapped);
 
 // Report 3: buttons, x and y clamped to -127..127, wheel.
-VirtualRelativeMouseReport buildRelativeMouseReport(const MousePointerEvent &event, int heldButtonMode,
+VirtualRelativeMouseReport buildRelativeMouseReport(const MousePointerEvent &event, uint8_t heldButtons,
                                                     bool buttonsSwapped);
 
 // Report 2. Out of range (status 0xC0) and the first event after a pen/eraser switch: flags 0xC0
 // with pressure and tilts 0, so the first event after a switch takes the pen out of range once.
 // Otherwise the tip bit from the status, in range, invert while the eraser is on (and eraser while
-// it also presses), pressure clamped to 0..8191, tilts to -127..127. A held left (1) or right (3)
-// button mode adds its bits with full pressure while the pen is in range.
-VirtualPenReport buildPenReport(const DigitizerPointerEvent &event, int heldButtonMode);
+// it also presses), pressure clamped to 0..8191, tilts to -127..127. A held left button adds the
+// tip, a held right button the tip and the barrel, with full pressure while the pen is in range.
+VirtualPenReport buildPenReport(const DigitizerPointerEvent &event, uint8_t heldButtons);

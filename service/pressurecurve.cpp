@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "service/checkedconversion.h"
+
 void buildPressureCurve(double point1Y, double point2Y, PressureTable &table)
 {
     const double a = point1Y;
@@ -10,7 +12,7 @@ void buildPressureCurve(double point1Y, double point2Y, PressureTable &table)
         const double t = double(i) / double(kPressureMaximum);
         const double c = 2.0 * a * (1.0 - t) * t + (1.0 - t) * (1.0 - t) + (1.0 - b) * t * t;
         const double d = std::clamp(c, 0.0, 1.0);
-        int entry = static_cast<int>((1.0 - d) * double(kPressureMaximum));
+        int entry = truncatedToInt((1.0 - d) * double(kPressureMaximum));
         entry = std::clamp(entry, 1, int(kPressureMaximum));
         table[static_cast<size_t>(i)] = static_cast<uint16_t>(entry);
     }

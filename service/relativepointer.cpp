@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "service/checkedconversion.h"
+
 namespace {
 
 constexpr int kOutOfRange = 0xC0;
 constexpr int kDesktopRange = 32767;
-
-int truncated(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -2147483647.0, 2147483647.0));
-}
 
 // A packet while no stroke is anchored: one in range anchors a stroke. True when the packet did that
 // (or, out of range, nothing): it yields no event.
@@ -49,8 +44,8 @@ bool relativeGameStep(RelativeGameState &state, int x, int y, int status, int st
         return true;
     }
     const double unit = relativeUnit(step);
-    const int ox = truncated((x - state.stroke.anchorX) / unit);
-    const int oy = truncated((y - state.stroke.anchorY) / unit);
+    const int ox = truncatedToInt((x - state.stroke.anchorX) / unit);
+    const int oy = truncatedToInt((y - state.stroke.anchorY) / unit);
     if (!state.started) {
         state.started = true;
         state.lastX = ox;
@@ -79,8 +74,8 @@ bool relativeCursorStep(RelativeCursorState &state, int x, int y, int status, in
             int cy = 0;
             if (cursor)
                 cursor(cx, cy);
-            state.cursorX = std::clamp(truncated(cx / px), 0, kDesktopRange);
-            state.cursorY = std::clamp(truncated(cy / py), 0, kDesktopRange);
+            state.cursorX = std::clamp(truncatedToInt(cx / px), 0, kDesktopRange);
+            state.cursorY = std::clamp(truncatedToInt(cy / py), 0, kDesktopRange);
         }
         state.lastX = state.cursorX;
         state.lastY = state.cursorY;
@@ -95,8 +90,8 @@ bool relativeCursorStep(RelativeCursorState &state, int x, int y, int status, in
         return true;
     }
     auto position = [](int value) { return value < 1 ? 0 : (value > kDesktopRange - 1 ? kDesktopRange : value); };
-    outX = position(truncated((x - state.stroke.anchorX) / unit / px + state.cursorX));
-    outY = position(truncated((y - state.stroke.anchorY) / unit / py + state.cursorY));
+    outX = position(truncatedToInt((x - state.stroke.anchorX) / unit / px + state.cursorX));
+    outY = position(truncatedToInt((y - state.stroke.anchorY) / unit / py + state.cursorY));
     state.lastX = outX;
     state.lastY = outY;
     return true;

@@ -252,6 +252,9 @@ bool SimulatedHidBus::read(intptr_t id, uint8_t *buffer, size_t size, unsigned m
         return false;
     SimulatedHidEndpoint &endpoint = *open->endpoint;
     ++endpoint.m_readAttempts;
+    // As the HID class does, a read shorter than the interface's input report is refused at once.
+    if (size < endpoint.description().info.inputReportLength)
+        return false;
     std::unique_lock<std::mutex> guard(open->lock);
     open->arrived.wait_for(guard, std::chrono::milliseconds(milliseconds),
                            [&] { return !open->reports.empty() || open->closed || endpoint.m_removed; });

@@ -101,7 +101,8 @@ public:
     intptr_t open(const std::string &path, HidInterfaceInfo &info);
     void close(intptr_t handle);
     bool getIndexedString(intptr_t handle, unsigned index, uint8_t *buffer, size_t size);
-    // Waits at most the given time for a report; fails at once when the interface is gone.
+    // Waits at most the given time for a report; fails at once when the interface is gone or the
+    // buffer is shorter than the interface's input report length.
     bool read(intptr_t handle, uint8_t *buffer, size_t size, unsigned milliseconds);
     bool write(intptr_t handle, const uint8_t *report, size_t size);
     std::shared_ptr<Listener> subscribe();

@@ -130,7 +130,7 @@ void TabletDevice_Win32::readLoop(std::shared_ptr<UsbDevice_Win32Private> device
     using Clock = std::chrono::steady_clock;
     const std::chrono::milliseconds timeout(readTimeoutMs);
     const uint16_t length = device->info().inputReportLength;
-    const size_t reportLength = length == 0 || length > 64 ? defaultReportLength : length;
+    const size_t reportLength = length == 0 ? defaultReportLength : length;
 
     while (!m_stop) {
         std::vector<uint8_t> report(reportLength, 0);

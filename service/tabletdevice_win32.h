@@ -24,7 +24,8 @@ public:
 
     // How long one read waits, and so how long close waits for the read thread at most.
     static constexpr unsigned readTimeoutMs = 20;
-    // Report length when the interface gives none or more than 64 bytes.
+    // Report length when the interface gives none. Otherwise each read is the interface's own input
+    // report length: the system refuses a shorter read.
     static constexpr uint16_t defaultReportLength = 13;
 
     TabletDevice_Win32();

@@ -5,25 +5,18 @@
 
 #include "service/simulatedhidbus.h"
 
-namespace {
-
-// The running listener's queue: one per process, as the hidden window on Windows.
-std::mutex listenerLock;
-std::shared_ptr<SimulatedHidBus::Listener> runningListener;
-
-} // namespace
-
 void TabletManager_Win32::stop()
 {
     if (!m_listenThread.valid())
         return;
-    std::shared_ptr<SimulatedHidBus::Listener> listener;
+    std::shared_ptr<void> listener;
     {
-        std::lock_guard<std::mutex> guard(listenerLock);
-        listener.swap(runningListener);
+        std::lock_guard<std::mutex> guard(m_lock);
+        listener.swap(m_listenHandle);
     }
     if (listener)
-        listener->post(SimulatedHidBus::Notification{SimulatedHidBus::Notification::Quit, std::string()});
+        static_cast<SimulatedHidBus::Listener *>(listener.get())
+            ->post(SimulatedHidBus::Notification{SimulatedHidBus::Notification::Quit, std::string()});
     m_listenThread.get();
 }
 
@@ -32,8 +25,8 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
     SimulatedHidBus &bus = SimulatedHidBus::instance();
     const std::shared_ptr<SimulatedHidBus::Listener> listener = bus.subscribe();
     {
-        std::lock_guard<std::mutex> guard(listenerLock);
-        runningListener = listener;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_listenHandle = listener;
     }
     listening->set_value(true);
     for (;;) {

@@ -1,7 +1,5 @@
 #include "service/tabletmanager_win32.h"
 
-#include <atomic>
-
 #include "service/hidsdk_win32.h"
 
 #include <dbt.h>
@@ -9,9 +7,6 @@
 namespace {
 
 const wchar_t listenWindowClass[] = L"TabletManager_Win32_ListenWndClass";
-
-// The hidden window of the running listener: one per process.
-std::atomic<HWND> listenWindow{nullptr};
 
 } // namespace
 
@@ -44,8 +39,13 @@ void TabletManager_Win32::stop()
 {
     if (!m_listenThread.valid())
         return;
-    if (HWND window = listenWindow.exchange(nullptr))
-        PostMessageW(window, WM_CLOSE, 0, 0);
+    std::shared_ptr<void> window;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        window.swap(m_listenHandle);
+    }
+    if (window)
+        PostMessageW(static_cast<HWND>(window.get()), WM_CLOSE, 0, 0);
     m_listenThread.get();
 }
 
@@ -69,7 +69,11 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
     }
     // The manager is known to the window before anyone learns that it listens.
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    listenWindow = window;
+    {
+        // The window belongs to this thread, which destroys it: the handle owns nothing.
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_listenHandle = std::shared_ptr<void>(window, [](void *) {});
+    }
 
     DEV_BROADCAST_DEVICEINTERFACE_W filter = {};
     filter.dbcc_size = sizeof(filter);

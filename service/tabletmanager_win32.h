@@ -1,10 +1,11 @@
 #pragma once
 // The hot-plug listener: reports the arrival and removal of tablet interfaces on a thread of its own
-// (a hidden window's message loop on Windows). One listener per process.
+// (a hidden window's message loop on Windows). Each listener has its own, so several may run.
 
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -77,7 +78,11 @@ private:
             callback(status, toLowerAscii(path));
     }
 
-    std::mutex m_lock; // guards the status callback
+    std::mutex m_lock; // guards the status callback and the listen handle
     StatusCallback m_callback;
     std::future<int> m_listenThread;
+    // What stop uses to end this listener's thread (its window on Windows, its notification queue on
+    // the simulated bus, which stop keeps alive while it posts); set by the thread before start
+    // returns, taken by stop.
+    std::shared_ptr<void> m_listenHandle;
 };

@@ -195,7 +195,8 @@ def four_caps(finish):
 
 
 def virtual_row(finish):
-    virtual = [Key((179 + 73 * i, 41, 52, 22), radius(ROUND, 5)) for i in range(5)]
+    # 73 pixels apart, except the fifth key, 72 pixels after the fourth.
+    virtual = [Key((x, 41, 52, 22), radius(ROUND, 5)) for x in (179, 252, 325, 398, 470)]
     return design((146, 22, 412, 312), finish, virtual=virtual, leds=[(541, 52)], logo=(160, 320), corner=20)
 
 

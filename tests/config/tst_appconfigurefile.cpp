@@ -2,14 +2,17 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
 #include "config/appconfigurefile.h"
 #include "config/configfolders.h"
+#include "config/safefilename.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/config/actiontext.h"
+#include "tests/config/limitedwriter.h"
 
 namespace {
 
@@ -237,9 +240,9 @@ private slots:
         QCOMPARE(profileText(p), expected);
     }
 
-    // Loading skips what does not read or whose program is gone; saving then removes those files and
-    // leaves other files alone.
-    void loadAndCleanUp()
+    // A profile whose program is missing (a drive not yet connected, an update at log-on) is loaded
+    // and kept; a save deletes only the files of profiles the user removed, never files it did not read.
+    void loadKeepsProfilesAndSaveDeletesOnlyRemovedOnes()
     {
         const QByteArray hotkey = "<Hotkey><Key id=\"1\"><Action type=\"keyboard\">B</Action></Key></Hotkey>";
         const auto file = [&](const QString &name, const QString &path) {
@@ -256,18 +259,25 @@ private slots:
         const TabletAppConfigureList loaded = loadAppConfigures();
         QStringList names;
         for (const TabletAppConfigure &p : loaded)
-            names << p.name;
-        QCOMPARE(names, QStringList({"a", "b"}));
-        QVERIFY(appConfigures().isEmpty()); // loading does not install
+            names << p.name + (p.icon.isNull() ? " (no icon)" : "");
+        QCOMPARE(names, QStringList({"a", "b", "gone (no icon)", "no path (no icon)"}));
+        QCOMPARE(loaded.at(2).keys.value(1)->tip, QString()); // read whole
+        QVERIFY(appConfigures().isEmpty());                   // loading does not install
 
         setAppConfigures(loaded);
         QVERIFY(saveAppConfigures());
-        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml"}));
-        QCOMPARE(readFile(profilePath("notes.txt")), QByteArray("keep me"));
+        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "broken.xml", "gone.xml", "no path.xml"}));
+
+        // The user removes "gone"; a file that appeared since the start is not the user's to lose.
+        QVERIFY(file("later", program("later.exe")));
+        setAppConfigures({loaded.at(0), loaded.at(1), loaded.at(3)});
+        QVERIFY(saveAppConfigures());
+        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "broken.xml", "later.xml", "no path.xml"}));
 
         setAppConfigures({});
         QVERIFY(saveAppConfigures());
-        QVERIFY(profileFiles().isEmpty());
+        QCOMPARE(profileFiles(), QStringList({"broken.xml", "later.xml"}));
+        QCOMPARE(readFile(profilePath("broken.xml")), QByteArray("<Application"));
         QCOMPARE(readFile(profilePath("notes.txt")), QByteArray("keep me"));
     }
 
@@ -325,18 +335,62 @@ private slots:
         QCOMPARE(loadedNames, QStringList({"../../evil", "C:\\Windows\\evil", "", "..", "NUL", "/etc/evil", "a:b"}));
     }
 
-    // A profile that cannot be written keeps its previous file; the others are written and the stale
-    // files removed, and the failure is reported.
-    void failedWriteKeepsThePreviousFile()
+    // Names that no file system takes as they are: the file name is made to fit (a long name is
+    // shortened, with room for the temporary file of the atomic write; an unpaired surrogate is
+    // replaced), and the profile comes back under its own name.
+    void namesThatDoNotFitAFileSystem()
     {
-        // The file name fits the file system, but the temporary file of the atomic write does not.
         const QString longName(250, QLatin1Char('x'));
-        QVERIFY(writeFile(profilePath(longName + ".xml"), "previous"));
-        QVERIFY(writeFile(profilePath("stale.xml"), "<Application/>"));
-        setAppConfigures({profile(longName, program("x.exe")), profile("Krita", program("krita.exe"))});
-        QVERIFY(!saveAppConfigures());
-        QCOMPARE(readFile(profilePath(longName + ".xml")), QByteArray("previous"));
-        QCOMPARE(profileFiles(), QStringList({"Krita.xml", longName + ".xml"}));
+        const QString longUnicode = QString(200, QChar(0x00E9)) + "!"; // 401 bytes in UTF-8
+        const QString unpaired = QString("Paint") + QChar(0xD800);
+        const TabletAppConfigureList list{profile(longName, program("x.exe")),
+                                          profile(longName + "y", program("y.exe")),
+                                          profile(longUnicode, program("z.exe")), profile(unpaired, program("p.exe"))};
+        bool saved = false;
+        const TabletAppConfigureList loaded = saveAndReload(list, &saved);
+        QVERIFY(saved);
+
+        const QStringList files = profileFiles();
+        QCOMPARE(files.size(), 4);
+        for (const QString &file : files)
+            QVERIFY2(fileNameLength(file + ".XXXXXX") <= MaxFileNameLength, qPrintable(file));
+        QVERIFY(files.contains("Paint_.xml"));
+        QSet<QString> names;
+        for (const TabletAppConfigure &p : loaded)
+            names.insert(p.name);
+        // The unpaired surrogate is not stored: XML cannot hold it.
+        QCOMPARE(names, (QSet<QString>{longName, longName + "y", longUnicode, "Paint"}));
+
+        // Near the path limit the names are shortened further, and still told apart.
+        const QString deepFolder = "/" + QString(MaxPathLength - 40, QLatin1Char('d'));
+        const QStringList deep = appConfigureFileNames(list, deepFolder);
+        QCOMPARE(deep.size(), 4);
+        QCOMPARE(QSet<QString>(deep.cbegin(), deep.cend()).size(), 4);
+        for (const QString &file : deep)
+            QVERIFY2(fileNameLength(deepFolder + "/" + file + ".XXXXXX") <= MaxPathLength, qPrintable(file));
+    }
+
+    // A save in which a write fails deletes nothing. Removing the first of two profiles named alike
+    // moves the survivor from "Krita (2).xml" to "Krita.xml"; when that write fails part-way (the
+    // disk is full), "Krita.xml" still holds the removed profile, and "Krita (2).xml" must stay.
+    void failedSaveDeletesNothing()
+    {
+        TabletAppConfigure removed = profile("Krita", program("old/krita.exe"));
+        TabletAppConfigure survivor = profile("Krita", program("krita.exe"));
+        for (quint16 id = 1; id <= 100; ++id)
+            survivor.keys.insert(id, keys("Brush", "B"));
+        setAppConfigures({removed, survivor});
+        QVERIFY(saveAppConfigures());
+        const QByteArray removedFile = readFile(profilePath("Krita.xml"));
+        const QByteArray survivorFile = readFile(profilePath("Krita (2).xml"));
+        QVERIFY(removedFile.size() < 1024 && survivorFile.size() > 4096);
+
+        QCOMPARE(runLimitedWriter(4096, {"profiles"}), QString("failed"));
+        QCOMPARE(readFile(profilePath("Krita.xml")), removedFile);
+        QCOMPARE(readFile(profilePath("Krita (2).xml")), survivorFile);
+        QCOMPARE(profileFiles(), QStringList({"Krita (2).xml", "Krita.xml"}));
+        setAppConfigures({});
+        QCOMPARE(listText(loadAppConfigures()), listText({removed, survivor}));
     }
 
     void settingTheSameListChangesNothing()

@@ -172,11 +172,12 @@ private slots:
 
         const TabletLayoutPtr tm16 = readLayout(QStringLiteral(":/res/layout/TM16.xml"));
         QVERIFY(tm16);
+        const int lefts[] = {179, 252, 325, 398, 470};
         QCOMPARE(tm16->body.components.size(), 5);
         for (int i = 0; i < 5; ++i) {
             const auto key = std::dynamic_pointer_cast<const TabletLayoutKey>(tm16->body.components[i]);
             QVERIFY(key && key->isVirtual);
-            QCOMPARE(key->rect, QRect(179 + 73 * i, 41, 52, 22));
+            QCOMPARE(key->rect, QRect(lefts[i], 41, 52, 22));
             QCOMPARE(key->radius, (TabletLayoutKey::Radius{1, 1, 1, 1, 5.0, 5.0}));
         }
 

@@ -59,6 +59,10 @@ private slots:
         QTest::newRow("COM superscript") << QString("COM") + QChar(0x00B9) << false;
         QTest::newRow("device with extension") << "NUL.backup" << false;
         QTest::newRow("device with space before extension") << "AUX .x" << false;
+        QTest::newRow("surrogate pair") << QString::fromUtf8("Paint \xF0\x9F\x8E\xA8") << true;
+        QTest::newRow("unpaired high surrogate") << QString("Paint") + QChar(0xD83C) << false;
+        QTest::newRow("unpaired low surrogate") << QString(QChar(0xDFA8)) + "Paint" << false;
+        QTest::newRow("reversed pair") << QString("a") + QChar(0xDFA8) + QChar(0xD83C) << false;
     }
 
     void safeFileName()
@@ -87,6 +91,7 @@ private slots:
                                               << "a_b_c_d_e_f_";
         QTest::newRow("control character") << "tab\there"
                                            << "tab_here";
+        QTest::newRow("unpaired surrogates") << QString(QChar(0xDFA8)) + "Paint" + QChar(0xD83C) << "_Paint_";
         QTest::newRow("trailing dots and spaces") << "Krita. . "
                                                   << "Krita";
         QTest::newRow("device name") << "NUL"

@@ -13,6 +13,7 @@
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/config/actiontext.h"
+#include "tests/config/limitedwriter.h"
 #include "tests/config/xpath.h"
 
 namespace {
@@ -437,6 +438,9 @@ private slots:
         row("rectangle of three parts", screen(R"(<Work part="10,20,50"/><Screen part="1,2"/>)"),
             {"workPart 0,0 100x100", "screenPart 0,0 0x0"});
         row("rectangle beyond int", screen(R"(<Work part="2147483647,0,10,10"/>)"), {"workPart 0,0 100x100"});
+        row("width beyond int", screen(R"(<Screen part="1,0,-2147483648,1"/><Work part="0,1,1,-2147483648"/>)"),
+            {"screenPart 0,0 0x0", "workPart 0,0 100x100"});
+        row("edge at the int minimum", screen(R"(<Work part="-2147483648,0,1,1"/>)"), {"workPart -2147483648,0 1x1"});
         row("feature key,touch", hotkey(R"(feature="key,touch")", ""),
             {"featureKey on", "featureDial off", "featureTouch on"});
         row("feature substrings", hotkey(R"(feature="keyboard;dials")", ""),
@@ -545,6 +549,43 @@ private slots:
         QVERIFY(saveAsCurrent(configure));
         QVERIFY(QFileInfo(generalConfigPath()).isDir());
         QVERIFY(readConfigure(userConfigPath("TM10"), QString()));
+    }
+
+    // Characters that XML cannot hold do not reach the file: the save succeeds and the file reads.
+    void textsThatXmlCannotHold()
+    {
+        const QString bad = QString(QChar(1)) + QChar(0xFFFE) + QChar(0xD800);
+        auto configure = std::make_shared<TabletConfigure>();
+        configure->model = "TM10";
+        configure->hotkey.keys.insert(
+            1, std::make_shared<TabletKeyboardAction>("Undo" + bad, "Ctrl+Z" + bad, KeyboardHotkey));
+        configure->hotkey.keys.insert(2, std::make_shared<TabletExecAction>("Paint", "C:/paint" + bad + ".exe"));
+        QVERIFY(saveAsCurrent(configure));
+        const TabletConfigurePtr read = readConfigure(userConfigPath("TM10"), QString());
+        QVERIFY(read);
+        QCOMPARE(mapText("key", read->hotkey.keys),
+                 QStringList({"key 1=keyboard|Undo|hotkey|Ctrl+Z", "key 2=exec|Paint|C:/paint.exe"}));
+    }
+
+    // The model file is replaced whole or not at all: a write that fails part-way (a full disk, here
+    // a file-size limit in a child process) leaves the previous file as it was.
+    void failedWriteLeavesThePreviousFileWhole()
+    {
+        const TabletConfigurePtr configure = fullConfigure();
+        configure->model = "TM10";
+        QVERIFY(saveAsCurrent(configure));
+        const QByteArray before = readFile(userConfigPath("TM10"));
+        const QByteArray general = readFile(generalConfigPath());
+        QVERIFY(before.size() > 1024 && before.size() < 8192);
+
+        QCOMPARE(runLimitedWriter(8192, {"model", "TM10"}), QString("failed"));
+        QCOMPARE(readFile(userConfigPath("TM10")), before);
+        QCOMPARE(readFile(generalConfigPath()), general);
+        QCOMPARE(filesBelow(configDirectory()), (QStringList{"comm.xml", "usr/TM10.xml"}));
+
+        // The same save with room to spare writes the grown file.
+        QCOMPARE(runLimitedWriter(1024 * 1024, {"model", "TM10"}), QString("saved"));
+        QCOMPARE(readConfigure(userConfigPath("TM10"), QString())->hotkey.keys.size(), 44);
     }
 
     void saveReplacesThePreviousFile()

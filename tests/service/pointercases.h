@@ -13,7 +13,7 @@ struct PointerCase
 {
     std::string name;
     std::shared_ptr<PointerEvent> event;
-    int buttonMode = 0;
+    int buttonMode = 0; // the PointerButton a bound click holds
     bool buttonsSwapped = false;
     std::vector<uint8_t> report; // the input report, report id first
 };
@@ -48,7 +48,9 @@ inline std::vector<PointerCase> pointerCases()
         {"middle press", absoluteMouse(1, 2, B::Middle, 1), 0, true, {1, 0x04, 1, 0, 2, 0, 0}},
         {"released left, nothing held", absoluteMouse(1, 2, B::Left, 0), 0, false, {1, 0x00, 1, 0, 2, 0, 0}},
         {"held right", absoluteMouse(1, 2), B::Right, false, {1, 0x02, 1, 0, 2, 0, 0}},
-        {"pressed button over held", absoluteMouse(1, 2, B::Middle, 1), B::Left, false, {1, 0x04, 1, 0, 2, 0, 0}},
+        // The event's own button and wheel step come with the held button, never in place of it.
+        {"pressed button with a held one", absoluteMouse(1, 2, B::Middle, 1), B::Left, false, {1, 0x05, 1, 0, 2, 0, 0}},
+        {"wheel step with a held button", absoluteMouse(1, 2, B::WheelUp, 1), B::Right, true, {1, 0x01, 1, 0, 2, 0, 1}},
         {"wheel up", absoluteMouse(5, 6, B::WheelUp, 1), 0, false, {1, 0x00, 5, 0, 6, 0, 0x01}},
         {"wheel down", absoluteMouse(5, 6, B::WheelDown, 1), 0, false, {1, 0x00, 5, 0, 6, 0, 0xFF}},
         {"unknown button", absoluteMouse(5, 6, 9, 1), 0, false, {1, 0x00, 5, 0, 6, 0, 0}},

@@ -21,7 +21,8 @@ public:
     explicit FakePointer(bool opens) : opens(opens) {}
     bool init() override { return opens; }
     bool send(const std::shared_ptr<PointerEvent> &) override { return opens; }
-    void setButtonMode(int) override {}
+    void setButtonMode(int, int) override {}
+    bool releaseButtons() override { return false; }
     bool opens;
 };
 
@@ -41,6 +42,8 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<KeyboardEvent> makeCharacterEvent(char16_t, int, const std::string &) override { return nullptr; }
+    bool releaseAllKeys() override { return true; }
     bool opens;
 };
 

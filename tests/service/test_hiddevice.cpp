@@ -234,7 +234,7 @@ TEST_F(SimulatedBus, InputReportLengths)
         uint16_t interfaceLength;
         size_t readLength;
     };
-    for (const Case &c : {Case{0, 13}, Case{80, 13}, Case{13, 13}, Case{64, 64}, Case{10, 10}}) {
+    for (const Case &c : {Case{0, 13}, Case{80, 80}, Case{13, 13}, Case{64, 64}, Case{10, 10}}) {
         SCOPED_TRACE(c.interfaceLength);
         SimulatedTabletOptions options;
         options.inputReportLength = c.interfaceLength;
@@ -252,6 +252,18 @@ TEST_F(SimulatedBus, InputReportLengths)
         EXPECT_EQ(received.reports[0], expected);
         bus.unplugTablet(tablet);
     }
+
+    // A read shorter than the interface's input report is refused, as the HID class refuses it.
+    SimulatedTabletOptions options;
+    options.inputReportLength = 80;
+    std::shared_ptr<SimulatedTablet> tablet = plug("TM09", options);
+    UsbDevice_Win32Private interface;
+    ASSERT_TRUE(interface.open(tablet->path()));
+    tablet->sendReport(SimulatedTablet::penReport(2, 0xA1, 100, 200, 300));
+    std::vector<uint8_t> shortBuffer(13);
+    EXPECT_FALSE(interface.read(shortBuffer, 60000)) << "a report is waiting, but the buffer is too short";
+    std::vector<uint8_t> buffer(80);
+    EXPECT_TRUE(interface.read(buffer, 60000));
 }
 
 // The injection drivers' road: find the virtual device, open its vendor collection, write an
@@ -454,4 +466,31 @@ TEST_F(SimulatedBus, ListenerReportsTabletsOnItsOwnThread)
     TabletManager_Win32 again;
     again.setStatusCallback([](TabletStatus, const std::string &) {});
     EXPECT_TRUE(again.start());
+}
+
+// Two listeners at once each have their own thread: stopping one leaves the other listening.
+TEST_F(SimulatedBus, ListenersAreIndependent)
+{
+    struct Counted
+    {
+        TabletManager_Win32 manager;
+        std::atomic<int> calls{0};
+    };
+    Counted first, second;
+    for (Counted *listener : {&first, &second}) {
+        listener->manager.setStatusCallback([listener](TabletStatus, const std::string &) { ++listener->calls; });
+        ASSERT_TRUE(listener->manager.start());
+    }
+    plug("TM09");
+    ASSERT_TRUE(eventually([&] { return first.calls == 1 && second.calls == 1; }));
+
+    auto stopped = std::async(std::launch::async, [&] { first.manager.stop(); });
+    if (stopped.wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << "stopping the first listener hangs";
+        std::abort(); // the hung thread cannot be ended otherwise
+    }
+    plug("TM28");
+    ASSERT_TRUE(eventually([&] { return second.calls == 2; })) << "the second listener still listens";
+    EXPECT_EQ(first.calls, 1) << "the first one stopped listening";
+    second.manager.stop();
 }

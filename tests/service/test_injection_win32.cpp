@@ -110,7 +110,12 @@ TEST(InjectionWin32, PlatformAnswers)
     }
     EXPECT_TRUE(mayInjectInSession()) << "the test's own session is the one at the console";
     (void)mouseButtonsSwapped();
-    (void)foregroundKeyboardLanguage();
+    // Every layout this runs on types a small a without a modifier, on a key with a scan code.
+    uint16_t scanCode = 0;
+    int shiftState = -1;
+    EXPECT_TRUE(characterKey(u'a', foregroundKeyboardLayout(), scanCode, shiftState));
+    EXPECT_NE(scanCode, 0);
+    EXPECT_EQ(shiftState, 0);
 }
 
 // The drivers on a system without the virtual device: nothing opens and the pointer sends nothing,

@@ -12,6 +12,7 @@
 #include "service/keyboarddriverinterface_win32.h"
 #include "service/keyboardevent.h"
 #include "service/pointerdriverinterface_win32.h"
+#include "service/pointerreports.h"
 #include "service/simulatedhidbus.h"
 #include "tests/service/pointercases.h"
 
@@ -68,7 +69,7 @@ TEST_F(Injection, PointerReportsReachTheHidClass)
     ASSERT_TRUE(driver.init());
     for (const PointerCase &c : pointerCases()) {
         setStandInMouseButtonsSwapped(c.buttonsSwapped);
-        driver.setButtonMode(c.buttonMode);
+        driver.setButtonMode(0, c.buttonMode);
         EXPECT_TRUE(driver.send(c.event)) << c.name;
         EXPECT_EQ(received(), Reports{c.report}) << c.name;
     }
@@ -78,8 +79,8 @@ TEST_F(Injection, PointerDriverRefusals)
 {
     PointerDriverInterface_Win32 driver;
     ASSERT_TRUE(driver.init());
-    driver.setButtonMode(3);
-    EXPECT_EQ(driver.buttonMode(), 3);
+    driver.setButtonMode(1, PointerButton::Right);
+    EXPECT_EQ(driver.heldButtons(), HeldRight);
     EXPECT_TRUE(received().empty()) << "setting the button mode writes nothing";
 
     // An event whose type does not match its kind, an unknown kind and no event at all.
@@ -107,10 +108,12 @@ TEST_F(Injection, WithoutTheVirtualDevice)
     EXPECT_FALSE(pointer.init());
     EXPECT_FALSE(keyboard.init());
     EXPECT_FALSE(pointer.send(absoluteMouse(1, 1)));
-    EXPECT_FALSE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
-    // SendInput does not need the device.
+    // Without the virtual keyboard the keys take SendInput, also on a layout of the virtual keyboard.
+    EXPECT_FALSE(keyboard.usesVirtualKeyboard(true));
+    EXPECT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
     EXPECT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(0, "VolumeUp", "", true, false), 0));
-    EXPECT_EQ(takeStandInKeyInputs(), std::vector<KeyInput>{keyInput(0xAF, 0x30, KeyInput::Extended)});
+    EXPECT_EQ(takeStandInKeyInputs(), (std::vector<KeyInput>{keyInput(0x11, 0x1D, 0), keyInput(0x5A, 0x2C, 0),
+                                                             keyInput(0xAF, 0x30, KeyInput::Extended)}));
 
     // A device that leaves after init: the writes fail.
     ASSERT_TRUE(bus.plugVirtualDevice());
@@ -163,27 +166,23 @@ TEST_F(Injection, VirtualKeyboardReports)
     // Ctrl+Z pressed and released.
     send(KeyModifier::Ctrl, "Z", true);
     send(KeyModifier::Ctrl, "Z", false);
-    EXPECT_EQ(received(), (Reports{{4, 0x01, 0, 0x1D, 0xFF, 0, 0, 0, 0}, allReleased}));
+    EXPECT_EQ(received(), (Reports{keyboardReport(0x01, 0x1D), allReleased}));
 
     // Ctrl held by a modifier-only binding meanwhile Z comes and goes.
     send(KeyModifier::Ctrl, "", true);
-    EXPECT_EQ(driver.stickyModifiers(), 0x01);
     send(0, "Z", true);
     send(0, "Z", false);
     send(KeyModifier::Ctrl, "", false);
-    EXPECT_EQ(driver.stickyModifiers(), 0);
-    EXPECT_EQ(received(), (Reports{{4, 0x01, 0, 0xFF, 0xFF, 0, 0, 0, 0},
-                                   keyboardReport(0x01, 0x1D, 0xFF),
-                                   keyboardReport(0x01),
-                                   allReleased}));
+    EXPECT_EQ(received(),
+              (Reports{keyboardReport(0x01), keyboardReport(0x01, 0x1D), keyboardReport(0x01), allReleased}));
 
     // Shift held while a combination with its own modifiers is pressed and released.
     send(KeyModifier::Shift, "", true);
     send(KeyModifier::Alt, "F4", true);
     send(KeyModifier::Alt, "F4", false);
     send(KeyModifier::Shift, "", false);
-    EXPECT_EQ(received(), (Reports{keyboardReport(0x02, 0xFF, 0xFF), keyboardReport(0x06, 0x3D, 0xFF),
-                                   keyboardReport(0x02), allReleased}));
+    EXPECT_EQ(received(),
+              (Reports{keyboardReport(0x02), keyboardReport(0x06, 0x3D), keyboardReport(0x02), allReleased}));
 
     // Typed text "Hi!": Shift+H, I, Shift+1, each pressed (15 ms) and released (10 ms).
     send(KeyModifier::Shift, "H", true, 15);
@@ -192,8 +191,8 @@ TEST_F(Injection, VirtualKeyboardReports)
     send(0, "I", false, 10);
     send(KeyModifier::Shift, "1", true, 15);
     send(KeyModifier::Shift, "1", false, 10);
-    EXPECT_EQ(received(), (Reports{keyboardReport(0x02, 0x0B, 0xFF), allReleased, keyboardReport(0, 0x0C, 0xFF),
-                                   allReleased, keyboardReport(0x02, 0x1E, 0xFF), allReleased}));
+    EXPECT_EQ(received(), (Reports{keyboardReport(0x02, 0x0B), allReleased, keyboardReport(0, 0x0C), allReleased,
+                                   keyboardReport(0x02, 0x1E), allReleased}));
 
     // Two keys, the application key and a name in another spelling.
     const std::shared_ptr<KeyboardEvent> two = driver.makeKeyEvent(KeyModifier::Win, "menu", "Num(7)", true, true);
@@ -231,7 +230,7 @@ TEST_F(Injection, SendInputPath)
 
     // SendInput refusing the inputs is a failure.
     setStandInSendInputAccepted(false);
-    EXPECT_FALSE(driver.sendKey(driver.makeKeyEvent(KeyModifier::Ctrl, "C", "", false, true), 0));
+    EXPECT_FALSE(driver.sendKey(driver.makeKeyEvent(KeyModifier::Ctrl, "C", "", true, true), 0));
     setStandInSendInputAccepted(true);
     EXPECT_TRUE(takeStandInKeyInputs().empty());
     EXPECT_TRUE(received().empty()) << "nothing reached the virtual keyboard";
@@ -265,20 +264,26 @@ TEST_F(Injection, PathIsDecidedWhenTheEventIsBuilt)
     ASSERT_TRUE(driver.init());
     // Built on an English layout, the focus moves to a German window before it is sent: the HID
     // usages still go to the virtual keyboard, never to SendInput as virtual keys.
-    const std::shared_ptr<KeyboardEvent> english = driver.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true);
+    auto english = driver.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true);
     setStandInKeyboardLanguage(german);
     EXPECT_TRUE(driver.sendKey(english, 0));
+    english->pressed = 0;
+    EXPECT_TRUE(driver.sendKey(english, 0));
     EXPECT_EQ(english->virtualKeyboard, 1);
-    EXPECT_EQ(received(), Reports{keyboardReport(0x01, 0x1D, 0xFF)});
+    EXPECT_EQ(received(), (Reports{keyboardReport(0x01, 0x1D), allReleased}));
     EXPECT_TRUE(takeStandInKeyInputs().empty());
 
-    // And the other way round.
-    const std::shared_ptr<KeyboardEvent> german = driver.makeKeyEvent(KeyModifier::Ctrl, "Z", "", false, true);
+    // And the other way round, with the scan codes of the layout it was built on (German has Z where
+    // a United States keyboard has Y).
+    auto german = driver.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true);
     setStandInKeyboardLanguage(0x0409);
+    EXPECT_TRUE(driver.sendKey(german, 0));
+    german->pressed = 0;
     EXPECT_TRUE(driver.sendKey(german, 0));
     EXPECT_EQ(german->virtualKeyboard, 0);
     EXPECT_EQ(takeStandInKeyInputs(),
-              (std::vector<KeyInput>{keyInput(0x5A, 0x2C, KeyInput::KeyUp), keyInput(0x11, 0x1D, KeyInput::KeyUp)}));
+              (std::vector<KeyInput>{keyInput(0x11, 0x1D, 0), keyInput(0x5A, 0x15, 0),
+                                     keyInput(0x5A, 0x15, KeyInput::KeyUp), keyInput(0x11, 0x1D, KeyInput::KeyUp)}));
     EXPECT_TRUE(received().empty());
 }
 
@@ -291,10 +296,11 @@ TEST_F(Injection, KeyboardKeepsOutOfAnotherSession)
     EXPECT_FALSE(driver.sendKey(driver.makeKeyEvent(0, "VolumeUp", "", true, false), 0));
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(takeStandInKeyInputs().empty());
-    EXPECT_EQ(driver.stickyModifiers(), 0x01) << "the binding still holds Ctrl";
 
-    // Back at the console: the release of that binding lets go of Ctrl.
+    // Back at the console: the binding still holds Ctrl, and its release lets go of it.
     setStandInSessions(std::vector<SessionEntry>{{1, true}, {3, false}}, 1);
+    EXPECT_TRUE(driver.sendKey(driver.makeKeyEvent(0, "Z", "", true, true), 0));
+    EXPECT_TRUE(driver.sendKey(driver.makeKeyEvent(0, "Z", "", false, true), 0));
     EXPECT_TRUE(driver.sendKey(driver.makeKeyEvent(KeyModifier::Ctrl, "", "", false, true), 0));
-    EXPECT_EQ(received(), Reports{allReleased});
+    EXPECT_EQ(received(), (Reports{keyboardReport(0x01, 0x1D), keyboardReport(0x01), allReleased}));
 }

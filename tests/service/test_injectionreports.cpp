@@ -23,15 +23,15 @@ template <class Report> std::vector<uint8_t> bytesOf(const Report &report)
 
 std::vector<uint8_t> builtReport(const PointerCase &c)
 {
+    const uint8_t held = heldButtonBit(c.buttonMode);
     switch (c.event->kind) {
     case PointerEventKind::MouseAbsolute:
-        return bytesOf(
-            buildMouseReport(static_cast<const MousePointerEvent &>(*c.event), c.buttonMode, c.buttonsSwapped));
+        return bytesOf(buildMouseReport(static_cast<const MousePointerEvent &>(*c.event), held, c.buttonsSwapped));
     case PointerEventKind::MouseRelative:
         return bytesOf(
-            buildRelativeMouseReport(static_cast<const MousePointerEvent &>(*c.event), c.buttonMode, c.buttonsSwapped));
+            buildRelativeMouseReport(static_cast<const MousePointerEvent &>(*c.event), held, c.buttonsSwapped));
     default:
-        return bytesOf(buildPenReport(static_cast<const DigitizerPointerEvent &>(*c.event), c.buttonMode));
+        return bytesOf(buildPenReport(static_cast<const DigitizerPointerEvent &>(*c.event), held));
     }
 }
 
@@ -79,15 +79,15 @@ std::vector<uint8_t> keyboardReport(std::initializer_list<uint8_t> modifiersAndK
     return report;
 }
 
-// Runs the steps in order through one sticky-modifier state, as the driver does.
+// Runs the steps in order through one held state, as the driver does.
 void runKeySteps(const char *name, const std::vector<KeyStep> &steps)
 {
-    int sticky = 0;
+    HeldKeys held;
     for (size_t i = 0; i < steps.size(); ++i) {
-        sticky = updateStickyModifiers(steps[i].event, sticky);
-        EXPECT_EQ(bytesOf(buildKeyboardReport(steps[i].event, sticky)), steps[i].report) << name << " step " << i;
+        held.apply(steps[i].event);
+        EXPECT_EQ(bytesOf(buildKeyboardReport(held)), steps[i].report) << name << " step " << i;
     }
-    EXPECT_EQ(sticky, 0) << name << ": every held modifier was let go";
+    EXPECT_TRUE(held.empty()) << name << ": everything held was let go";
 }
 
 } // namespace
@@ -95,36 +95,48 @@ void runKeySteps(const char *name, const std::vector<KeyStep> &steps)
 TEST(KeyboardReports, Sequences)
 {
     using M = KeyModifier;
+    constexpr int space = 0x2C;
     runKeySteps("Ctrl+Z", {
-                              {{M::Ctrl, Z, -1, 1}, {4, 0x01, 0, Z, 0xFF, 0, 0, 0, 0}},
+                              {{M::Ctrl, Z, -1, 1}, {4, 0x01, 0, Z, 0, 0, 0, 0, 0}},
                               {{M::Ctrl, Z, -1, 0}, {4, 0, 0, 0, 0, 0, 0, 0, 0}},
                           });
-    runKeySteps("Ctrl held by one binding, Z by another",
-                {
-                    {{M::Ctrl, -1, -1, 1}, {4, 0x01, 0, 0xFF, 0xFF, 0, 0, 0, 0}},
-                    {{0, Z, -1, 1}, keyboardReport({0x01, Z, 0xFF})},
-                    {{0, Z, -1, 0}, keyboardReport({0x01})},
-                    {{M::Ctrl, -1, -1, 0}, keyboardReport({})},
-                });
+    runKeySteps("Ctrl held by one binding, Z by another", {
+                                                              {{M::Ctrl, -1, -1, 1}, keyboardReport({0x01})},
+                                                              {{0, Z, -1, 1}, keyboardReport({0x01, Z})},
+                                                              {{0, Z, -1, 0}, keyboardReport({0x01})},
+                                                              {{M::Ctrl, -1, -1, 0}, keyboardReport({})},
+                                                          });
     runKeySteps("a combination while Shift is held", {
-                                                         {{M::Shift, -1, -1, 1}, keyboardReport({0x02, 0xFF, 0xFF})},
-                                                         {{M::Ctrl, Z, -1, 1}, keyboardReport({0x03, Z, 0xFF})},
+                                                         {{M::Shift, -1, -1, 1}, keyboardReport({0x02})},
+                                                         {{M::Ctrl, Z, -1, 1}, keyboardReport({0x03, Z})},
                                                          {{M::Ctrl, Z, -1, 0}, keyboardReport({0x02})},
                                                          {{M::Shift, -1, -1, 0}, keyboardReport({})},
                                                      });
+    // One holder letting go of Ctrl leaves it down for the other; a held key stays in its slot.
+    runKeySteps("two holders of Ctrl and a held Space", {
+                                                            {{0, space, -1, 1}, keyboardReport({0, space})},
+                                                            {{M::Ctrl, -1, -1, 1}, keyboardReport({0x01, space})},
+                                                            {{M::Ctrl, Z, -1, 1}, keyboardReport({0x01, space, Z})},
+                                                            {{M::Ctrl, Z, -1, 0}, keyboardReport({0x01, space})},
+                                                            {{0, space, -1, 0}, keyboardReport({0x01})},
+                                                            {{M::Ctrl, -1, -1, 0}, keyboardReport({})},
+                                                        });
     runKeySteps("two keys and every modifier",
                 {
                     {{M::Shift | M::Ctrl | M::Win | M::Alt, 0x04, 0x05, 1}, keyboardReport({0x0F, 0x04, 0x05})},
                     {{M::Shift | M::Ctrl | M::Win | M::Alt, 0x04, 0x05, 0}, keyboardReport({})},
                 });
-    runKeySteps("typed Hi!", {
-                                 {{M::Shift, 0x0B, -1, 1}, keyboardReport({0x02, 0x0B, 0xFF})},
-                                 {{M::Shift, 0x0B, -1, 0}, keyboardReport({})},
-                                 {{0, 0x0C, -1, 1}, keyboardReport({0x00, 0x0C, 0xFF})},
-                                 {{0, 0x0C, -1, 0}, keyboardReport({})},
-                                 {{M::Shift, 0x1E, -1, 1}, keyboardReport({0x02, 0x1E, 0xFF})},
-                                 {{M::Shift, 0x1E, -1, 0}, keyboardReport({})},
-                             });
+    runKeySteps("seven keys: the seventh does not fit",
+                {
+                    {{0, 0x04, 0x05, 1}, keyboardReport({0, 0x04, 0x05})},
+                    {{0, 0x06, 0x07, 1}, keyboardReport({0, 0x04, 0x05, 0x06, 0x07})},
+                    {{0, 0x08, 0x09, 1}, keyboardReport({0, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09})},
+                    {{0, 0x0A, -1, 1}, keyboardReport({0, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09})},
+                    {{0, 0x0A, -1, 0}, keyboardReport({0, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09})},
+                    {{0, 0x04, 0x05, 0}, keyboardReport({0, 0x06, 0x07, 0x08, 0x09})},
+                    {{0, 0x06, 0x07, 0}, keyboardReport({0, 0x08, 0x09})},
+                    {{0, 0x08, 0x09, 0}, keyboardReport({})},
+                });
 }
 
 TEST(KeyboardReports, ModifierBits)
@@ -138,10 +150,14 @@ TEST(KeyboardReports, ModifierBits)
 
 namespace {
 
+constexpr uintptr_t azertyLayout = 0x040C040C;
+
 // Scan codes of a few keys as the system maps them: the Windows key with the 0xE0 prefix, Left with
-// the keypad's code and no prefix.
-uint16_t fakeScanCode(uint16_t virtualKey)
+// the keypad's code and no prefix; A where a French layout has it.
+uint16_t fakeScanCode(uint16_t virtualKey, uintptr_t layout)
 {
+    if (layout == azertyLayout && virtualKey == 'A')
+        return 0x10;
     switch (virtualKey) {
     case 0x10:
         return 0x2A;
@@ -200,6 +216,14 @@ TEST(KeyboardReports, SendInputOrderAndFlags)
     EXPECT_EQ(buildKeyInputs(KeyboardEvent(M::Ctrl, -1, -1, 1), fakeScanCode),
               (std::vector<KeyInput>{input(0x11, 0x1D, 0)}));
     EXPECT_TRUE(buildKeyInputs(KeyboardEvent(0, 0, -1, 1), fakeScanCode).empty());
+
+    // The scan code is the event's layout's; a character is one Unicode input of its UTF-16 unit.
+    KeyboardEvent french(0, 'A', -1, 1);
+    french.layout = azertyLayout;
+    EXPECT_EQ(buildKeyInputs(french, fakeScanCode), std::vector<KeyInput>{input('A', 0x10, 0)});
+    KeyboardEvent at(0, -1, -1, 0);
+    at.character = u'@';
+    EXPECT_EQ(buildKeyInputs(at, fakeScanCode), std::vector<KeyInput>{input(0, u'@', KeyInput::Unicode | up)});
 }
 
 namespace {

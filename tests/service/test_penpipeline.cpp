@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "service/checkedconversion.h"
 #include "service/driverinterfaceset.h"
 #include "service/penmapping.h"
 #include "service/penpipeline.h"
@@ -151,6 +152,9 @@ TEST(PenProcessing, EdgeCalibration)
         {"factors 1, odd maxima", device(95251, 53581, 16383, true), 1, 1, 1, 1, 500, 30000, 499, 29999},
         {"factors 0 act as 1", display16k, 0, 0, 0, 0, 60000, 20000, 60000, 20000},
         {"non-finite factors act as 1", display16k, nan, inf, -inf, nan, 60000, 20000, 60000, 20000},
+        {"tiny and negative factors act as 1", display16k, 1e-10, 0.0009, -0.5, 1e-300, 60000, 20000, 60000, 20000},
+        {"denormal factors act as 1", display16k, 4.9e-324, 4.9e-324, 4.9e-324, 4.9e-324, 30000, 20000, 30000, 20000},
+        {"a factor at the bound counts", display16k, 0.001, 1, 1, 1, 60000, 20000, 95250, 20000},
         {"a factor scales about the centre", display16k, 1.25, 1, 1, 1, 60000, 20000, 57525, 20000},
         {"eased towards the right edge", display16k, 1.1, 1, 1.1, 1, 95000, 20000, 94503, 20000},
         {"eased towards the top left", display16k, 0.9, 0.9, 0.9, 0.9, 1000, 2000, 1021, 2077},
@@ -171,6 +175,28 @@ TEST(PenProcessing, EdgeCalibration)
 }
 
 // ---- rotation and mapping
+
+TEST(PenMapping, DoubleToIntConversionIsChecked)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const int lowest = std::numeric_limits<int>::min();
+    const int highest = std::numeric_limits<int>::max();
+    const std::pair<double, int> cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {-0.5, 0},
+        {std::nan(""), 0},
+        {inf, highest},
+        {-inf, lowest},
+        {3e9, highest},
+        {-3e9, lowest},
+        {2147483647.0, highest},
+        {-2147483648.0, lowest},
+        {2147483646.5, 2147483646},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(truncatedToInt(c.first), c.second) << c.first;
+}
 
 bool sameArea(const PenArea &a, const PenArea &b)
 {
@@ -226,16 +252,21 @@ TEST(PenMapping, TabletPointToDesktop)
     EXPECT_EQ(X, 16383);
     EXPECT_EQ(Y, 0);
 
-    // The used part of the tablet: the right half.
+    // The used part of the tablet: the right half. In range outside it, the pen stays on its edge;
+    // out of range (and in the relative modes) the point is where it lies.
     PenMappingSettings half = whole;
     half.workLeft = 50;
     half.workWidth = 50;
-    EXPECT_EQ(normalisePenPoint(at(499, 100), 0xA0, half, X, Y), PenPointMapping::OutsideWorkPart);
-    EXPECT_EQ(normalisePenPoint(at(499, 100), 0xC0, half, X, Y), PenPointMapping::Mapped);
-    ASSERT_EQ(normalisePenPoint(at(750, 250), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    ASSERT_EQ(normalisePenPoint(at(499, 100), 0xA0, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_EQ(X, 0);
+    ASSERT_EQ(normalisePenPoint(at(750, 600), 0xA1, half, X, Y), PenPointMapping::Mapped);
     EXPECT_EQ(X, 16383);
+    EXPECT_EQ(Y, 32767);
+    ASSERT_EQ(normalisePenPoint(at(499, 100), 0xC0, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_LT(X, 0);
     half.relative = true;
-    EXPECT_EQ(normalisePenPoint(at(100, 100), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    ASSERT_EQ(normalisePenPoint(at(100, 100), 0xA1, half, X, Y), PenPointMapping::Mapped);
+    EXPECT_LT(X, 0);
 
     // The right monitor of two: its offset on the desktop is added.
     PenMappingSettings right = wholeDesktop(1920, 1080);
@@ -253,6 +284,12 @@ TEST(PenMapping, TabletPointToDesktop)
     PenMappingSettings noWork = whole;
     noWork.workWidth = 0;
     EXPECT_EQ(normalisePenPoint(at(0, 10), 0xA0, noWork, X, Y), PenPointMapping::NoArea);
+    // A work part far beyond the tablet (a rectangle from a file): the point is taken to its edge
+    // without an int overflow (the sanitizers watch the arithmetic).
+    PenMappingSettings far = whole;
+    far.workLeft = 2000000000;
+    far.workTop = -2000000000;
+    EXPECT_EQ(normalisePenPoint(at(10, 10), 0xA0, far, X, Y), PenPointMapping::Mapped);
 }
 
 TEST(PenMapping, DesktopPointOntoScaledMonitor)
@@ -371,7 +408,8 @@ public:
         events.push_back(event);
         return true;
     }
-    void setButtonMode(int) override {}
+    void setButtonMode(int, int) override {}
+    bool releaseButtons() override { return false; }
     std::vector<std::shared_ptr<PointerEvent>> events;
 };
 

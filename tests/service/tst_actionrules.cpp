@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("plus key alone") << "+" << Combinations{combo(0, "+")};
         QTest::newRow("plus key and a letter") << "Ctrl++A" << Combinations{combo(ctrl, "+", "A")};
         QTest::newRow("keypad plus") << "Ctrl+Num(+)" << Combinations{combo(ctrl, "Num(Plus)")};
+        QTest::newRow("keypad plus, other case") << "Ctrl+NUM(+)" << Combinations{combo(ctrl, "Num(Plus)")};
         QTest::newRow("sequence, empty parts")
             << ";Ctrl+C;;Ctrl+X;" << Combinations{combo(ctrl, "C"), combo(ctrl, "X")};
         QTest::newRow("modifier alone") << "Shift" << Combinations{combo(shift)};
@@ -69,9 +70,11 @@ private slots:
 
     void typedCharacters()
     {
+        // Blanks, tabs and line breaks are keys only; every other character is kept.
         const QVector<TypedKey> expected = {
-            {shift, "H"},  {0, "I"},      {shift, "1"}, {0, "SPACE"}, {shift, "9"}, {0, "TAB"},
-            {0, "RETURN"}, {0, "RETURN"}, {shift, ";"}, {shift, "/"}, {0, "-"},     {0, QString(QChar(0xC9))},
+            {shift, "H", 'H'}, {0, "I", 'i'},       {shift, "1", '!'},      {0, "SPACE", QChar()},
+            {shift, "9", '('}, {0, "TAB", QChar()}, {0, "RETURN", QChar()}, {0, "RETURN", QChar()},
+            {shift, ";", ':'}, {shift, "/", '?'},   {0, "-", '-'},          {0, QString(QChar(0xC9)), QChar(0xE9)},
         };
         QCOMPARE(typedKeys(QString("Hi! (\t\r\n\n:?-") + QChar(0xE9)), expected);
     }

@@ -32,15 +32,17 @@ using Reports = std::vector<Report>;
 
 constexpr uint16_t english = 0x0409; // a layout of the virtual keyboard
 constexpr uint16_t german = 0x0407;  // a layout of SendInput
+constexpr uint16_t british = 0x0809; // a layout of the virtual keyboard with other places for some characters
 
 // HID keyboard usages.
 constexpr uint8_t usageA = 0x04, usageB = 0x05, usageC = 0x06, usageD = 0x07, usageE = 0x08, usageG = 0x0A,
-                  usageH = 0x0B, usageI = 0x0C, usageX = 0x1B, usageZ = 0x1D, usage1 = 0x1E, usageReturn = 0x28,
-                  usageEsc = 0x29, usageEquals = 0x2E, usageSemicolon = 0x33, usageF5 = 0x3E, usagePgUp = 0x4B,
-                  usageDel = 0x4C, usageLeft = 0x50, usageNumPlus = 0x57, usageNum7 = 0x5F;
+                  usageH = 0x0B, usageI = 0x0C, usageX = 0x1B, usageZ = 0x1D, usage1 = 0x1E, usage2 = 0x1F,
+                  usageReturn = 0x28, usageEsc = 0x29, usageSpace = 0x2C, usageEquals = 0x2E, usageSemicolon = 0x33,
+                  usageF5 = 0x3E, usagePgUp = 0x4B, usageDel = 0x4C, usageLeft = 0x50, usageNumPlus = 0x57,
+                  usageNum7 = 0x5F;
 // Report modifier bits.
 constexpr uint8_t hidCtrl = 0x01, hidShift = 0x02, hidAlt = 0x04, hidWin = 0x08;
-constexpr uint8_t noKey = 0xFF;
+constexpr uint8_t noKey = 0;
 
 // Keyboard report 4 with its modifiers and keys.
 Report kb(uint8_t modifiers, uint8_t key1 = noKey, uint8_t key2 = noKey)
@@ -114,6 +116,13 @@ struct Signals
                 dialActions.push_back(id);
             },
             Qt::DirectConnection);
+        QObject::connect(
+            &logic, &AppLogic::tabletStatusChanged, &logic,
+            [this](bool state) {
+                std::lock_guard<std::mutex> guard(lock);
+                arrivals += state ? 1 : 0;
+            },
+            Qt::DirectConnection);
     }
     QStringList takeTips()
     {
@@ -130,10 +139,17 @@ struct Signals
         std::lock_guard<std::mutex> guard(lock);
         return screens;
     }
+    // Tablets opened and bound after start.
+    int arrivalCount()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return arrivals;
+    }
 
     std::mutex lock;
     QStringList tips;
     int screens = 0;
+    int arrivals = 0;
     std::vector<int> dialActions;
 };
 
@@ -144,6 +160,25 @@ Report pen(uint8_t status, int x = 25400, int y = 15875)
     return SimulatedTablet::penReport(2, status, x, y, (status & 1) ? 4000 : 0);
 }
 
+// The button bits of the absolute mouse reports.
+std::vector<int> mouseButtons(const Reports &reports)
+{
+    std::vector<int> buttons;
+    for (const Report &report : withId(reports, VirtualMouseReportId))
+        buttons.push_back(report[1]);
+    return buttons;
+}
+
+// SendInput's Unicode inputs of a text, each pressed and released.
+std::vector<KeyInput> unicodeTyped(const char16_t *text)
+{
+    std::vector<KeyInput> inputs;
+    for (; *text; ++text)
+        for (const uint32_t flags : {uint32_t(KeyInput::Unicode), uint32_t(KeyInput::Unicode | KeyInput::KeyUp)})
+            inputs.push_back(KeyInput{0, uint16_t(*text), flags});
+    return inputs;
+}
+
 } // namespace
 
 namespace QTest {
@@ -152,6 +187,14 @@ template <> inline char *toString(const Reports &reports)
     QByteArray text;
     for (const Report &report : reports)
         text += QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size())).toHex(' ') + " | ";
+    return qstrdup(text.constData());
+}
+template <> inline char *toString(const std::vector<KeyInput> &inputs)
+{
+    QByteArray text;
+    for (const KeyInput &input : inputs)
+        text += QByteArray::number(input.virtualKey, 16) + "/" + QByteArray::number(input.scanCode, 16) + "/" +
+                QByteArray::number(input.flags, 16) + ", ";
     return qstrdup(text.constData());
 }
 template <> inline char *toString(const std::vector<Stroke> &inputs)
@@ -275,6 +318,7 @@ private slots:
             {"PgUp", false, {kb(0, usagePgUp)}, {allUp}},
             {"Num(7)", false, {kb(0, usageNum7)}, {allUp}},
             {"Num(+)", false, {kb(0, usageNumPlus)}, {allUp}},
+            {"Ctrl+NUM(+)", true, {kb(hidCtrl, usageNumPlus)}, {allUp}},
             {"Reture", false, {kb(0, usageReturn)}, {allUp}},
             {"Shift+Reture", true, {kb(hidShift, usageReturn)}, {allUp}},
             // Names no key has.
@@ -496,13 +540,16 @@ private slots:
     {
         auto tools = std::make_shared<TabletMiscAction>("Custom Tool", MiscCustomTool);
         tools->tools = {"B", "E", "G"};
-        TabletConfigurePtr configure = configuration();
-        configure->hotkey.keys[1] = tools;
-        configure->hotkey.keys[2] = std::make_shared<TabletMiscAction>("", MiscCustomTool); // no tools
-        start(configure);
+        // The settings window's configuration: the worker only ever gets clones of it.
+        TabletConfigurePtr current = configuration();
+        current->hotkey.keys[1] = tools;
+        current->hotkey.keys[2] = std::make_shared<TabletMiscAction>("", MiscCustomTool); // no tools
+        AppLogic &app = start(current->clone());
         for (int press = 0; press < 4; ++press) {
             pressKey(1);
             releaseKeys();
+            // A settings change hands the worker a new clone: the cycle goes on where it stood.
+            app.setConfiguration(current->clone());
         }
         pressKey(2);
         releaseKeys();
@@ -636,6 +683,193 @@ private slots:
         pressKey(2);
         releaseKeys();
         QCOMPARE(announced->takeTips(), (QStringList{"Undo", TabletMouseAction("", MouseRightClick).displayText()}));
+    }
+
+    // ---- nothing stays pressed
+
+    // The tablet goes away, another one is selected, the worker stops: whatever the bindings and the
+    // pen held goes up (the pen leaves the range where it was), and the next press runs again.
+    void letGoWhenTheTabletGoes()
+    {
+        enum Way { Unplugged, Switched, Stopped };
+        for (const Way way : {Unplugged, Switched, Stopped}) {
+            for (const bool ink : {true, false}) {
+                const QByteArray name = QByteArray(way == Unplugged  ? "unplugged"
+                                                   : way == Switched ? "another tablet selected"
+                                                                     : "stopped") +
+                                        (ink ? ", pen" : ", mouse");
+                TabletConfigurePtr configure = configuration();
+                configure->general.hotkeySync = true;
+                configure->pen.ink = ink;
+                configure->pen.buttons[1] = std::make_shared<TabletMouseAction>("", MouseRightClick);
+                configure->hotkey.keys[1] = keys("Space");
+                configure->hotkey.virtualKeys[1] = keys("Ctrl+Z");
+                AppLogic &app = start(configure);
+                std::shared_ptr<SimulatedTablet> other;
+                if (way == Switched) {
+                    SimulatedTabletOptions options;
+                    options.model = "TM06";
+                    other = bus.plugTablet(options);
+                    QVERIFY2(eventually([&] { return announced->arrivalCount() == 1; }), name.constData());
+                }
+
+                // The tip down with the side button's click, Space and Ctrl+Z held.
+                send({pen(0xA0), pen(0xA3)});
+                pressKey(1);
+                send({SimulatedTablet::virtualKeyReport(true, 1)});
+                const Reports held = injected();
+                QCOMPARE(withId(held, VirtualKeyboardReportId).back(), kb(hidCtrl, usageSpace, usageZ));
+                const Report tip = withId(held, ink ? VirtualPenReportId : VirtualMouseReportId).back();
+                QCOMPARE(int(tip[1]), ink ? 0x23 : 0x03);
+
+                if (way == Unplugged)
+                    bus.unplugTablet(tablet);
+                else if (way == Switched)
+                    QVERIFY(app.selectDevice(1));
+                else
+                    app.stop();
+                Reports after;
+                const bool letGo = eventually([&] {
+                    const Reports more = injected();
+                    after.insert(after.end(), more.begin(), more.end());
+                    const Reports keyboardReports = withId(after, VirtualKeyboardReportId);
+                    const Reports pointer = withId(after, ink ? VirtualPenReportId : VirtualMouseReportId);
+                    return !keyboardReports.empty() && keyboardReports.back() == allUp && !pointer.empty() &&
+                           pointer.back()[1] == (ink ? 0xC0 : 0x00);
+                });
+                QVERIFY2(letGo, (name + ": still held" + keyboardDiffers({allUp})).constData());
+                const Report away = withId(after, ink ? VirtualPenReportId : VirtualMouseReportId).back();
+                QVERIFY2(std::equal(away.begin() + 2, away.begin() + 6, tip.begin() + 2), name.constData());
+
+                if (way == Unplugged) {
+                    SimulatedTabletOptions options;
+                    options.model = "TM06";
+                    tablet = bus.plugTablet(options);
+                    QVERIFY2(eventually([&] { return announced->arrivalCount() == 1; }), name.constData());
+                } else if (way == Switched) {
+                    tablet = other;
+                } else {
+                    app.start();
+                }
+                pressKey(1);
+                const QByteArray again = keyboardDiffers({kb(0, usageSpace)});
+                QVERIFY2(again.isEmpty(), (name + ": pressed again" + again).constData());
+                cleanup();
+                init();
+            }
+        }
+    }
+
+    // Bindings that hold the same modifier or key: one letting go never releases what another holds.
+    void sharedKeysAndModifiers()
+    {
+        struct Case
+        {
+            const char *name;
+            uint16_t layout;
+            Reports reports;
+            Reports keyboard;
+            std::vector<Stroke> sendInput;
+        };
+        const Report ctrlWheel = SimulatedTablet::keyReport(true, 1);
+        const Report space = SimulatedTablet::keyReport(true, 2);
+        const Report keysUp = SimulatedTablet::keyReport(false, 0);
+        const Report ctrlZ = SimulatedTablet::virtualKeyReport(true, 1);
+        const Report ctrl = SimulatedTablet::virtualKeyReport(true, 2);
+        const Report virtualKeysUp = SimulatedTablet::virtualKeyReport(false, 0);
+        // Ctrl held by the side button; Ctrl+wheel and Ctrl+Z (held with the key) on top of it.
+        const Reports twoHolders = {pen(0xA2), ctrlWheel, keysUp, ctrlZ, virtualKeysUp, pen(0xA0)};
+        const std::vector<Case> cases = {
+            {"two holders of Ctrl",
+             english,
+             twoHolders,
+             {kb(hidCtrl), kb(hidCtrl), kb(hidCtrl), kb(hidCtrl, usageZ), kb(hidCtrl), allUp},
+             {}},
+            {"two holders of Ctrl, SendInput", german, twoHolders, {}, {down(0x11), down(0x5A), up(0x5A), up(0x11)}},
+            {"Space held while Ctrl is tapped",
+             english,
+             {space, ctrl, virtualKeysUp, keysUp},
+             {kb(0, usageSpace), kb(hidCtrl, usageSpace), kb(0, usageSpace), allUp},
+             {}},
+        };
+        TabletConfigurePtr configure = configuration();
+        configure->general.hotkeySync = true;
+        configure->pen.buttons[1] = keys("Ctrl");
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseCtrlWheelUp);
+        configure->hotkey.keys[2] = keys("Space");
+        configure->hotkey.virtualKeys[1] = keys("Ctrl+Z");
+        configure->hotkey.virtualKeys[2] = keys("Ctrl");
+        start(configure);
+        for (const Case &c : cases) {
+            setStandInKeyboardLanguage(c.layout);
+            send(c.reports);
+            const QByteArray reports = keyboardDiffers(c.keyboard);
+            QVERIFY2(reports.isEmpty(), (c.name + reports).constData());
+            QCOMPARE(strokes(takeStandInKeyInputs()), c.sendInput);
+        }
+    }
+
+    // Two bound clicks each hold their own button; a click let go while the pen is away goes up at once.
+    void boundClicks()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->general.message = false;
+        configure->pen.ink = false;
+        configure->pen.buttons[1] = std::make_shared<TabletMouseAction>("", MouseLeftClick);
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseRightClick);
+        start(configure);
+        send({pen(0xA0), pen(0xA2)}); // the side button's click rides on the pen's events
+        pressKey(1);
+        send({pen(0xA2)});
+        releaseKeys(); // the key's click goes up at once, the side button's stays
+        send({pen(0xA0)});
+        QCOMPARE(mouseButtons(injected()), (std::vector<int>{0x00, 0x01, 0x03, 0x01, 0x00}));
+
+        send({pen(0xA0)});
+        pressKey(1);
+        send({pen(0xA0), pen(0xC0)});
+        releaseKeys();
+        QCOMPARE(mouseButtons(injected()), (std::vector<int>{0x00, 0x02, 0x02, 0x00}));
+    }
+
+    // Typed text is characters: the virtual keyboard presses only the keys that type them on the
+    // layout in front; the other characters, and all of them on a layout of SendInput, go as such.
+    void typedTextIsCharacters()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys("a@2", KeyboardText);
+        start(configure);
+        setStandInKeyboardLanguage(british);
+        pressKey(1);
+        releaseKeys();
+        QCOMPARE(keyboard(), (Reports{kb(0, usageA), allUp, kb(0, usage2), allUp}));
+        QCOMPARE(takeStandInKeyInputs(), unicodeTyped(u"@"));
+
+        setStandInKeyboardLanguage(german);
+        pressKey(1);
+        releaseKeys();
+        QVERIFY(keyboard().empty());
+        QCOMPARE(takeStandInKeyInputs(), unicodeTyped(u"a@2"));
+    }
+
+    // Without the virtual keyboard, key actions take SendInput on every layout, with the scan codes
+    // of the layout in front when the key was pressed.
+    void keyActionsWithoutTheVirtualDevice()
+    {
+        bus.unplugVirtualDevice();
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys("Ctrl+Z");
+        start(configure);
+        constexpr uint32_t up = KeyInput::KeyUp;
+        pressKey(1);
+        releaseKeys();
+        QCOMPARE(takeStandInKeyInputs(),
+                 (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x2C, 0}, {0x5A, 0x2C, up}, {0x11, 0x1D, up}}));
+        setStandInKeyboardLanguage(german); // Z where a United States keyboard has Y
+        pressKey(1);
+        releaseKeys();
+        QCOMPARE(takeStandInKeyInputs(),
+                 (std::vector<KeyInput>{{0x11, 0x1D, 0}, {0x5A, 0x15, 0}, {0x5A, 0x15, up}, {0x11, 0x1D, up}}));
     }
 };
 

@@ -201,7 +201,8 @@ private slots:
         QVERIFY(!app.selectDevice(-1));
         QVERIFY(!app.selectDevice(2));
         QVERIFY(app.selectDevice(1));
-        QCOMPARE(queued(), uint64_t(0));
+        QCOMPARE(queued(), uint64_t(1)); // the previous device's packets still run, then what it held goes
+        app.clearPackets();
         QCOMPARE(app.deviceInfos()[1].model, std::string("TM28"));
 
         // Only the selected tablet's reports are queued.
@@ -330,6 +331,72 @@ private slots:
         sendAndWait(*tablet, {penReport(0xA1, 200, 100, 4000), penReport(0xA1, 300, 100, 4000)});
         QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0xC0, 0x2D}));
         QVERIFY(!app.firstEventFlag());
+    }
+
+    // A stroke that leaves the used part of the tablet with the tip down stays on its edge, so its
+    // tip-up is seen there, not only when the pen leaves the range.
+    void strokeLeavingTheWorkPart()
+    {
+        auto tablet = plug("TM09"); // 50800 x 31750
+        AppLogic &app = started();
+        TabletConfigurePtr configure = desktopConfiguration();
+        configure->mapping.workPart = QRect(0, 0, 50, 100); // the left half
+        app.setConfiguration(configure);
+        sendAndWait(*tablet, {penReport(0xA1, 12700, 15875, 4000), penReport(0xA1, 38100, 15875, 4000),
+                              penReport(0xA0, 38100, 15875, 0), penReport(0xC0, 0, 0, 0)});
+        const Reports reports = injected();
+        QCOMPARE(flagsOf(reports), (std::vector<uint8_t>{0x21, 0x21, 0x20, 0xC0}));
+        for (size_t edge : {1, 2, 3})
+            QCOMPARE(reports.at(edge)[2] | reports.at(edge)[3] << 8, 32767);
+    }
+
+    // The relative mode moves the pointer the way the pen moves on the turned tablet.
+    void relativeStrokesFollowTheRotation()
+    {
+        struct Case
+        {
+            int rotation;
+            int dx; // the sign of the steps
+            int dy;
+        };
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        for (const Case &c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{2, -1, 0}, Case{3, 0, -1}}) {
+            TabletConfigurePtr configure = desktopConfiguration();
+            configure->pen.relative = true;
+            configure->pen.gamesupport = true;
+            configure->mapping.rotation = c.rotation;
+            app.setConfiguration(configure);
+            // The pen comes in (the anchor), moves right along the tablet and leaves.
+            sendAndWait(*tablet, {penReport(0xA0, 20000, 15000, 0), penReport(0xA0, 20250, 15000, 0),
+                                  penReport(0xA0, 20500, 15000, 0), penReport(0xC0, 0, 0, 0)});
+            Reports moves;
+            for (const auto &report : injected())
+                if (report[0] == VirtualRelativeMouseReportId && (report[2] || report[3]))
+                    moves.push_back(report);
+            QVERIFY2(!moves.empty(), QByteArray::number(c.rotation).constData());
+            for (const auto &move : moves) {
+                const int dx = int8_t(move[2]);
+                const int dy = int8_t(move[3]);
+                QVERIFY2(
+                    (dx > 0) - (dx < 0) == c.dx && (dy > 0) - (dy < 0) == c.dy,
+                    (QByteArray::number(c.rotation) + ": " + QByteArray::number(dx) + ", " + QByteArray::number(dy))
+                        .constData());
+            }
+        }
+    }
+
+    // A tablet whose input report is longer than 64 bytes is read in its own length.
+    void longInputReports()
+    {
+        SimulatedTabletOptions options;
+        options.model = "TM09";
+        options.inputReportLength = 80;
+        auto tablet = bus.plugTablet(options);
+        AppLogic &app = started();
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {penReport(0xA1, 25400, 15875, 4000), SimulatedTablet::keyReport(true, 1)});
+        QCOMPARE(flagsOf(injected()), std::vector<uint8_t>{0x21});
     }
 
     void exclusiveWintabContextKeepsThePointerStill()

@@ -92,19 +92,27 @@ private slots:
             }
         });
 
-        // The interface: replaces the list, edits the matching profile in place, reads a shared action.
+        // The interface: replaces the list, lists it while a dialog holds a copy of it, edits the
+        // matching profile in place, reads a shared action.
         QElapsedTimer timer;
         timer.start();
         int toolsSeen = 0;
-        for (int generation = 1; generation <= 400 || (copies.load() < 400 && timer.elapsed() < 20000); ++generation) {
+        int listed = 0;
+        int edited = 0;
+        int generation = 1;
+        for (; generation <= 400 || (copies.load() < 400 && timer.elapsed() < 20000); ++generation) {
             setAppConfigures(generationList(generation, QIcon(picture), tools));
             {
-                std::lock_guard<std::mutex> lock(appConfiguresMutex());
-                TabletAppConfigure &krita = appConfigures()[1];
-                krita.name = QStringLiteral("Krita %1 edited").arg(generation);
-                krita.keys.insert(1, named(krita.name));
-                krita.virtualKeys[1] = named(krita.name);
+                const TabletAppConfigureList held = appConfigures();
+                for (const TabletAppConfigure &profile : appConfigures())
+                    listed += profile.name.isEmpty() ? 0 : 1;
             }
+            if (editAppConfigure(1, [generation](TabletAppConfigure &krita) {
+                    krita.name = QStringLiteral("Krita %1 edited").arg(generation);
+                    krita.keys.insert(1, named(krita.name));
+                    krita.virtualKeys[1] = named(krita.name);
+                }))
+                ++edited;
             if (!tools->currentTool().isEmpty())
                 ++toolsSeen;
         }
@@ -114,6 +122,8 @@ private slots:
         QCOMPARE(faults, QStringList());
         QVERIFY(copies.load() > 0);
         QVERIFY(toolsSeen > 0);
+        QCOMPARE(edited, generation - 1);
+        QCOMPARE(listed, 2 * edited);
         QVERIFY(tools->toolIndex.load() >= 0 && tools->toolIndex.load() < 3);
     }
 };

@@ -1,0 +1,30 @@
+#pragma once
+// The one way an XML document reaches a parser: every settings file (the model files, "comm.xml",
+// the application profiles), every built-in default and layout, and every file of an imported
+// settings package, from disk or from memory. Before a document is built, a streaming scan
+// refuses
+//   - more than MaxSettingsXmlBytes bytes (1 MiB; no real settings file comes near it),
+//   - any document type declaration, so no entity can be declared, let alone expanded,
+//   - elements nested deeper than MaxSettingsXmlDepth (the deepest format nests 6),
+//   - anything that is not well-formed XML 1.0: bytes that are not valid in the declared
+//     encoding, characters XML forbids, undeclared entities, a second root.
+// A refused input reads as unreadable. The scan is linear in the input and keeps no more than one
+// token, and the document built afterwards is bounded by the limits, so no input can take more
+// than milliseconds, exhaust the stack or allocate more than a small multiple of its size.
+// Any thread; the functions keep no state.
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+constexpr int MaxSettingsXmlBytes = 1024 * 1024;
+constexpr int MaxSettingsXmlDepth = 16;
+
+// Builds `document` from the bytes (no namespace processing); false when the scan refuses them
+// or they do not parse. On false `document` is left empty.
+bool parseSettingsXml(const QByteArray &bytes, QDomDocument &document);
+
+// Reads the file at `path` (a resource path or any file) and parses it as parseSettingsXml does;
+// false also when it does not open or is larger than the limit (which is found out without
+// reading the file).
+bool loadSettingsXml(const QString &path, QDomDocument &document);
