@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -282,6 +283,22 @@ void drawDisconnected(QPainter &painter)
     painter.drawLine(QPointF(382, 122), QPointF(370, 134));
 }
 
+// Touch-pad arrows of the tablet layout view, on a 24 x 24 grid: a filled triangle pointing up,
+// turned for the other directions, in the colour of the view's outlines.
+void drawTouchArrow(QPainter &painter, qreal degrees)
+{
+    painter.translate(12, 12);
+    painter.rotate(degrees);
+    QPainterPath arrow;
+    arrow.moveTo(0, -6);
+    arrow.lineTo(6.5, 4);
+    arrow.lineTo(-6.5, 4);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(60, 60, 60, 160), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(205, 245, 100));
+    painter.drawPath(arrow);
+}
+
 // Row pictures of the settings lists, on a 16 x 16 grid.
 
 // A small triangle pointing right: the row opens something.
@@ -306,6 +323,25 @@ void drawLink(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(-7, -2.5, 7.5, 5), 2.5, 2.5);
     painter.drawRoundedRect(QRectF(-0.5, -2.5, 7.5, 5), 2.5, 2.5);
+}
+
+// The action editor's "Clear all" button, on a 16 x 16 grid: a waste bin.
+void drawClearAll(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
+    painter.drawLine(QPointF(6.5, 4), QPointF(6.5, 2.5));
+    painter.drawLine(QPointF(6.5, 2.5), QPointF(9.5, 2.5));
+    painter.drawLine(QPointF(9.5, 2.5), QPointF(9.5, 4));
+    QPainterPath bin;
+    bin.moveTo(4, 4);
+    bin.lineTo(4.8, 13.5);
+    bin.lineTo(11.2, 13.5);
+    bin.lineTo(12, 4);
+    painter.drawPath(bin);
+    painter.drawLine(QPointF(6.8, 6.5), QPointF(6.8, 11));
+    painter.drawLine(QPointF(9.2, 6.5), QPointF(9.2, 11));
 }
 
 // The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
@@ -430,9 +466,18 @@ int main(int argc, char *argv[])
         ok &= save(root, QStringLiteral("image/comm/%1x%1/logo_%1x%1.png").arg(size), QSize(size, size),
                    [size](QPainter &p) { drawLogo(p, size); });
     }
+    // Touch-pad arrows of the tablet layout view.
+    for (const auto &arrow : {std::make_pair("up", 0.0), std::make_pair("down", 180.0), std::make_pair("left", 270.0),
+                              std::make_pair("right", 90.0)}) {
+        const qreal degrees = arrow.second;
+        ok &= save(root, QStringLiteral("image/comm/24x24/arrow_%1_24x24.png").arg(QLatin1String(arrow.first)), icon,
+                   [degrees](QPainter &p) { drawTouchArrow(p, degrees); });
+    }
     // Row pictures of the settings lists.
     ok &= save(root, "image/comm/16x16/triangle_right_16x16.png", QSize(16, 16), drawTriangleRight);
     ok &= save(root, "image/comm/16x16/link_16x16.png", QSize(16, 16), drawLink);
+    // The action editor's clear button.
+    ok &= save(root, "image/comm/16x16/clear_16x16.png", QSize(16, 16), drawClearAll);
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;

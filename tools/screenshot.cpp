@@ -2,8 +2,8 @@
 // them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
 // writes docs/mainwindow.png and docs/notdetected.png, the colour dialog (colourdialog.png), the
-// option dialogs (penoptions.png, hotkeyoptions.png, mappingoptions.png) and a screen number
-// (screenidentify.png). The program runs with a data folder and a
+// option dialogs (penoptions.png, hotkeyoptions.png, mappingoptions.png), a screen number
+// (screenidentify.png) and the action editor (actioneditor.png). The program runs with a data folder and a
 // Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS chooses others).
 
 #include <QApplication>
@@ -18,7 +18,9 @@
 #include "app/programstart.h"
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
+#include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/zactionselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
 #include "dialogs/zhotkeyoptiondlg.h"
 #include "dialogs/zmappingoptiondlg.h"
@@ -170,6 +172,19 @@ int main(int argc, char *argv[])
             notice.move(centredTopLeft(primary->geometry(), notice.size()));
         settle(300);
         ok &= savePicture(notice, folder + QStringLiteral("/notdetected.png"));
+        notice.hide();
+
+        // The action editor on a key bound to two shortcuts.
+        ZActionSelectDlg editor(ActionSelectData{
+            QStringLiteral("[ K1 ]  "),
+            std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"), QStringLiteral("Ctrl+Z;Ctrl+Y"),
+                                                   KeyboardHotkey),
+            false});
+        editor.show();
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            editor.move(centredTopLeft(primary->geometry(), editor.size()));
+        settle(300);
+        ok &= savePicture(editor, folder + QStringLiteral("/actioneditor.png"));
         window.appLogic.stop();
     }
     ok &= saveDialogPictures(folder);

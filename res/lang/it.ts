@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Modalità testo</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Percorso dell'applicazione</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Niente</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Non eseguire alcuna azione</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Commuta</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Inserire una scorciatoia da tastiera (ad es. Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Sono accettati solo caratteri o simboli inglesi.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Doppio clic sinistro</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotellina su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotellina giù</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + rotellina su</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + rotellina giù</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Cambia monitor</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Penna/Gomma</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Strumento personalizzato</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Cambia azione della ghiera</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser: indietro</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser: avanti</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: aggiorna</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: home page</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>

@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Текстовый режим</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Путь к приложению</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Ничего</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Не выполнять никаких действий</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Введите сочетание клавиш (например, Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Допускаются только английские буквы и символы.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Щелчок средней кнопкой</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Щелчок правой кнопкой</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Двойной щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Колесо вверх</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Колесо вниз</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + колесо вверх</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + колесо вниз</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Сменить монитор</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Перо/Ластик</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Пользовательский инструмент</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Сменить действие диска</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Браузер: назад</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Браузер: вперёд</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Браузер: обновить</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Браузер: домашняя страница</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Громкость +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
