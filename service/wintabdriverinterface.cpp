@@ -76,6 +76,11 @@ WintabDriverInterface_Win32::~WintabDriverInterface_Win32()
         deadConnections.clear();
         connectionCounter = 0;
     }
+    // A reader may still be reporting its end to this object (it keeps its end alive meanwhile), so
+    // dropping the references is not enough: close joins each reader before this object goes.
+    for (auto &entry : closing)
+        if (entry.second)
+            entry.second->close();
 }
 
 bool WintabDriverInterface_Win32::start()

@@ -35,6 +35,14 @@ struct ConnectionLog
     std::vector<int> events;
     std::vector<std::shared_ptr<InterprocessCommunication>> connected;
 
+    // A reader may still be reporting to this log: close joins it before the log goes.
+    ~ConnectionLog()
+    {
+        for (const auto &connection : connected)
+            if (connection)
+                connection->close();
+    }
+
     IpcConnectionCallback callback()
     {
         return [this](std::shared_ptr<InterprocessCommunication> connection, int number, bool up) {
