@@ -228,6 +228,85 @@
         <source>Application</source>
         <translation>Application</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applications choisies</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applications en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Liste d'aide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtenir la nouvelle version</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tablette ne réagit pas à la pression ?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Aller à la page d'aide</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Autres questions ?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuel d'utilisation</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device's Instruction Manual Page</source>
+        <translation>Aller à la page du manuel de l'appareil actuel</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Plus de contenu</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Aller à la page des nouveautés</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obtenir de l'aide</translation>
+    </message>
 </context>
 <context>
     <name>ZHotkeyPanel</name>
@@ -249,6 +328,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Le pilote risque de ne pas fonctionner correctement : configurez correctement ses autorisations.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l'écran</translation>
     </message>
 </context>
 <context>
