@@ -9,11 +9,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 
 #include "config/tabletlanguage.h"
 #include "pages/helpsettings.h"
 #include "pages/zhelppanel.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"
@@ -30,19 +30,6 @@ public:
 
 public slots:
     void open(const QUrl &url) { opened << url; }
-};
-
-// Marks every text of the help page's context, as a loaded translation would replace it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(context) != "ZHelpPanel")
-            return QString();
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
 };
 
 QString mainSite(const char *pathAndMore)
@@ -171,7 +158,7 @@ private slots:
         ZHelpPanel page;
         ZRichItem *manual = rowTitled(page, QStringLiteral("User Manual"));
         ZRichItem *version = rowTitled(page, QStringLiteral("Get the New Version"));
-        MarkingTranslator translator;
+        MarkingTranslator translator("ZHelpPanel");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         page.retranslate();
         QCoreApplication::removeTranslator(&translator);
