@@ -556,6 +556,7 @@ bool saveInstructionPictures(const QString &root)
     chinese.window = QStringLiteral("隐私设置");
     chinese.topics = QStringList{QStringLiteral("定位服务"), QStringLiteral("辅助功能"), QStringLiteral("屏幕录制"),
                                  QStringLiteral("相机")};
+    // Shown on the banner's white panel: opaque, so that they need no conversion when shown.
     bool ok = true;
     for (const auto &[texts, suffix] : {std::pair{english, "en"}, std::pair{chinese, "cn"}}) {
         const bool isEnglish = QLatin1String(suffix) == QLatin1String("en");
@@ -567,10 +568,12 @@ bool saveInstructionPictures(const QString &root)
         screen.topic = 2;
         screen.heading = isEnglish ? QStringLiteral("Allow these programs to record the screen:")
                                    : QStringLiteral("允许下列程序录制屏幕：");
-        ok &= save(root, folder + QStringLiteral("privacy_accessibility_%1.png").arg(QLatin1String(suffix)), size,
-                   [&](QPainter &p) { drawInstruction(p, accessibility); });
-        ok &= save(root, folder + QStringLiteral("privacy_screen_%1.png").arg(QLatin1String(suffix)), size,
-                   [&](QPainter &p) { drawInstruction(p, screen); });
+        ok &= save(
+            root, folder + QStringLiteral("privacy_accessibility_%1.png").arg(QLatin1String(suffix)), size,
+            [&](QPainter &p) { drawInstruction(p, accessibility); }, true);
+        ok &= save(
+            root, folder + QStringLiteral("privacy_screen_%1.png").arg(QLatin1String(suffix)), size,
+            [&](QPainter &p) { drawInstruction(p, screen); }, true);
     }
     return ok;
 }
