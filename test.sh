@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test:
-#   1. native build under AddressSanitizer + UndefinedBehaviorSanitizer, all tests, and a 32-bit
-#      compile of the shared Wintab formats and the pipe library
+#   1. native build under AddressSanitizer + UndefinedBehaviorSanitizer, all tests, a 32-bit
+#      compile of the shared Wintab formats and the pipe library, and the i686 imports of the DDC/CI layer
 #   2. ThreadSanitizer build of the threaded tests
 #   3. the fuzz targets, each for a bounded time
 #   4. Windows x86_64 cross build (Qt-free parts and Stylink.dll, whose exports and imports are checked)
@@ -42,6 +42,9 @@ compile32() {
 compile32 linux g++ -m32
 compile32 win32 i686-w64-mingw32-g++-posix -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601
 echo "-- the shared structures have one layout for 32-bit and 64-bit processes"
+
+step "i686: the DDC/CI layer's imports from dxva2"
+"$OX_ROOT/tests/service/check_ddc_imports.sh" "$OX_ROOT"
 
 step "ThreadSanitizer build of the threaded tests"
 ox_configure "$BUILD/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_SANITIZE=thread

@@ -50,6 +50,10 @@ constexpr int kMaxMonitorHandles = 8;
 // Reads adapters, their modes and first monitors, the monitor handles and the virtual screen.
 DisplaySnapshot readDisplaySnapshot();
 
+// The position of that adapter's monitor handle among the desktop's monitor handles (the order in
+// which DDC/CI's open counts them), or -1 when no handle belongs to the adapter.
+int monitorHandleNumber(const std::string &adapterName);
+
 // Reads the current mode of one adapter; false when the adapter has none.
 bool readDisplayMode(const std::string &adapterName, DisplayMode &mode);
 

@@ -16,26 +16,11 @@
 
 #include "service/displaydevices.h"
 #include "service/displaysimulation.h"
+#include "service/displaysimulationstate.h"
 
 namespace {
 
 const char *const kMonitorClassSuffix = "\\{4d36e96e-e325-11ce-bfc1-08002be10318}\\0000";
-
-struct Simulation
-{
-    std::mutex mutex;
-    bool active = false;
-    DisplaySnapshot snapshot;
-    std::map<std::string, QColor> content;
-    int modeChanges = 0;
-    std::function<void()> listener;
-};
-
-Simulation &simulation()
-{
-    static Simulation state;
-    return state;
-}
 
 std::string adapterName(int position)
 {
@@ -171,10 +156,17 @@ bool paintSimulatedArea(const Simulation &state, QPixmap &out, int x, int y, int
 
 } // namespace
 
+Simulation &simulation()
+{
+    static Simulation state;
+    return state;
+}
+
 void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
 {
     DisplaySnapshot snapshot;
     std::map<std::string, QColor> content;
+    std::map<std::string, SimulatedDdc> ddc;
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         const SimulatedMonitor &monitor = monitors[i];
         DisplayAdapter adapter;
@@ -192,6 +184,8 @@ void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
         snapshot.monitors.push_back(DisplayMonitor{
             adapter.deviceName, monitor.monitorRect.isNull() ? monitor.mode : monitor.monitorRect, monitor.primary});
         content[adapter.deviceName] = monitor.content;
+        if (monitor.ddc)
+            ddc[adapter.deviceName] = *monitor.ddc;
     }
     snapshot.virtualScreen = virtualScreenOf(snapshot.monitors);
     {
@@ -200,11 +194,12 @@ void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
         simulation().snapshot = snapshot;
         simulation().content = content;
         simulation().modeChanges = 0;
+        resetSimulatedDdc(simulation(), ddc);
     }
     announceChange();
 }
 
-void setSimulatedDisplays(const DisplaySnapshot &snapshot)
+void setSimulatedDisplays(const DisplaySnapshot &snapshot, const std::map<std::string, SimulatedDdc> &ddc)
 {
     {
         std::lock_guard<std::mutex> lock(simulation().mutex);
@@ -212,6 +207,7 @@ void setSimulatedDisplays(const DisplaySnapshot &snapshot)
         simulation().snapshot = snapshot;
         simulation().content.clear();
         simulation().modeChanges = 0;
+        resetSimulatedDdc(simulation(), ddc);
     }
     announceChange();
 }
@@ -230,6 +226,7 @@ void clearSimulatedDisplays()
         simulation().snapshot = DisplaySnapshot();
         simulation().content.clear();
         simulation().modeChanges = 0;
+        resetSimulatedDdc(simulation(), {});
     }
     announceChange();
 }
@@ -281,6 +278,9 @@ bool loadSimulatedMonitors(const QString &path)
         monitor.rotatable = object.value(QStringLiteral("rotatable")).toBool(true);
         const QColor content(object.value(QStringLiteral("content")).toString(QStringLiteral("white")));
         monitor.content = content.isValid() ? content : QColor(Qt::white);
+        const QJsonValue ddc = object.value(QStringLiteral("ddc"));
+        if (ddc.isObject())
+            monitor.ddc = readSimulatedDdc(ddc.toObject());
         monitors.push_back(monitor);
     }
     setSimulatedMonitors(monitors);
@@ -296,6 +296,16 @@ DisplaySnapshot readDisplaySnapshot()
             return simulation().snapshot;
     }
     return snapshotOfScreens();
+}
+
+int monitorHandleNumber(const std::string &adapterName)
+{
+    const DisplaySnapshot snapshot = readDisplaySnapshot();
+    for (std::size_t i = 0; i < snapshot.monitors.size() && i < std::size_t(kMaxMonitorHandles); ++i) {
+        if (snapshot.monitors[i].deviceName == adapterName)
+            return int(i);
+    }
+    return -1;
 }
 
 bool readDisplayMode(const std::string &adapterName, DisplayMode &mode)

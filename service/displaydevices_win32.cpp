@@ -1,4 +1,5 @@
 #include "service/displaydevices.h"
+#include "service/monitorhandles_win32.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -65,17 +66,22 @@ DisplayMode modeOf(const DEVMODEW &settings)
 
 } // namespace
 
+std::vector<void *> desktopMonitorHandles()
+{
+    MonitorHandles handles;
+    EnumDisplayMonitors(nullptr, nullptr, collectMonitorHandle, reinterpret_cast<LPARAM>(&handles));
+    return std::vector<void *>(handles.items, handles.items + handles.count);
+}
+
 DisplaySnapshot readDisplaySnapshot()
 {
     DisplaySnapshot snapshot;
 
-    MonitorHandles handles;
-    EnumDisplayMonitors(nullptr, nullptr, collectMonitorHandle, reinterpret_cast<LPARAM>(&handles));
-    for (int i = 0; i < handles.count; ++i) {
+    for (void *handle : desktopMonitorHandles()) {
         MONITORINFOEXW info;
         ZeroMemory(&info, sizeof(info));
         info.cbSize = sizeof(info);
-        if (!GetMonitorInfoW(handles.items[i], &info))
+        if (!GetMonitorInfoW(static_cast<HMONITOR>(handle), &info))
             continue;
         DisplayMonitor monitor;
         monitor.deviceName = toAnsi(info.szDevice);
@@ -109,6 +115,19 @@ DisplaySnapshot readDisplaySnapshot()
         snapshot.adapters.push_back(adapter);
     }
     return snapshot;
+}
+
+int monitorHandleNumber(const std::string &adapterName)
+{
+    const std::vector<void *> handles = desktopMonitorHandles();
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        MONITORINFOEXW info;
+        ZeroMemory(&info, sizeof(info));
+        info.cbSize = sizeof(info);
+        if (GetMonitorInfoW(static_cast<HMONITOR>(handles[i]), &info) && toAnsi(info.szDevice) == adapterName)
+            return int(i);
+    }
+    return -1;
 }
 
 bool readDisplayMode(const std::string &adapterName, DisplayMode &mode)

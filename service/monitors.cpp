@@ -25,6 +25,11 @@ bool grabPrimaryScreen(QPixmap &out, int x, int y, int width, int height)
     return !out.isNull();
 }
 
+int ddcMonitorNumber(const MonitorRecord &record)
+{
+    return monitorHandleNumber(record.adapterName);
+}
+
 bool rotateDisplay(const MonitorRecord &record, unsigned orientation)
 {
     if (!record.penDisplay || orientation > 3)

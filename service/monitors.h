@@ -15,6 +15,10 @@ std::vector<MonitorRecord> enumerateMonitors(bool thumbnails);
 // screen's edge. True when the grab is not null; false without a primary screen.
 bool grabPrimaryScreen(QPixmap &out, int x, int y, int width, int height);
 
+// The number under which DDC/CI (IDDCInterface::open) reaches the record's monitor: the position of
+// its adapter's monitor handle, or -1 when the monitor has none (any more).
+int ddcMonitorNumber(const MonitorRecord &record);
+
 // Turns a pen display to an orientation 0..3 and stores it. False for a monitor that is not a pen
 // display, an orientation above 3, an adapter whose mode has no orientation, or a refused change;
 // true when the display is already in that orientation.

@@ -1,8 +1,11 @@
 // Saves pictures of the main window and of the not-detected notice, as the documentation shows
 // them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png, docs/notdetected.png, docs/helppage.png and docs/apppicker.png. The program runs with a
-// data folder and a Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS chooses others).
+// writes docs/mainwindow.png and docs/notdetected.png, the help page (helppage.png), the application
+// picker (apppicker.png), the colour dialog (colourdialog.png), the option dialogs (penoptions.png,
+// hotkeyoptions.png, mappingoptions.png) and a screen number (screenidentify.png). The program runs
+// with a data folder and a Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS
+// chooses others).
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +24,13 @@
 #include "config/resourcecatalogue.h"
 #include "config/tabletlanguage.h"
 #include "dialogs/zappselectdlg.h"
+#include "dialogs/zddccontroldlg.h"
+#include "dialogs/zhotkeyoptiondlg.h"
+#include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/znotdetecteddlg.h"
+#include "dialogs/zpenoptiondlg.h"
+#include "dialogs/zscreendetectdlg.h"
+#include "service/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
 namespace {
@@ -109,6 +118,78 @@ bool saveHelpAndPicker(MainWindow &window, const QString &folder)
     return ok;
 }
 
+// The colour dialog of a simulated pen display that answers DDC/CI, the three option dialogs and
+// a screen number.
+bool saveDialogPictures(const QString &folder)
+{
+    SimulatedMonitor primary;
+    primary.pnpId = "DEL4321";
+    primary.mode = QRect(0, 0, 1920, 1080);
+    primary.primary = true;
+    SimulatedMonitor pen;
+    pen.pnpId = "OXL1234";
+    pen.mode = QRect(1920, 0, 1920, 1080);
+    SimulatedDdc ddc;
+    ddc.brightness = {0, 70, 100};
+    ddc.contrast = {0, 55, 100};
+    ddc.colorPreset = 11; // user 1: the gains can be changed
+    ddc.red = {0, 240, 255};
+    ddc.green = {0, 228, 255};
+    ddc.blue = {0, 214, 255};
+    pen.ddc = ddc;
+    setSimulatedMonitors({primary, pen});
+    setDDCPause([](unsigned) {});
+
+    bool ok = true;
+    auto picture = [&ok, &folder](QDialog &dialog, const char *name) {
+        dialog.show();
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            dialog.move(centredTopLeft(screen->geometry(), dialog.size()));
+        settle(300);
+        ok &= savePicture(dialog, folder + QLatin1Char('/') + QLatin1String(name));
+        dialog.close();
+    };
+    {
+        ZDDCControlDlg colour;
+        if (colour.loadDisplay(1))
+            picture(colour, "colourdialog.png");
+        else
+            ok = false;
+    }
+    {
+        HotkeyOptions options;
+        options.featureKey = 1;
+        options.featureDial = 1;
+        options.touchAvailable = 0;
+        ZHotkeyOptionDlg hotkey(options);
+        picture(hotkey, "hotkeyoptions.png");
+    }
+    {
+        PenOptions options;
+        options.enable = 1;
+        ZPenOptionDlg pen(options);
+        picture(pen, "penoptions.png");
+    }
+    {
+        MappingOptions options;
+        options.screenIndex = 1;
+        options.penDisplay = 1;
+        options.ownMonitor = 1;
+        ZMappingOptionDlg mapping(options);
+        picture(mapping, "mappingoptions.png");
+    }
+    {
+        ZScreenDetectDlg number;
+        number.showScreenId(2, QRect(0, 0, 1920, 1080));
+        settle(300);
+        ok &= savePicture(number, folder + QStringLiteral("/screenidentify.png"));
+        number.close();
+    }
+    setDDCPause({});
+    clearSimulatedDisplays();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -162,5 +243,6 @@ int main(int argc, char *argv[])
         ok &= savePicture(notice, folder + QStringLiteral("/notdetected.png"));
         window.appLogic.stop();
     }
+    ok &= saveDialogPictures(folder);
     return ok ? 0 : 1;
 }

@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Farbtemperatur des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB-Verstärkung</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Grafikadapter/Anschluss wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -292,7 +371,7 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
         <translation>Zur Anleitung des aktuellen Geräts</translation>
     </message>
     <message>
@@ -306,6 +385,61 @@
     <message>
         <source>Get Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Tastenkürzel für eine Anwendung</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Die Tasten des Tabletts verwenden</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Das Drehrad des Tabletts verwenden</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Empfindlichkeit des Drehrads</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Die Empfindlichkeit des Drehrads am Tablett anpassen</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Die Touch-Bereiche des Tabletts verwenden</translation>
     </message>
 </context>
 <context>
@@ -339,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Bildschirme erkennen</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Bildschirme erkennen und nummerieren</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Bildschirmfarbe anpassen</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>Der Zielbildschirm wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -354,6 +527,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Kein verfügbares Gerät erkannt. Bitte prüfen Sie, ob das USB-Kabel des Geräts angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Tastenkürzel für eine Anwendung</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Druckkurve</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Die Druckkurve verwenden</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Unterstützung für FPS-Spiele</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Nur im Mausmodus unter Windows verfügbar</translation>
     </message>
 </context>
 <context>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Temperatura de color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Ganancia RGB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptador o puerto de pantalla no compatible</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -292,7 +371,7 @@
         <translation>Manual de usuario</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
         <translation>Ir a la página del manual del dispositivo actual</translation>
     </message>
     <message>
@@ -306,6 +385,61 @@
     <message>
         <source>Get Help</source>
         <translation>Obtener ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atajos para una aplicación</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Usar las teclas de la tableta</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Usar la rueda de la tableta</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Sensibilidad de la rueda</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Ajustar la sensibilidad de la rueda de la tableta</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Táctil</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Usar las zonas táctiles de la tableta</translation>
     </message>
 </context>
 <context>
@@ -339,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Identificar pantallas</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Detectar e identificar las pantallas</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Ajustar el color de la pantalla</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>La pantalla de destino no es compatible</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -354,6 +527,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>No se detectó ningún dispositivo disponible. Compruebe que el cable USB del dispositivo esté conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atajos para una aplicación</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de presión</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Usar el panel de la curva de presión</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Compatibilidad con juegos FPS</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Solo disponible en modo ratón en Windows</translation>
     </message>
 </context>
 <context>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d'écran</translation>
+        <translation>Changer d&apos;écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l'action du cadran</translation>
+        <translation>Changer l&apos;action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Running applications</source>
-        <translation>Applications en cours d'exécution</translation>
+        <translation>Applications en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Add</source>
@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Température de couleur de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Gain RVB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptateur ou port d&apos;affichage non pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -261,7 +340,7 @@
     </message>
     <message>
         <source>Help List</source>
-        <translation>Liste d'aide</translation>
+        <translation>Liste d&apos;aide</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -281,7 +360,7 @@
     </message>
     <message>
         <source>Go to Help Page</source>
-        <translation>Aller à la page d'aide</translation>
+        <translation>Aller à la page d&apos;aide</translation>
     </message>
     <message>
         <source>Other questions?</source>
@@ -289,11 +368,11 @@
     </message>
     <message>
         <source>User Manual</source>
-        <translation>Manuel d'utilisation</translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
-        <translation>Aller à la page du manuel de l'appareil actuel</translation>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Aller à la page du manuel de l&apos;appareil actuel</translation>
     </message>
     <message>
         <source>More Content</source>
@@ -305,14 +384,69 @@
     </message>
     <message>
         <source>Get Help</source>
-        <translation>Obtenir de l'aide</translation>
+        <translation>Obtenir de l&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Raccourcis propres à l&apos;application</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Utiliser les touches de la tablette</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Utiliser la molette de la tablette</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Sensibilité de la molette</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Régler la sensibilité de la molette de la tablette</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Utiliser les zones tactiles de la tablette</translation>
     </message>
 </context>
 <context>
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>All Applications</source>
@@ -335,7 +469,46 @@
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation>Enregistrement de l'écran</translation>
+        <translation>Enregistrement de l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Identifier les écrans</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Détecter et identifier les écrans</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Régler la couleur de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>L&apos;écran cible n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
     </message>
 </context>
 <context>
@@ -353,14 +526,53 @@
     </message>
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
-        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l&apos;appareil est branché.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Raccourcis propres à l&apos;application</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Courbe de pression</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Utiliser le panneau de la courbe de pression</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Prise en charge des jeux FPS</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Disponible uniquement en mode souris sous Windows</translation>
     </message>
 </context>
 <context>
     <name>ZPenPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Temperatura de cor da tela</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de cor</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Ganho RGB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptador ou porta de vídeo não compatível</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -292,7 +371,7 @@
         <translation>Manual do usuário</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
         <translation>Ir para a página do manual do dispositivo atual</translation>
     </message>
     <message>
@@ -306,6 +385,61 @@
     <message>
         <source>Get Help</source>
         <translation>Obter ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atalhos para um aplicativo</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Usar as teclas da mesa digitalizadora</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Usar o disco da mesa digitalizadora</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Sensibilidade do disco</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Ajustar a sensibilidade do disco da mesa digitalizadora</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Usar as áreas de toque da mesa digitalizadora</translation>
     </message>
 </context>
 <context>
@@ -339,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Identificar telas</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Detectar e identificar as telas</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Ajustar a cor da tela</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>A tela de destino não é compatível</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de cor</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -354,6 +527,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Nenhum dispositivo disponível detectado. Verifique se o cabo USB do dispositivo está conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Atalhos para um aplicativo</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de pressão</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Usar o painel da curva de pressão</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Suporte a jogos FPS</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Disponível apenas no modo mouse no Windows</translation>
     </message>
 </context>
 <context>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Цветовая температура экрана</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Усиление RGB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Видеоадаптер или порт не поддерживается</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -292,7 +371,7 @@
         <translation>Руководство пользователя</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
         <translation>Перейти к руководству текущего устройства</translation>
     </message>
     <message>
@@ -306,6 +385,61 @@
     <message>
         <source>Get Help</source>
         <translation>Помощь</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Сочетания клавиш для приложения</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>Использовать клавиши планшета</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>Использовать колесо планшета</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>Чувствительность колеса</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>Настроить чувствительность колеса планшета</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Сенсор</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>Использовать сенсорные зоны планшета</translation>
     </message>
 </context>
 <context>
@@ -339,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>Определение экранов</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>Найти и пронумеровать экраны</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>Настроить цвета экрана</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>Целевой экран не поддерживается</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -354,6 +527,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>Доступное устройство не обнаружено. Проверьте, подключён ли USB-кабель устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>Сочетания клавиш для приложения</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Кривая нажима</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>Использовать панель кривой нажима</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>Поддержка игр FPS</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>Доступно только в режиме мыши в Windows</translation>
     </message>
 </context>
 <context>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

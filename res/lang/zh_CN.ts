@@ -254,6 +254,85 @@
     </message>
 </context>
 <context>
+    <name>ZDDCControlDlg</name>
+    <message>
+        <source>Display color temperature</source>
+        <translation>显示器色温</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>5000K</source>
+        <translation>5000K</translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation>6500K</translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation>7500K</translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation>9300K</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB 增益</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>不支持该显示适配器/接口</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -292,7 +371,7 @@
         <translation>用户手册</translation>
     </message>
     <message>
-        <source>Go to the Current Device's Instruction Manual Page</source>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
         <translation>前往当前设备的说明书页面</translation>
     </message>
     <message>
@@ -306,6 +385,61 @@
     <message>
         <source>Get Help</source>
         <translation>获取帮助</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>更多选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>快捷键指定应用程序</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Use the tablet keys </source>
+        <translation>使用数位板按键</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Use the tablet dial</source>
+        <translation>使用数位板滚轮</translation>
+    </message>
+    <message>
+        <source>Dial Sensitivity</source>
+        <translation>滚轮灵敏度</translation>
+    </message>
+    <message>
+        <source>Adjust Sensitivity of the Dial on the Tablet</source>
+        <translation>调整数位板滚轮的灵敏度</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>触控</translation>
+    </message>
+    <message>
+        <source>Use the tablet touch</source>
+        <translation>使用数位板触控</translation>
     </message>
 </context>
 <context>
@@ -339,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ZMappingOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>更多选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Screen Identify</source>
+        <translation>屏幕识别</translation>
+    </message>
+    <message>
+        <source>Detect and identify screens</source>
+        <translation>检测并识别屏幕</translation>
+    </message>
+    <message>
+        <source>Adjust screen color</source>
+        <translation>调整屏幕颜色</translation>
+    </message>
+    <message>
+        <source>The target screen is not supported</source>
+        <translation>不支持目标屏幕</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -354,6 +527,45 @@
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
         <translation>未检测到可用设备，请检查设备的 USB 线是否已连接。</translation>
+    </message>
+</context>
+<context>
+    <name>ZPenOptionDlg</name>
+    <message>
+        <source>More Options</source>
+        <translation>更多选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Hotkey specifies the application</source>
+        <translation>快捷键指定应用程序</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>压感曲线</translation>
+    </message>
+    <message>
+        <source>Use the pressure curve panel</source>
+        <translation>使用压感曲线面板</translation>
+    </message>
+    <message>
+        <source>FPS Game Support</source>
+        <translation>FPS 游戏支持</translation>
+    </message>
+    <message>
+        <source>Only available in mouse mode on Windows</source>
+        <translation>仅在 Windows 的鼠标模式下可用</translation>
     </message>
 </context>
 <context>
@@ -402,6 +614,13 @@
     <message>
         <source>Title</source>
         <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenDetectDlg</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
     </message>
 </context>
 <context>

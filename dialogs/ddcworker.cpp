@@ -1,0 +1,177 @@
+#include "dialogs/ddcworker.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+int toInt(unsigned value)
+{
+    return int(std::min<unsigned>(value, unsigned(INT_MAX)));
+}
+
+} // namespace
+
+DDCReadings readDDCSettings(IDDCInterface &ddc)
+{
+    DDCReadings readings;
+    auto readRange = [](DDCRange &range, auto read) {
+        unsigned min = 0, current = 0, max = 0;
+        range.read = read(&min, &current, &max);
+        if (range.read)
+            range = DDCRange{true, toInt(min), toInt(current), toInt(max)};
+    };
+    readRange(readings.brightness,
+              [&ddc](unsigned *a, unsigned *b, unsigned *c) { return ddc.getBrightness(a, b, c); });
+    readRange(readings.contrast, [&ddc](unsigned *a, unsigned *b, unsigned *c) { return ddc.getContrast(a, b, c); });
+    readings.preset = ddc.getColorPreset();
+    std::vector<int> red, green, blue;
+    readings.gainsRead = ddc.getRGBGain(red, green, blue);
+    if (readings.gainsRead) {
+        readings.red = DDCRange{true, red.at(0), red.at(1), red.at(2)};
+        readings.green = DDCRange{true, green.at(0), green.at(1), green.at(2)};
+        readings.blue = DDCRange{true, blue.at(0), blue.at(1), blue.at(2)};
+    }
+    return readings;
+}
+
+DDCWorker::DDCWorker(DDCInterfacePtr ddc, QObject *parent) : QObject(parent), m_ddc(std::move(ddc))
+{
+    qRegisterMetaType<DDCReadings>();
+    m_thread = std::thread(&DDCWorker::run, this);
+}
+
+DDCWorker::~DDCWorker()
+{
+    finish();
+}
+
+void DDCWorker::send(Control control, int value)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_finishing)
+            return;
+        for (auto item = m_queue.rbegin(); item != m_queue.rend() && item->isValue; ++item) {
+            if (item->control == control) {
+                item->value = value;
+                return;
+            }
+        }
+        Item item;
+        item.isValue = true;
+        item.control = control;
+        item.value = value;
+        m_queue.push_back(std::move(item));
+    }
+    m_wake.notify_one();
+}
+
+void DDCWorker::enqueueTask(std::function<void(IDDCInterface &)> task)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_finishing)
+            return;
+        Item item;
+        item.task = std::move(task);
+        m_queue.push_back(std::move(item));
+    }
+    m_wake.notify_one();
+}
+
+void DDCWorker::setColorPreset(unsigned code)
+{
+    enqueueTask([this, code](IDDCInterface &ddc) {
+        ddc.setColorPreset(code);
+        emit presetRead(ddc.getColorPreset());
+    });
+}
+
+void DDCWorker::restoreFactoryColor()
+{
+    enqueueTask([this](IDDCInterface &ddc) {
+        ddc.restoreFactoryColor();
+        emit settingsRead(readDDCSettings(ddc));
+    });
+}
+
+void DDCWorker::saveSettings()
+{
+    enqueueTask([](IDDCInterface &ddc) { ddc.saveSettings(); });
+}
+
+void DDCWorker::writeBack(const DDCReadings &saved)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto item = m_queue.begin(); item != m_queue.end();)
+            item = item->isValue ? m_queue.erase(item) : item + 1;
+    }
+    enqueueTask([saved](IDDCInterface &ddc) {
+        if (saved.brightness.read)
+            ddc.setBrightness(saved.brightness.current);
+        if (saved.contrast.read)
+            ddc.setContrast(saved.contrast.current);
+        if (saved.preset != 0)
+            ddc.setColorPreset(unsigned(saved.preset));
+        if (saved.gainsRead)
+            ddc.setRGBGain(saved.red.current, saved.green.current, saved.blue.current);
+    });
+}
+
+void DDCWorker::finish()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_finished)
+            return;
+        m_finishing = true;
+        m_finished = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_ddc.reset();
+}
+
+void DDCWorker::sendValue(IDDCInterface &ddc, Control control, int value)
+{
+    switch (control) {
+    case Brightness:
+        ddc.setBrightness(value);
+        break;
+    case Contrast:
+        ddc.setContrast(value);
+        break;
+    case RedGain:
+        ddc.setRGBGain(value, 0, 0);
+        break;
+    case GreenGain:
+        ddc.setRGBGain(0, value, 0);
+        break;
+    case BlueGain:
+        ddc.setRGBGain(0, 0, value);
+        break;
+    }
+}
+
+void DDCWorker::run()
+{
+    for (;;) {
+        Item item;
+        {
+            std::unique_lock<std::mutex> guard(m_lock);
+            m_wake.wait(guard, [this] { return !m_queue.empty() || m_finishing; });
+            if (m_queue.empty())
+                return; // finishing, and everything is sent
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        if (item.isValue)
+            sendValue(*m_ddc, item.control, item.value);
+        else
+            item.task(*m_ddc);
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The thread that talks to a monitor for the colour dialog. Each DDC/CI write waits for the monitor
+// (ddcSettleMs), so the dialog hands every command to this worker and stays responsive: a slider's
+// moves only record its newest value, and the worker sends each control's newest value, one command
+// at a time; values overtaken while it waits are never sent. Tasks (preset, factory colour, store,
+// write-back) run in the order they were asked for, behind the values asked for before them.
+// Re-reads come back through queued signals.
+
+#include <QMetaType>
+#include <QObject>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "service/ddcinterface.h"
+
+// One (min, current, max) read of a monitor setting.
+struct DDCRange
+{
+    bool read = false;
+    int min = 0;
+    int current = 0;
+    int max = 0;
+};
+
+// A monitor's picture settings as read: brightness, contrast, colour preset (0: none of the presets,
+// or not read) and the gains (read only when all three channels were).
+struct DDCReadings
+{
+    DDCRange brightness;
+    DDCRange contrast;
+    int preset = 0;
+    bool gainsRead = false;
+    DDCRange red;
+    DDCRange green;
+    DDCRange blue;
+};
+Q_DECLARE_METATYPE(DDCReadings)
+
+// Reads brightness, contrast, preset and gains, in that order.
+DDCReadings readDDCSettings(IDDCInterface &ddc);
+
+class DDCWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Control { Brightness, Contrast, RedGain, GreenGain, BlueGain };
+
+    // Starts the thread, which owns the interface from now on.
+    explicit DDCWorker(DDCInterfacePtr ddc, QObject *parent = nullptr);
+    // Finishes (sends what is queued) and joins.
+    ~DDCWorker() override;
+
+    // The newest value of a control: replaces the control's value that waits behind the last task,
+    // else queues it.
+    void send(Control control, int value);
+    // Sets the preset, then re-reads it (presetRead).
+    void setColorPreset(unsigned code);
+    // Restores the factory colour, then re-reads every setting (settingsRead).
+    void restoreFactoryColor();
+    // Makes the monitor store its settings.
+    void saveSettings();
+    // Drops every value not sent yet, then writes back what was read: brightness and contrast when
+    // read, the preset when it was one of the presets, the gains when all three were read (a gain of
+    // 0 cannot be written and stays as it is).
+    void writeBack(const DDCReadings &saved);
+    // Sends what is queued, ends the thread, joins it and releases the interface. Later calls, and
+    // commands asked for afterwards, do nothing.
+    void finish();
+
+signals:
+    void presetRead(int code);
+    void settingsRead(const DDCReadings &readings);
+
+private:
+    struct Item
+    {
+        bool isValue = false;
+        Control control = Brightness;
+        int value = 0;
+        std::function<void(IDDCInterface &)> task;
+    };
+
+    void enqueueTask(std::function<void(IDDCInterface &)> task);
+    void run();
+    static void sendValue(IDDCInterface &ddc, Control control, int value);
+
+    DDCInterfacePtr m_ddc;
+    std::mutex m_lock; // guards the queue and the flags below
+    std::condition_variable m_wake;
+    std::deque<Item> m_queue;
+    bool m_finishing = false;
+    bool m_finished = false;
+    std::thread m_thread;
+};
