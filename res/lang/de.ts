@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Ausgewählte Anwendungen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Laufende Anwendungen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Neue Version herunterladen</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>Das Tablett erkennt keinen Druck?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Zur Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Andere Fragen?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Zur Anleitung des aktuellen Geräts</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Weitere Inhalte</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Zur Seite mit neuen Inhalten</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Der Treiber funktioniert möglicherweise nicht richtig. Richten Sie die Berechtigungen des Treibers korrekt ein.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
     </message>
 </context>
 <context>

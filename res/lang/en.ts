@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Application</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Specify applications</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Running applications</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Help List</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Get the New Version</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>No pressure sensitivity on the tablet?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Go to Help Page</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Other questions?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Go to the Current Device&apos;s Instruction Manual Page</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>More Content</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Go to the New Content Page</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Get Help</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>The driver may not function properly, and you need to correctly configure the driver permissions.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Screen Recording</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicaciones especificadas</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicaciones en ejecución</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Lista de ayuda</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtener la nueva versión</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>¿La tableta no detecta la presión?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Ir a la página de ayuda</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>¿Otras preguntas?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Ir a la página del manual del dispositivo actual</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Más contenido</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Ir a la página de novedades</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obtener ayuda</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Es posible que el controlador no funcione correctamente; configure correctamente sus permisos.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
     </message>
 </context>
 <context>

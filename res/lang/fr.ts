@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d'écran</translation>
+        <translation>Changer d&apos;écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l'action du cadran</translation>
+        <translation>Changer l&apos;action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -407,12 +407,36 @@
         <source>Application</source>
         <translation>Application</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applications choisies</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applications en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
     <message>
         <source>Display color temperature</source>
-        <translation>Température de couleur de l'écran</translation>
+        <translation>Température de couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>Luminance</source>
@@ -484,14 +508,69 @@
     </message>
     <message>
         <source>Display adapter/slot not supported</source>
-        <translation>Adaptateur ou port d'affichage non pris en charge</translation>
+        <translation>Adaptateur ou port d&apos;affichage non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Liste d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtenir la nouvelle version</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tablette ne réagit pas à la pression ?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Aller à la page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Autres questions ?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Aller à la page du manuel de l&apos;appareil actuel</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Plus de contenu</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Aller à la page des nouveautés</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obtenir de l&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -507,7 +586,7 @@
     </message>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Key</source>
@@ -546,7 +625,7 @@
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>All Applications</source>
@@ -563,12 +642,20 @@
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Le pilote risque de ne pas fonctionner correctement : configurez correctement ses autorisations.</translation>
     </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>ZMappingOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -592,11 +679,11 @@
     </message>
     <message>
         <source>Adjust screen color</source>
-        <translation>Régler la couleur de l'écran</translation>
+        <translation>Régler la couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>The target screen is not supported</source>
-        <translation>L'écran cible n'est pas pris en charge</translation>
+        <translation>L&apos;écran cible n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>Color Temperature</source>
@@ -618,14 +705,14 @@
     </message>
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
-        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l&apos;appareil est branché.</translation>
     </message>
 </context>
 <context>
     <name>ZPenOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -641,7 +728,7 @@
     </message>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure Curve</source>
@@ -664,7 +751,7 @@
     <name>ZPenPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure</source>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Applicazione</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applicazioni specifiche</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applicazioni in esecuzione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Elenco guide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Scarica la nuova versione</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tavoletta non rileva la pressione?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Vai alla pagina di assistenza</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Altre domande?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Vai alla pagina del manuale del dispositivo attuale</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Altri contenuti</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Vai alla pagina delle novità</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Il driver potrebbe non funzionare correttamente: configurare correttamente i permessi del driver.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Registrazione schermo</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>アプリケーション</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定したアプリケーション</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>実行中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>ヘルプ一覧</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>新しいバージョンを入手</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>タブレットで筆圧が効かない場合</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>ヘルプページへ</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>その他のご質問</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>現在のデバイスの取扱説明書ページへ</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>その他のコンテンツ</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>新着コンテンツページへ</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>ドライバーが正しく動作しない可能性があります。ドライバーの権限を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>애플리케이션</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>지정한 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>실행 중인 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>도움말 목록</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>새 버전 받기</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>태블릿에서 필압이 인식되지 않나요?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>도움말 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>다른 질문이 있나요?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>현재 장치의 설명서 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>더 많은 콘텐츠</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>새 콘텐츠 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>도움말</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>드라이버가 제대로 작동하지 않을 수 있습니다. 드라이버 권한을 올바르게 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>화면 기록</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicativos especificados</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicativos em execução</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Lista de ajuda</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obter a nova versão</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>A mesa digitalizadora não detecta a pressão?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Ir para a página de ajuda</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Outras dúvidas?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do usuário</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Ir para a página do manual do dispositivo atual</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Mais conteúdo</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Ir para a página de novidades</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obter ajuda</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>O driver pode não funcionar corretamente; configure corretamente as permissões do driver.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Gravação de tela</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Выбранные приложения</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Запущенные приложения</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Получить новую версию</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>Планшет не чувствует нажим?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Перейти на страницу справки</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Другие вопросы?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Перейти к руководству текущего устройства</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Больше материалов</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Перейти на страницу новых материалов</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Помощь</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Драйвер может работать неправильно: настройте разрешения драйвера.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Универсальный доступ</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Запись экрана</translation>
     </message>
 </context>
 <context>

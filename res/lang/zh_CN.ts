@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>应用程序</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定应用程序</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>正在运行的应用程序</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>帮助列表</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>获取新版本</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>数位板没有压感？</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>前往帮助页面</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>其他问题？</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>前往当前设备的说明书页面</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>更多内容</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>前往新内容页面</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>获取帮助</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>驱动程序可能无法正常工作，请正确配置驱动程序的权限。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>屏幕录制</translation>
     </message>
 </context>
 <context>

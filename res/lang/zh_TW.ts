@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>應用程式</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定應用程式</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>執行中的應用程式</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,61 @@
     </message>
 </context>
 <context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>說明清單</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>取得新版本</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>繪圖板沒有壓感？</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>前往說明頁面</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>其他問題？</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>前往目前裝置的說明書頁面</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>更多內容</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>前往新內容頁面</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>取得說明</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -562,6 +641,14 @@
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>驅動程式可能無法正常運作，請正確設定驅動程式的權限。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>輔助使用</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>螢幕錄製</translation>
     </message>
 </context>
 <context>

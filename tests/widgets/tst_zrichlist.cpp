@@ -168,6 +168,21 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // The grey of a disabled row's texts reaches only disabled rows.
+    void textColoursFollowTheRowState()
+    {
+        ZRichItem item(ZRichItem::Link, QStringLiteral("Title"), QStringLiteral("Caption"));
+        const auto colour = [&](const char *label, QPalette::ColorGroup group) {
+            auto *widget = item.findChild<QLabel *>(QLatin1String(label));
+            widget->ensurePolished();
+            return widget->palette().color(group, QPalette::WindowText);
+        };
+        QCOMPARE(colour("riLabelTitle", QPalette::Active), QColor(35, 35, 35));
+        QCOMPARE(colour("riLabelCaption", QPalette::Active), QColor(140, 140, 140));
+        QCOMPARE(colour("riLabelTitle", QPalette::Disabled), QColor(190, 190, 190));
+        QCOMPARE(colour("riLabelCaption", QPalette::Disabled), QColor(190, 190, 190));
+    }
+
     void switchClicks()
     {
         ZSwitchButton button;
