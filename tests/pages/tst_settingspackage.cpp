@@ -114,6 +114,7 @@ private slots:
         QCOMPARE(package.size(), tableEnd + int(offset));
         QCOMPARE(package.mid(20 + 44 + 8 + 30, 2), QByteArray(2, '\0'));
 
+        home.reset(); // before the next one, which would otherwise restore its folder when it goes
         home = std::make_unique<TempDataHome>();
         QVERIFY(writeFile(packagePath(*home), package));
         // The mode is the importer's own, not what the process's mask leaves.
@@ -205,6 +206,7 @@ private slots:
         QCOMPARE(u32(package, 16), 2u);
 
         setAppConfigures({});
+        home.reset(); // before the next one, which would otherwise restore its folder when it goes
         home = std::make_unique<TempDataHome>();
         QVERIFY(writeFile(packagePath(*home), package));
         QVERIFY(importSettingsFiles(packagePath(*home), settingsFolders()).complete());
