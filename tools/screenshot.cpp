@@ -1,13 +1,15 @@
-// Saves pictures of the main window and of the not-detected notice, as the documentation shows
-// them. It needs a display; without one run it under Xvfb:
+// Saves pictures of the main window, the settings page, the diagnosis and the not-detected notice,
+// as the documentation shows them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png and docs/notdetected.png. The program runs with a data folder and a
-// Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS chooses others).
+// writes docs/mainwindow.png, docs/settingspage.png, docs/diagnosis.png and docs/notdetected.png.
+// The program runs with a data folder and a Wintab session of its own and one simulated tablet
+// (OX_SIMULATED_TABLETS chooses others).
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -17,7 +19,9 @@
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/zdiagnosedlg.h"
 #include "dialogs/znotdetecteddlg.h"
+#include "pages/zsettingspanel.h"
 #include "widgets/uihelpers.h"
 
 namespace {
@@ -38,6 +42,32 @@ bool savePicture(QWidget &widget, const QString &path)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The settings page, and the diagnosis it opens while the simulated pen draws.
+bool saveSettingsPictures(MainWindow &window, const QString &folder)
+{
+    auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings"));
+    auto *page = window.findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel"));
+    if (!settingsMenu || !page)
+        return false;
+    settingsMenu->setCurrentRow(0);
+    settle(300);
+    bool ok = savePicture(window, folder + QStringLiteral("/settingspage.png"));
+
+#ifdef OX_STYLINK_LIBRARY
+    // The library this build made stands for the installed 64-bit one.
+    if (!qEnvironmentVariableIsSet("OX_INSTALLED_STYLINK_X64"))
+        qputenv("OX_INSTALLED_STYLINK_X64", OX_STYLINK_LIBRARY);
+#endif
+    page->showDiagnose();
+    ZDiagnoseDlg *diagnosis = page->diagnoseDialog();
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        diagnosis->move(centredTopLeft(primary->geometry(), diagnosis->size()));
+    settle(600);
+    ok &= savePicture(*diagnosis, folder + QStringLiteral("/diagnosis.png"));
+    page->hideDiagnose();
+    return ok;
 }
 
 } // namespace
@@ -82,6 +112,7 @@ int main(int argc, char *argv[])
         while (pressure && pressure->text() == QLatin1String("0") && waiting.elapsed() < 5000)
             settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
+        ok &= saveSettingsPictures(window, folder);
         window.hide();
 
         ZNotDetectedDlg notice;
