@@ -14,6 +14,7 @@
 #include "pages/settingspackage.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
+#include "tests/pages/folderfiles.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ const QByteArray profileXml = "<Application name=\"Krita\" path=\"C:/krita.exe\"
 quint32 u32(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + offset);
-}
-
-// Every file below the folder, by its path relative to the folder.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            const QMap<QString, QByteArray> below = filesBelow(entry.absoluteFilePath());
-            for (auto it = below.cbegin(); it != below.cend(); ++it)
-                files.insert(entry.fileName() + "/" + it.key(), it.value());
-        } else {
-            files.insert(entry.fileName(), readFile(entry.absoluteFilePath()));
-        }
-    }
-    return files;
 }
 
 QString packagePath(const TempDataHome &home)

@@ -39,6 +39,7 @@
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
+#include "tests/pages/folderfiles.h"
 #include "tests/service/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
 #include "widgets/zrichitem.h"
@@ -123,23 +124,6 @@ QByteArray rawPackage(const QVector<RawEntry> &entries, qint64 count = -1, qint6
     appendUint32(package, quint32(total >= 0 ? total : 20 + table.size() + data.size()));
     appendUint32(package, quint32(count >= 0 ? count : entries.size()));
     return package + table + data;
-}
-
-// Every file below the folder, by its path relative to the folder.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &entry :
-         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!entry.isDir()) {
-            files.insert(entry.fileName(), readFile(entry.absoluteFilePath()));
-            continue;
-        }
-        const QMap<QString, QByteArray> below = filesBelow(entry.absoluteFilePath());
-        for (auto it = below.cbegin(); it != below.cend(); ++it)
-            files.insert(entry.fileName() + "/" + it.key(), it.value());
-    }
-    return files;
 }
 
 ZRichItem *row(QWidget &page, const QString &title)
