@@ -1,11 +1,12 @@
-// Saves pictures of the main window and of the not-detected notice, as the documentation shows
-// them. It needs a display; without one run it under Xvfb:
+// Saves pictures of the main window, the settings page, the diagnosis and the not-detected notice,
+// as the documentation shows them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png and docs/notdetected.png, the help page (helppage.png), the application
-// picker (apppicker.png), the colour dialog (colourdialog.png), the option dialogs (penoptions.png,
-// hotkeyoptions.png, mappingoptions.png), a screen number (screenidentify.png) and the action editor
-// (actioneditor.png). The program runs with a data folder and a Wintab session of its own and one
-// simulated tablet (OX_SIMULATED_TABLETS chooses others).
+// writes docs/mainwindow.png and docs/notdetected.png, the settings page (settingspage.png) and the
+// diagnosis (diagnosis.png), the help page (helppage.png), the application picker (apppicker.png), the
+// colour dialog (colourdialog.png), the option dialogs (penoptions.png, hotkeyoptions.png,
+// mappingoptions.png), a screen number (screenidentify.png) and the action editor (actioneditor.png).
+// The program runs with a data folder and a Wintab session of its own and one simulated tablet
+// (OX_SIMULATED_TABLETS chooses others).
 
 #include <QApplication>
 #include <QDir>
@@ -27,11 +28,13 @@
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
+#include "dialogs/zdiagnosedlg.h"
 #include "dialogs/zhotkeyoptiondlg.h"
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/zscreendetectdlg.h"
+#include "pages/zsettingspanel.h"
 #include "service/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
@@ -192,6 +195,32 @@ bool saveDialogPictures(const QString &folder)
     return ok;
 }
 
+// The settings page, and the diagnosis it opens while the simulated pen draws.
+bool saveSettingsPictures(MainWindow &window, const QString &folder)
+{
+    auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings"));
+    auto *page = window.findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel"));
+    if (!settingsMenu || !page)
+        return false;
+    settingsMenu->setCurrentRow(0);
+    settle(300);
+    bool ok = savePicture(window, folder + QStringLiteral("/settingspage.png"));
+
+#ifdef OX_STYLINK_LIBRARY
+    // The library this build made stands for the installed 64-bit one.
+    if (!qEnvironmentVariableIsSet("OX_INSTALLED_STYLINK_X64"))
+        qputenv("OX_INSTALLED_STYLINK_X64", OX_STYLINK_LIBRARY);
+#endif
+    page->showDiagnose();
+    ZDiagnoseDlg *diagnosis = page->diagnoseDialog();
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        diagnosis->move(centredTopLeft(primary->geometry(), diagnosis->size()));
+    settle(600);
+    ok &= savePicture(*diagnosis, folder + QStringLiteral("/diagnosis.png"));
+    page->hideDiagnose();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -235,6 +264,7 @@ int main(int argc, char *argv[])
             settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
         ok &= saveHelpAndPicker(window, folder);
+        ok &= saveSettingsPictures(window, folder);
         window.hide();
 
         ZNotDetectedDlg notice;

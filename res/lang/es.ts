@@ -512,6 +512,25 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -634,6 +653,57 @@
     <message>
         <source>Edit Options...</source>
         <translation>Editar opciones...</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usar este idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
     </message>
 </context>
 <context>
@@ -800,6 +870,137 @@
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Funciones del lápiz</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Funciones de la tableta</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Copia de seguridad y restauración</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Datos de inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Si está activado, se envían los datos del ángulo de inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotación automática de la tableta</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tableta sigue la orientación de la pantalla del sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descripción de teclas</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostrar la descripción de las teclas</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Respuesta sincronizada de teclas</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Sigue la pulsación y liberación de la tecla</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Hacer copia de seguridad de la configuración actual</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurar la configuración</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Comprobar el estado actual de los datos de la tableta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No se ha exportado ninguna configuración; guárdela primero</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Se restablecerá toda la configuración predeterminada. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Application Path</source>
-        <translation>Chemin de l'application</translation>
+        <translation>Chemin de l&apos;application</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Do not perform any action</source>
-        <translation>N'effectuer aucune action</translation>
+        <translation>N&apos;effectuer aucune action</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d'écran</translation>
+        <translation>Changer d&apos;écran</translation>
     </message>
     <message>
         <source>Pen/Eraser</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l'action du cadran</translation>
+        <translation>Changer l&apos;action du cadran</translation>
     </message>
     <message>
         <source>Browser Back</source>
@@ -512,6 +512,25 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -634,6 +653,57 @@
     <message>
         <source>Edit Options...</source>
         <translation>Modifier les options...</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Utiliser cette langue</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
     </message>
 </context>
 <context>
@@ -800,6 +870,137 @@
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Fonctions du stylet</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Fonctions de la tablette</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sauvegarde et restauration</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Données d&apos;inclinaison du stylet</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Si activé, les données d&apos;angle d&apos;inclinaison du stylet sont transmises</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotation automatique de la tablette</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tablette suit l&apos;orientation de l&apos;écran du système</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Description des raccourcis</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Afficher la description des raccourcis</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Réponse synchronisée des raccourcis</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Suit l&apos;appui et le relâchement de la touche</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Sauvegarder les paramètres actuels</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurer les paramètres</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Vérifier l&apos;état actuel des données de la tablette</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Aucun paramètre n&apos;a été exporté, veuillez d&apos;abord les enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tous les paramètres vont être réinitialisés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

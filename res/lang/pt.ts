@@ -512,6 +512,25 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>ZHelpPanel</name>
     <message>
         <source>About</source>
@@ -634,6 +653,57 @@
     <message>
         <source>Edit Options...</source>
         <translation>Editar opções...</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usar este idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinês simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
     </message>
 </context>
 <context>
@@ -800,6 +870,137 @@
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Recursos da caneta</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Recursos do tablet</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Backup e restauração</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenção</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Dados de inclinação da caneta</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Quando ativado, envia os dados do ângulo de inclinação da caneta</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotação automática do tablet</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>O tablet acompanha a orientação da tela do sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descrição das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostrar a descrição das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Resposta sincronizada das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Sincroniza com as ações de tecla do usuário</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configurações</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Fazer backup das configurações atuais</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configurações</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurar as configurações</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Redefinir para as configurações padrão</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Verificar o estado atual dos dados do tablet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportação das configurações concluída</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nenhuma configuração foi exportada; salve-as primeiro</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportação das configurações cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importação das configurações concluída</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importação das configurações cancelada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Todas as configurações serão redefinidas para o padrão. Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>

@@ -168,19 +168,21 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    // The grey of a disabled row's texts reaches only disabled rows.
-    void textColoursFollowTheRowState()
+    // Only a disabled row shows its texts light.
+    void textsLightOnlyWhenDisabled()
     {
-        ZRichItem item(ZRichItem::Link, QStringLiteral("Title"), QStringLiteral("Caption"));
-        const auto colour = [&](const char *label, QPalette::ColorGroup group) {
-            auto *widget = item.findChild<QLabel *>(QLatin1String(label));
-            widget->ensurePolished();
-            return widget->palette().color(group, QPalette::WindowText);
+        ZRichItem item(ZRichItem::Switch, QStringLiteral("Title"), QStringLiteral("Caption"));
+        item.show();
+        const auto colour = [&](const char *label) {
+            auto *text = item.findChild<QLabel *>(QLatin1String(label));
+            text->ensurePolished();
+            return text->palette().color(QPalette::WindowText);
         };
-        QCOMPARE(colour("riLabelTitle", QPalette::Active), QColor(35, 35, 35));
-        QCOMPARE(colour("riLabelCaption", QPalette::Active), QColor(140, 140, 140));
-        QCOMPARE(colour("riLabelTitle", QPalette::Disabled), QColor(190, 190, 190));
-        QCOMPARE(colour("riLabelCaption", QPalette::Disabled), QColor(190, 190, 190));
+        QCOMPARE(colour("riLabelTitle"), QColor(35, 35, 35));
+        QCOMPARE(colour("riLabelCaption"), QColor(140, 140, 140));
+        item.setItemDisabled(true);
+        QCOMPARE(colour("riLabelTitle"), QColor(190, 190, 190));
+        QCOMPARE(colour("riLabelCaption"), QColor(190, 190, 190));
     }
 
     void switchClicks()
