@@ -7,6 +7,8 @@
 // mappingoptions.png), a screen number (screenidentify.png) and the action editor (actioneditor.png).
 // The program runs with a data folder and a Wintab session of its own and one simulated tablet
 // (OX_SIMULATED_TABLETS chooses others).
+// It also writes docs/mappingpage.png, the mapping page on two simulated monitors, and
+// docs/calibration.png, the calibration overlay of a pen display.
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +35,7 @@
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/zpenoptiondlg.h"
+#include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/zscreendetectdlg.h"
 #include "pages/zsettingspanel.h"
 #include "service/displaysimulation.h"
@@ -245,6 +248,18 @@ int main(int argc, char *argv[])
         application.setStyleSheet(baseStyleSheet);
     loadResources();
 
+    // The mapping page shows two monitors side by side, whatever screens the display has.
+    SimulatedMonitor primary;
+    primary.pnpId = "DEL4321";
+    primary.mode = QRect(0, 0, 1920, 1080);
+    primary.primary = true;
+    primary.content = QColor(96, 150, 230);
+    SimulatedMonitor second;
+    second.pnpId = "GSM5B7F";
+    second.mode = QRect(1920, 0, 1280, 1024);
+    second.content = QColor(150, 200, 120);
+    setSimulatedMonitors({primary, second});
+
     WintabServerOptions wintab;
     wintab.ipc.session = "screenshot";
     wintab.ipc.runtimeDir = QDir(data.path()).absoluteFilePath(QStringLiteral("run")).toStdString();
@@ -263,6 +278,11 @@ int main(int argc, char *argv[])
         while (pressure && pressure->text() == QLatin1String("0") && waiting.elapsed() < 5000)
             settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
+
+        if (auto *menu = window.findChild<QListWidget *>(QStringLiteral("menuMain")))
+            menu->setCurrentRow(2);
+        settle(300);
+        ok &= savePicture(window, folder + QStringLiteral("/mappingpage.png"));
         ok &= saveHelpAndPicker(window, folder);
         ok &= saveSettingsPictures(window, folder);
         window.hide();
@@ -287,6 +307,13 @@ int main(int argc, char *argv[])
         settle(300);
         ok &= savePicture(editor, folder + QStringLiteral("/actioneditor.png"));
         window.appLogic.stop();
+
+        // The simulated pen is stopped: the overlay waits at its first mark.
+        ZScreenCalibrateDlg overlay;
+        overlay.startCalibrate({QRect(0, 0, 1280, 720), 0});
+        settle(300);
+        ok &= savePicture(overlay, folder + QStringLiteral("/calibration.png"));
+        overlay.hide();
     }
     ok &= saveDialogPictures(folder);
     return ok ? 0 : 1;

@@ -761,6 +761,61 @@
     </message>
 </context>
 <context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Tableta completa</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuración guardada</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -863,6 +918,21 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Sujete el lápiz como de costumbre y toque las marcas con la punta del lápiz (no con la flecha del cursor)</translation>
     </message>
 </context>
 <context>

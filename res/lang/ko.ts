@@ -761,6 +761,61 @@
     </message>
 </context>
 <context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>전체 태블릿</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>종횡비</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>추가 옵션</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>구성이 저장되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -863,6 +918,21 @@
     <message>
         <source>Title</source>
         <translation>제목</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>펜을 평소처럼 잡고 커서 화살표가 아닌 펜촉으로 표시 지점을 클릭하세요</translation>
     </message>
 </context>
 <context>

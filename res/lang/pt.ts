@@ -761,6 +761,61 @@
     </message>
 </context>
 <context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela inteira</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Mesa inteira</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuração salva</translation>
+    </message>
+</context>
+<context>
     <name>ZMenuItem</name>
     <message>
         <source>.</source>
@@ -863,6 +918,21 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Segure a caneta como de costume e toque nas marcas com a ponta da caneta (não com a seta do cursor)</translation>
     </message>
 </context>
 <context>
