@@ -6,7 +6,6 @@
 // Called on AppLogic's worker; connections arrive on the accept thread.
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -73,5 +72,5 @@ private:
     int foregroundProcessKind = 0;
     WintabServerHooks hooks;
     bool lockRetryPending = false;
-    std::chrono::steady_clock::time_point lockRetryAt;
+    uint32_t lockRetryAt = 0; // hooks.clock's time
 };

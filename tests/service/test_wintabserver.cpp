@@ -84,7 +84,7 @@ public:
         hooks.windowBelongsTo = [this](uint64_t window, uint64_t process) {
             return liveWindows.count({window, process}) > 0;
         };
-        hooks.clock = [] { return 0x12345678u; };
+        hooks.clock = [this] { return clockMs; };
         server = std::make_unique<WintabDriverInterface_Win32>(options, hooks);
         ASSERT_TRUE(server->hasSharedBlock());
         connection = std::make_shared<RecordingConnection>();
@@ -115,6 +115,7 @@ public:
     std::shared_ptr<RecordingConnection> connection;
     std::set<std::pair<uint64_t, uint64_t>> liveWindows;
     uint64_t foreground = 0;
+    uint32_t clockMs = 0x12345678; // the Wintab clock, moved on by the tests
 };
 
 // Which slots get the pen, and what that does to the pointer and the foreground kind.
@@ -366,11 +367,12 @@ TEST_F(WintabServer, LockFailurePath)
     holder.join();
 
     // Still inside the retry delay: skipped without waiting, although the mutex is free.
+    clockMs += static_cast<uint32_t>(options.lockRetryDelayMs) - 1;
     EXPECT_FALSE(server->onPenPacket(penRecord(kPenOutOfRange)));
     EXPECT_EQ(ring(0).tail, 1u);
     EXPECT_TRUE(connection->records.empty());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.lockRetryDelayMs + 50));
+    clockMs += 1;
     ASSERT_TRUE(server->onPenPacket(penRecord(kPenOutOfRange)));
     EXPECT_EQ(connection->messages(), (std::vector<uint32_t>{WT_PROXIMITY, WT_PACKET}));
     EXPECT_EQ(connection->records[0].lParam, kProximityLeaving);

@@ -194,7 +194,7 @@ class TestActions : public QObject
         for (const Report &report : reports) {
             const uint64_t before = logic->packetCounters().processed;
             tablet->sendReport(report);
-            QVERIFY(eventually([&] { return logic->packetCounters().processed > before; }));
+            QVERIFY(waitFor([&] { return logic->packetCounters().processed > before; }));
         }
     }
     void pressKey(unsigned key) { send({SimulatedTablet::keyReport(true, 1u << (key - 1))}); }
@@ -601,7 +601,7 @@ private slots:
         QVERIFY(!QFile::exists(marker));
         pressKey(2);
         releaseKeys();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kHangGuardMs);
         QCOMPARE(announced->takeTips(), (QStringList{"Missing", "Draw"}));
     }
 

@@ -13,6 +13,7 @@
 #include "config/tabletmiscaction.h"
 #include "service/foregroundapp.h"
 #include "service/foregroundstandin.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
 
         std::atomic<bool> stop{false};
         std::atomic<int> copies{0};
+        std::atomic<bool> faulted{false};
         std::mutex faultMutex;
         QStringList faults;
         std::thread worker([&] {
@@ -86,17 +88,21 @@ private slots:
                 if (!fault.isEmpty()) {
                     std::lock_guard<std::mutex> lock(faultMutex);
                     faults << fault;
+                    faulted = true;
                     return;
                 }
                 ++copies;
             }
         });
 
-        // The interface: replaces the list, edits the matching profile in place, reads a shared action.
+        // The interface: replaces the list, edits the matching profile in place, reads a shared action;
+        // at least 400 times, and on until the worker has made 400 copies and changed the tool.
         QElapsedTimer timer;
         timer.start();
         int toolsSeen = 0;
-        for (int generation = 1; generation <= 400 || (copies.load() < 400 && timer.elapsed() < 20000); ++generation) {
+        int generation = 1;
+        const auto enough = [&] { return generation > 400 && copies.load() >= 400 && toolsSeen > 0; };
+        for (; !enough() && !faulted.load() && timer.elapsed() < kHangGuardMs; ++generation) {
             setAppConfigures(generationList(generation, QIcon(picture), tools));
             {
                 std::lock_guard<std::mutex> lock(appConfiguresMutex());
@@ -112,8 +118,7 @@ private slots:
         worker.join();
 
         QCOMPARE(faults, QStringList());
-        QVERIFY(copies.load() > 0);
-        QVERIFY(toolsSeen > 0);
+        QVERIFY(enough());
         QVERIFY(tools->toolIndex.load() >= 0 && tools->toolIndex.load() < 3);
     }
 };

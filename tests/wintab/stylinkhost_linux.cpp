@@ -70,7 +70,7 @@ std::string StylinkHost::versionText(const std::string &) const
     return std::string();
 }
 
-bool StylinkHost::unload(int)
+bool StylinkHost::unload()
 {
     if (impl->process)
         (*impl->process)->unload();

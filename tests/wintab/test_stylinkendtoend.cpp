@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/wintab/stylinkhost.h"
 #include "wintab/wintabdefs.h"
 
@@ -70,23 +68,22 @@ TEST(StylinkEndToEnd, ApplicationReceivesMessagesAndPackets)
     std::vector<std::string> arguments = host.serverArguments();
     ChildProcess server;
     ASSERT_TRUE(server.start(siblingProgram(OX_WINTAB_TEST_SERVER), arguments));
-    ASSERT_TRUE(server.waitForLine("ready", 20000));
+    ASSERT_TRUE(server.waitForLine("ready"));
     server.writeLine("window " + std::to_string(window) + " " + std::to_string(host.processId()));
-    server.writeLine("wait-clients 1 20000");
-    ASSERT_TRUE(server.waitForLine("clients 1", 25000));
+    server.writeLine("wait-clients 1 " + std::to_string(kHangGuardMs));
+    ASSERT_TRUE(server.waitForLine("clients 1"));
     server.writeLine("pen 16384 8192 300 0 0 0 0xA0");
     server.writeLine("pen 16384 8192 4000 30 -30 2 0xA1");
     server.writeLine("pen 0 32767 0 0 0 0 0xC0");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(server.waitForLine("pen 1 1", 10000));
+        ASSERT_TRUE(server.waitForLine("pen 1 1"));
 
     std::vector<HostMessage> received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (wintabMessages(received).size() < 7 && std::chrono::steady_clock::now() < deadline) {
+    waitFor([&] {
         for (const HostMessage &message : host.takeMessages(window))
             received.push_back(message);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return wintabMessages(received).size() >= 7;
+    });
     EXPECT_EQ(wintabMessages(received), (std::vector<uint32_t>{WT_PROXIMITY, WT_CSRCHANGE, WT_PACKET, WT_PACKET,
                                                                WT_CSRCHANGE, WT_PROXIMITY, WT_PACKET}));
     std::vector<HostMessage> packets;
@@ -124,9 +121,9 @@ TEST(StylinkEndToEnd, ApplicationReceivesMessagesAndPackets)
 
     EXPECT_TRUE(host.close(handle));
     server.writeLine("quit");
-    EXPECT_EQ(server.wait(15000), 0);
+    EXPECT_EQ(server.wait(), 0);
     // With its last context closed the library stops its pipe client, so it really unloads.
-    EXPECT_TRUE(host.unload(10000));
+    EXPECT_TRUE(host.unload());
 }
 
 } // namespace
