@@ -17,6 +17,12 @@ bool serverInstanceWaits(const IpcOptions &options)
     return WaitNamedPipeA(sessionObjectName(kWintabPipeName, options.session).c_str(), 1) != FALSE;
 }
 
+bool runningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 #else
 
 #include <cstdlib>
@@ -58,6 +64,11 @@ bool serverInstanceWaits(const IpcOptions &options)
         closedir(dir);
     }
     return found;
+}
+
+bool runningUnderWine()
+{
+    return false;
 }
 
 #endif

@@ -31,3 +31,6 @@ IpcOptions testIpcOptions(const TestRuntimeFolder &folder);
 // True while a server instance of the Wintab pipe waits for a client in these options' session (on
 // Linux: while the options' runtime folder holds a socket).
 bool serverInstanceWaits(const IpcOptions &options);
+
+// True when the Windows build runs under Wine.
+bool runningUnderWine();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -271,8 +272,11 @@ TEST_F(IpcPipe, ClientStopsWithoutWaiting)
     IPCServer server(options);
     ASSERT_TRUE(server.start(nullptr, accepted.callback()));
     auto client = std::make_unique<IPCClient>(options);
-    ReceivedRecords received;
-    ASSERT_TRUE(client->start(received.callback(), 500));
+    // The callback owns what it writes into: the client's threads may run on after the test.
+    auto received = std::make_shared<ReceivedRecords>();
+    ASSERT_TRUE(client->start(
+        [received](int number, std::shared_ptr<std::vector<uint8_t>> bytes) { received->callback()(number, bytes); },
+        500));
     ASSERT_TRUE(waitFor([&] { return client->isConnected(); }));
     client->stopWithoutWaiting();
     client.reset();
@@ -289,10 +293,16 @@ TEST_F(IpcPipe, ServerTakesTheNameAsItsFirstInstance)
     ASSERT_TRUE(peer.start(siblingProgram("ipcpeer"), peerArguments("server", options)));
     ASSERT_TRUE(peer.waitForLine("ready"));
     ASSERT_TRUE(waitFor([&] { return serverInstanceWaits(options); }));
-    // Refused at once: an instance that took the name would wait for a client for ten hang guards.
-    IpcOptions patient = options;
-    patient.serverConnectTimeoutMs = 10 * kHangGuardMs;
-    EXPECT_EQ(acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, patient), nullptr);
+    if (runningUnderWine()) {
+        // Wine creates the instance although another process has the name (it does not enforce
+        // FILE_FLAG_FIRST_PIPE_INSTANCE): only Windows and Linux show the refusal.
+        std::printf("[ NOTE     ] the refusal of a held name is not checked under Wine\n");
+    } else {
+        // Refused at once: an instance that took the name would wait for a client for ten hang guards.
+        IpcOptions patient = options;
+        patient.serverConnectTimeoutMs = 10 * kHangGuardMs;
+        EXPECT_EQ(acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, patient), nullptr);
+    }
 
     peer.writeLine("quit");
     EXPECT_EQ(peer.wait(), 0);
