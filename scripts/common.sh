@@ -70,7 +70,8 @@ ox_build_tsan() {
 
 # The libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer), Qt readers included.
 ox_build_fuzz() {
-    CC=clang CXX=clang++ ox_configure "$OX_BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_FUZZ=ON -DOX_TESTS=OFF
+    CC=clang CXX=clang++ ox_configure "$OX_BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_FUZZ=ON -DOX_TESTS=OFF \
+        -DOX_WITH_QT=ON
     cmake --build "$OX_BUILD/fuzz" --target ox_fuzz_targets -j "$OX_JOBS"
 }
 
@@ -84,9 +85,10 @@ ox_build_win64() {
 # ---- the Wine prefix of the Windows tests
 
 # ox_wine_prefix <folder> [new]: exports WINEPREFIX=<folder> and makes it a prefix that is ready for
-# the tests, building it when it is new, its set-up never finished or "new" asks for a fresh one. Ready means: wineboot and every
-# process it started have ended, the server has written the registry to disk, and Wine's null display
-# driver is chosen (there is no display here; the driver is read when the server starts).
+# the tests, building it when it is new, when its set-up never finished, or when "new" asks for a fresh
+# one. Ready means: wineboot and every process it started have ended, the server has written the
+# registry to disk, and Wine's null display driver is chosen (there is no display here; the driver is
+# read when the server starts).
 ox_wine_prefix() {
     export WINEPREFIX=$1 WINEDEBUG=-all
     local ready="$WINEPREFIX/.ox-prefix-ready"
