@@ -83,7 +83,7 @@ if [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ] && [ -f "$qt_archive" ]; 
     echo "Qt 5.15.8 for i686 mingw-w64 (posix), installed from $qt_archive" | ox_sudo tee "$qt_prefix/ORIGIN" > /dev/null
 fi
 if [ -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
-    qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt_prefix/lib/cmake/Qt5/Qt5ConfigVersion.cmake")
+    qt_version=$(sed -n 's/^set(PACKAGE_VERSION "*\([0-9.]*\)"*)/\1/p' "$qt_prefix/lib/cmake/Qt5/Qt5ConfigVersion.cmake")
     echo "-- Qt $qt_version in $qt_prefix: $(cat "$qt_prefix/ORIGIN" 2> /dev/null || echo "origin not recorded")"
     ox_configure "$BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-i686.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF
