@@ -7,7 +7,6 @@
 // thread when their Stylink goes, or on the worker after a failed write.
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -74,5 +73,5 @@ private:
     int foregroundProcessKind = 0;
     WintabServerHooks hooks;
     bool lockRetryPending = false;
-    std::chrono::steady_clock::time_point lockRetryAt;
+    uint32_t lockRetryAt = 0; // hooks.clock's time
 };

@@ -31,6 +31,7 @@
 #include "service/displaysimulation.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int deviceTimeoutMs = 10000;
 
 } // namespace
 
@@ -204,7 +204,7 @@ private slots:
 
         // An arrival: the list is refilled on this thread and the user's file is loaded.
         auto tm09 = plug("TM09");
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
         QCOMPARE(currentConfigure()->pen.step, 8);
         QVERIFY(window->isVisible());
@@ -212,14 +212,14 @@ private slots:
 
         // A second one: the first device is active again.
         auto tm28 = plug("TM28");
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 2, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 2, kHangGuardMs);
         QCOMPARE(devices()->currentIndex(), 0);
         QCOMPARE(deviceModel(), QStringLiteral("TM09"));
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
 
         // Removing the selected one leaves the other live, with its built-in default.
         bus.unplugTablet(tm09);
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(devices()->itemText(0), QStringLiteral("TM28"));
         QCOMPARE(deviceModel(), QStringLiteral("TM28"));
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM28"));
@@ -229,12 +229,12 @@ private slots:
         QCOMPARE(pressure->text(), QStringLiteral("0"));
         tm28->sendReport(SimulatedTablet::penReport(tm28->model().coordinateWidth, SimulatedTablet::penTipDown, 5000,
                                                     5000, 4000, 0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(pressure->text() != QStringLiteral("0"), deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pressure->text() != QStringLiteral("0"), kHangGuardMs);
         QVERIFY(penPage()->findChild<QProgressBar *>()->value() > 0);
 
         // Removing the last one: the notice in the window's place.
         bus.unplugTablet(tm28);
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
         QVERIFY(noticeShown());
         QVERIFY(!window->isVisible());
     }
@@ -246,10 +246,10 @@ private slots:
         const TabletConfigurePtr previous = currentConfigure();
         QCOMPARE(previous->model, QStringLiteral("TM09"));
         bus.unplugAllTablets();
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
 
         plug("TM09", "ZZ99"); // a model with neither a user file nor a built-in default
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(devices()->itemText(0), QStringLiteral("ZZ99"));
         QCOMPARE(currentConfigure(), previous);
     }
@@ -406,14 +406,14 @@ private slots:
         };
         const uint64_t processed = window->appLogic.packetCounters().processed;
         penDown();
-        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().processed > processed, deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().processed > processed, kHangGuardMs);
 
         // Exit stops the input core and the event loop returns.
         QTimer::singleShot(0, window.get(), &MainWindow::exitFromTray);
         QCOMPARE(QCoreApplication::exec(), 0);
         const AppLogic::PacketCounters stopped = window->appLogic.packetCounters();
         penDown();
-        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().queued > stopped.queued, deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().queued > stopped.queued, kHangGuardMs);
         QCOMPARE(window->appLogic.packetCounters().processed, stopped.processed);
     }
 
@@ -425,7 +425,10 @@ private slots:
 
         // A session end that was cancelled leaves the next close hiding the window.
         window->slotSessionEnding();
-        QTest::qWait(20);
+        // The mark ends on a zero timer; one started after it fires after it.
+        bool later = false;
+        QTimer::singleShot(0, window.get(), [&] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, kHangGuardMs);
         QVERIFY(!window->close());
 
         window->show();

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "dialogs/znotdetecteddlg.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/markingtranslator.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/ztitlebar.h"
@@ -48,7 +49,7 @@ private slots:
     {
         ZNotDetectedDlg notice;
         notice.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QVERIFY(QTest::qWaitForWindowExposed(&notice, kHangGuardMs));
         auto *bar = notice.findChild<ZTitleBar *>();
         QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("close")), Qt::LeftButton);
         QVERIFY(!notice.isVisible());

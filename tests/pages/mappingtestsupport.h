@@ -12,6 +12,7 @@
 
 #include "service/displaymanager_win32.h"
 #include "service/displaysimulation.h"
+#include "tests/common/hangguard.h"
 
 inline void moveMouse(QWidget *widget, QPoint to, Qt::MouseButtons buttons)
 {
@@ -40,7 +41,7 @@ template <typename Change> bool changeDisplaysAndSettle(Change change)
     displayManager()->setInterval(10);
     QSignalSpy announced(displayManager(), &ScreenStatusListen::displayChanged);
     change();
-    return announced.wait(60000);
+    return announced.wait(kHangGuardMs);
 }
 
 // Replaces the simulated monitors (none: back to the screens) and waits for the announcement, so

@@ -13,6 +13,7 @@
 #include "service/overlappedio_win32.h"
 #include "service/tabletmanager_win32.h"
 #include "service/usbdevice_win32.h"
+#include "tests/common/hangguard.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(HidWin32, OverlappedTransfersHonourTheirTimeOut)
     // The cancelled read took nothing: what is written now arrives whole at the next read.
     ASSERT_TRUE(overlappedWrite(pipe.server, "abc", 3, 1000, &moved));
     EXPECT_EQ(moved, 3u);
-    ASSERT_TRUE(overlappedRead(pipe.client, buffer, 3, 1000, &moved));
+    ASSERT_TRUE(overlappedRead(pipe.client, buffer, 3, kHangGuardMs, &moved));
     EXPECT_EQ(moved, 3u);
     EXPECT_EQ(std::string(buffer, 3), "abc");
 
