@@ -345,6 +345,60 @@ void drawClearAll(QPainter &painter)
     painter.drawLine(QPointF(9.2, 6.5), QPointF(9.2, 11));
 }
 
+// Pictures of the hotkey page's row, on a 24 x 24 grid: a key, a dial, a touch pad.
+
+// A keyboard.
+void drawKeyboard(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2.75, 6.75, 18.5, 11.5), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 4; ++column)
+            painter.drawRoundedRect(QRectF(5.5 + column * 3.6, 9 + row * 3, 2, 2), 0.5, 0.5);
+    painter.drawRoundedRect(QRectF(8, 15, 8, 1.6), 0.5, 0.5);
+}
+
+// A dial: a ring with a mark, between two turning arrows.
+void drawDial(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    painter.drawEllipse(QPointF(12, 12), 2.2, 2.2);
+    painter.drawLine(QPointF(12, 5.5), QPointF(12, 8));
+    painter.setPen(strokePen(iconColour, 1.3));
+    painter.drawArc(QRectF(1.5, 1.5, 21, 21), 150 * 16, 60 * 16);
+    painter.drawArc(QRectF(1.5, 1.5, 21, 21), -30 * 16, 60 * 16);
+}
+
+// A touch pad with a fingertip's point and its swipe.
+void drawTouch(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3.75, 3.75, 16.5, 16.5), 3, 3);
+    painter.drawLine(QPointF(8, 12), QPointF(16, 12));
+    painter.drawLine(QPointF(13.5, 9.5), QPointF(16, 12));
+    painter.drawLine(QPointF(13.5, 14.5), QPointF(16, 12));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iconColour);
+    painter.drawEllipse(QPointF(8, 12), 1.8, 1.8);
+}
+
+// The hotkey preview's page arrows, on a 16 x 16 grid: a chevron pointing right, turned down for
+// the open page.
+void drawChevron(QPainter &painter, qreal degrees)
+{
+    painter.translate(8, 8);
+    painter.rotate(degrees);
+    painter.setPen(strokePen(iconColour, 1.5));
+    painter.drawLine(QPointF(-1.5, -4), QPointF(2.5, 0));
+    painter.drawLine(QPointF(2.5, 0), QPointF(-1.5, 4));
+}
+
 // The program's logo on a 256 x 256 design grid: a pen over a tablet in a rounded square.
 void drawLogo(QPainter &painter, int size)
 {
@@ -665,6 +719,12 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/24x24/clear_24x24.png", icon, drawClear);
     ok &= save(root, "image/comm/macOS/exclaim_64x64.png", QSize(64, 64), drawExclaim);
     ok &= saveInstructionPictures(root);
+    // The hotkey page's row and its preview.
+    ok &= save(root, "image/comm/24x24/keyboard_24x24.png", icon, drawKeyboard);
+    ok &= save(root, "image/comm/24x24/dial_24x24.png", icon, drawDial);
+    ok &= save(root, "image/comm/24x24/touch_24x24.png", icon, drawTouch);
+    ok &= save(root, "image/comm/16x16/arrow_right_16x16.png", QSize(16, 16), [](QPainter &p) { drawChevron(p, 0); });
+    ok &= save(root, "image/comm/16x16/arrow_down_16x16.png", QSize(16, 16), [](QPainter &p) { drawChevron(p, 90); });
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;

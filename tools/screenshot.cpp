@@ -4,9 +4,10 @@
 // writes docs/mainwindow.png and docs/notdetected.png, the settings page (settingspage.png) and the
 // diagnosis (diagnosis.png), the help page (helppage.png), the application picker (apppicker.png), the
 // colour dialog (colourdialog.png), the option dialogs (penoptions.png, hotkeyoptions.png,
-// mappingoptions.png), a screen number (screenidentify.png) and the action editor (actioneditor.png).
-// The program runs with a data folder and a Wintab session of its own and one simulated tablet
-// (OX_SIMULATED_TABLETS chooses others).
+// mappingoptions.png), a screen number (screenidentify.png), the action editor (actioneditor.png), the
+// hotkey page (hotkeypage.png), the dial editor (dialeditor.png) and the hotkey preview
+// (hotkeypreview.png). The program runs with a data folder and a Wintab session of its own and one
+// simulated tablet (OX_SIMULATED_TABLETS chooses others).
 // It also writes docs/mappingpage.png, the mapping page on two simulated monitors, and
 // docs/calibration.png, the calibration overlay of a pen display.
 
@@ -31,13 +32,16 @@
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
 #include "dialogs/zdiagnosedlg.h"
+#include "dialogs/zdialactiondlg.h"
 #include "dialogs/zhotkeyoptiondlg.h"
+#include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/zscreendetectdlg.h"
 #include "pages/zsettingspanel.h"
+#include "service/configureloader.h"
 #include "service/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
@@ -224,6 +228,43 @@ bool saveSettingsPictures(MainWindow &window, const QString &folder)
     return ok;
 }
 
+// The hotkey page with its first key selected, the dial editor and the bindings preview.
+bool saveHotkeyPictures(MainWindow &window, const QString &folder)
+{
+    bool ok = true;
+    window.show();
+    window.findChild<QListWidget *>(QStringLiteral("menuMain"))->setCurrentRow(1);
+    settle(300);
+    ok &= savePicture(window, folder + QStringLiteral("/hotkeypage.png"));
+    window.hide();
+
+    const auto centred = [](QWidget &dialog) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            dialog.move(centredTopLeft(screen->geometry(), dialog.size()));
+    };
+    const TabletConfigurePtr dials = loadConfigure(QStringLiteral("TM28"), true);
+    if (!dials)
+        return false;
+    DialActionData data;
+    data.title = QStringLiteral("[ D-1 ]  ");
+    data.binding = dials->hotkey.dials.value(1);
+    ZDialActionDlg editor(data);
+    editor.show();
+    centred(editor);
+    settle(300);
+    ok &= savePicture(editor, folder + QStringLiteral("/dialeditor.png"));
+    editor.close();
+
+    ZHotkeyPreviewDlg preview;
+    preview.show();
+    centred(preview);
+    preview.showGlobalHotkeys(dials->hotkey, 1, true, QCoreApplication::translate("ZHotkeyPanel", "All Applications"));
+    settle(300);
+    ok &= savePicture(preview, folder + QStringLiteral("/hotkeypreview.png"));
+    preview.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -296,16 +337,18 @@ int main(int argc, char *argv[])
         notice.hide();
 
         // The action editor on a key bound to two shortcuts.
-        ZActionSelectDlg editor(ActionSelectData{
-            QStringLiteral("[ K1 ]  "),
-            std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"), QStringLiteral("Ctrl+Z;Ctrl+Y"),
-                                                   KeyboardHotkey),
-            false});
+        ZActionSelectDlg editor(
+            ActionSelectData{QStringLiteral("[ K1 ]  "),
+                             std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"),
+                                                                    QStringLiteral("Ctrl+Z;Ctrl+Y"), KeyboardHotkey),
+                             false});
         editor.show();
         if (const QScreen *primary = QGuiApplication::primaryScreen())
             editor.move(centredTopLeft(primary->geometry(), editor.size()));
         settle(300);
         ok &= savePicture(editor, folder + QStringLiteral("/actioneditor.png"));
+        editor.close();
+        ok &= saveHotkeyPictures(window, folder);
         window.appLogic.stop();
 
         // The simulated pen is stopped: the overlay waits at its first mark.

@@ -25,6 +25,7 @@
 #include "config/tabletlanguage.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/znotdetecteddlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "pages/zpenpanel.h"
 #include "service/configureloader.h"
 #include "service/displaymanager_win32.h"
@@ -387,6 +388,24 @@ private slots:
         QCOMPARE(appCombo("penPanel")->itemText(0), QCoreApplication::translate("ZPenPanel", "All Applications"));
         QVERIFY(tabletLanguage.setLanguage(TabletLanguage::English));
         QCOMPARE(menu("menuMain")->item(0)->text(), QStringLiteral("Pen"));
+    }
+
+    // A dial's centre key on the tablet moves the dial to its next mode, with a toast of its names.
+    void dialCentreKeySwitchesTheMode()
+    {
+        auto tablet = plug("TM28");
+        started();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        QSignalSpy toasts(toast, &ZTipMsgboxDlg::showMessage);
+        QCOMPARE(currentConfigure()->hotkey.dials.value(1).index, quint16(0));
+
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1u << 8)); // key 9: the first dial's centre
+        QTRY_COMPARE_WITH_TIMEOUT(currentConfigure()->hotkey.dials.value(1).index, quint16(1), kHangGuardMs);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Zoom Out /  Zoom In"));
+        toast->hide();
     }
 
     // ---- closing and ending

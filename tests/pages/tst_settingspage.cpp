@@ -36,6 +36,7 @@
 #include "service/displaymanager_win32.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
@@ -47,8 +48,6 @@
 #include "widgets/zswitchbutton.h"
 
 namespace {
-
-constexpr int deviceTimeoutMs = 10000;
 
 const QByteArray modelXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure version=\"0x100\"/>\n";
 const QByteArray generalXml = "<Genercal><Language id=\"3\"/></Genercal>\n";
@@ -583,9 +582,9 @@ private slots:
         auto *data = dialog->findChild<QTextEdit *>(QStringLiteral("editData"));
         tablet->sendReport(SimulatedTablet::penReport(tablet->model().coordinateWidth, SimulatedTablet::penTipDown,
                                                       25400, 15875, 4000, 0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(data->toPlainText().startsWith("Pen x:25400 y:15875 p:"), deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(data->toPlainText().startsWith("Pen x:25400 y:15875 p:"), kHangGuardMs);
         bus.unplugAllTablets();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kHangGuardMs);
     }
 };
 
