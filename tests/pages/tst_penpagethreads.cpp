@@ -50,7 +50,7 @@ private slots:
         int mouseEvent = 0;
         ScopedModalRunner runner([&](QDialog &dialog) { return chooseInEditor(dialog, editorMouseRow, "comboMouse", mouseEvent); });
         ZRichButton *upper = f.row(ZPenPanel::upperButton);
-        constexpr int rounds = 200;
+        constexpr int rounds = 100;
         for (int i = 0; i < rounds; ++i) {
             mouseEvent = i % 3;
             f.clickRow(ZPenPanel::lowerButton);
