@@ -509,8 +509,9 @@ int main(int argc, char *argv[])
                                std::make_pair("h1", 0.75), std::make_pair("h2", 0.875)}) {
         const qreal m = preset.second;
         for (const bool enabled : {true, false}) {
-            const QString name = QStringLiteral("image/comm/24x24/curve_%1%2_24x24.png")
-                                     .arg(QLatin1String(preset.first), enabled ? QString() : QStringLiteral("_disabled"));
+            const QString name =
+                QStringLiteral("image/comm/24x24/curve_%1%2_24x24.png")
+                    .arg(QLatin1String(preset.first), enabled ? QString() : QStringLiteral("_disabled"));
             ok &= save(root, name, icon, [m, enabled](QPainter &p) { drawCurvePreset(p, m, enabled); });
         }
     }

@@ -174,8 +174,8 @@ int main(int argc, char *argv[])
             TabletPenConfigure &pen = currentConfigure()->pen;
             pen.curveEnable = true;
             pen.curve = {QPointF(0.05, 1), QPointF(0.3, 0.3), QPointF(1, 0.95)};
-            auto undo = std::make_shared<TabletKeyboardAction>(QStringLiteral("Step back"), QStringLiteral("Ctrl+Alt+Z"),
-                                                               KeyboardHotkey);
+            auto undo = std::make_shared<TabletKeyboardAction>(QStringLiteral("Step back"),
+                                                               QStringLiteral("Ctrl+Alt+Z"), KeyboardHotkey);
             pen.buttons.insert(ZPenPanel::upperButton, undo);
             penPage->reloadFromConfiguration();
             penPage->commitConfiguration();

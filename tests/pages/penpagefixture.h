@@ -32,7 +32,8 @@ struct PenPageFixture
     }
 
     // A page on the model's built-in defaults, reloaded, with the commits counted from zero.
-    explicit PenPageFixture(const QString &model = QStringLiteral("TM09"), uint16_t dialCount = 0, bool penDisplay = false)
+    explicit PenPageFixture(const QString &model = QStringLiteral("TM09"), uint16_t dialCount = 0,
+                            bool penDisplay = false)
     {
         TabletDeviceInfo info;
         info.model = model.toStdString();
@@ -83,7 +84,10 @@ struct PenPageFixture
                 r->findChild<QWidget *>(QStringLiteral("editTitle"))->property("text").toString(),
                 r->findChild<QPushButton *>(QStringLiteral("btnContent"))->text()};
     }
-    void clickRow(quint16 id) const { QTest::mouseClick(row(id)->findChild<QPushButton *>("btnContent"), Qt::LeftButton); }
+    void clickRow(quint16 id) const
+    {
+        QTest::mouseClick(row(id)->findChild<QPushButton *>("btnContent"), Qt::LeftButton);
+    }
 
     std::unique_ptr<ZPenPanel> page;
 };

@@ -48,7 +48,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(copies.load() > 0, 60000);
 
         int mouseEvent = 0;
-        ScopedModalRunner runner([&](QDialog &dialog) { return chooseInEditor(dialog, editorMouseRow, "comboMouse", mouseEvent); });
+        ScopedModalRunner runner(
+            [&](QDialog &dialog) { return chooseInEditor(dialog, editorMouseRow, "comboMouse", mouseEvent); });
         ZRichButton *upper = f.row(ZPenPanel::upperButton);
         constexpr int rounds = 100;
         for (int i = 0; i < rounds; ++i) {

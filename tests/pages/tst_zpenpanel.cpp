@@ -60,9 +60,9 @@ void setCurve(TabletPenConfigure &pen, double m)
     pen.curve = {QPointF(0, 1), QPointF(m, m), QPointF(1, 1)};
 }
 
-const QString defaultState = QStringLiteral(
-    "ink on | mouse off game off speed frame off | step 5 label 5 | capacity 0 | curve 0 0.5 0.5 1 | "
-    "editor on presets on restore on");
+const QString defaultState =
+    QStringLiteral("ink on | mouse off game off speed frame off | step 5 label 5 | capacity 0 | curve 0 0.5 0.5 1 | "
+                   "editor on presets on restore on");
 
 QString withState(QString state, const QString &from, const QString &to)
 {
@@ -88,8 +88,8 @@ QString bindings(const TabletActionMap &map)
 {
     QStringList parts;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        parts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value() ? it.value()->tip + '/' + it.value()->displayText()
-                                                                      : QStringLiteral("none"));
+        parts << QStringLiteral("%1:%2").arg(it.key()).arg(
+            it.value() ? it.value()->tip + '/' + it.value()->displayText() : QStringLiteral("none"));
     return parts.join(' ');
 }
 
@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(f.child<QPushButton>("btnRestore")->toolTip(), QStringLiteral("Default"));
         for (const char *name : {"btnRestore", "btnS2", "btnS1", "btnM0", "btnH1", "btnH2"}) {
             QVERIFY(f.child<QPushButton>(name)->text().isEmpty());
+            QCOMPARE(f.child<QPushButton>(name)->toolTip().isEmpty(), qstrcmp(name, "btnRestore") != 0);
             QVERIFY(f.page->styleSheet().contains(QStringLiteral("#%1 {\n    image: url(").arg(QLatin1String(name))));
         }
         QVERIFY(!QPixmap(QStringLiteral(":/res/image/comm/24x24/key_24x24.png")).isNull());
@@ -155,9 +156,9 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus)
                 order << widget->objectName();
         }
-        QCOMPARE(order, (QStringList{"btnOK", "btnRestoreDefault", "btnMoreOptions", "checkWindowsInk", "checkMouseMode",
-                                     "comboPenCapacity", "sliderRelative", "btnRestore", "btnS2", "btnS1", "btnM0",
-                                     "btnH1", "btnH2", "comboSpecApp"}));
+        QCOMPARE(order, (QStringList{"btnOK", "btnRestoreDefault", "btnMoreOptions", "checkWindowsInk",
+                                     "checkMouseMode", "comboPenCapacity", "sliderRelative", "btnRestore", "btnS2",
+                                     "btnS1", "btnM0", "btnH1", "btnH2", "comboSpecApp"}));
 
         // The wheel never changes a combo.
         capacity->setCurrentIndex(0);
@@ -185,8 +186,9 @@ private slots:
         f.page->reloadFromConfiguration();
 
         QCOMPARE(PenPageFixture::commits(), 0);
-        QCOMPARE(penState(f), QStringLiteral("ink off | mouse on game on speed frame on | step 8 label 8 | capacity 2 | "
-                                             "curve 0 0.75 0.75 1 | editor on presets on restore on"));
+        QCOMPARE(penState(f),
+                 QStringLiteral("ink off | mouse on game on speed frame on | step 8 label 8 | capacity 2 | "
+                                "curve 0 0.75 0.75 1 | editor on presets on restore on"));
         QVERIFY(!f.child<QCheckBox>("checkWindowsInk")->isChecked());
         QVERIFY(f.child<QCheckBox>("checkMouseMode")->isChecked());
         QCOMPARE(f.child<ZHSlider>("sliderRelative")->value(), 8);
@@ -225,26 +227,25 @@ private slots:
             return PageEdit([name](PenPageFixture &f) { QTest::mouseClick(f.child(name), Qt::LeftButton); });
         };
         const auto capacity = [](int index) {
-            return PageEdit([index](PenPageFixture &f) { f.child<QComboBox>("comboPenCapacity")->setCurrentIndex(index); });
+            return PageEdit(
+                [index](PenPageFixture &f) { f.child<QComboBox>("comboPenCapacity")->setCurrentIndex(index); });
         };
         const QString hardState = withState(defaultState, "curve 0 0.5 0.5 1", "curve 0 0.875 0.875 1");
 
-        QTest::newRow("Windows Ink off")
-            << none << PageEdit([](PenPageFixture &f) { f.child<QCheckBox>("checkWindowsInk")->setChecked(false); }) << 1
-            << withState(defaultState, "ink on", "ink off");
-        QTest::newRow("Mouse Mode on")
-            << none << PageEdit([](PenPageFixture &f) { f.child<QCheckBox>("checkMouseMode")->setChecked(true); }) << 1
-            << withState(defaultState, "mouse off game off speed frame off", "mouse on game off speed frame on");
-        QTest::newRow("Mouse Mode off clears FPS game support")
-            << PenSetup([](TabletPenConfigure &pen) {
-                   pen.relative = true;
-                   pen.gamesupport = true;
-               })
-            << PageEdit([](PenPageFixture &f) { f.child<QCheckBox>("checkMouseMode")->setChecked(false); }) << 1
-            << defaultState;
-        QTest::newRow("move speed")
-            << none << PageEdit([](PenPageFixture &f) { f.child<ZHSlider>("sliderRelative")->setValue(8); }) << 1
-            << withState(defaultState, "step 5 label 5", "step 8 label 8");
+        QTest::newRow("Windows Ink off") << none << PageEdit([](PenPageFixture &f) {
+            f.child<QCheckBox>("checkWindowsInk")->setChecked(false);
+        }) << 1 << withState(defaultState, "ink on", "ink off");
+        QTest::newRow("Mouse Mode on") << none << PageEdit([](PenPageFixture &f) {
+            f.child<QCheckBox>("checkMouseMode")->setChecked(true);
+        }) << 1 << withState(defaultState, "mouse off game off speed frame off", "mouse on game off speed frame on");
+        QTest::newRow("Mouse Mode off clears FPS game support") << PenSetup([](TabletPenConfigure &pen) {
+            pen.relative = true;
+            pen.gamesupport = true;
+        }) << PageEdit([](PenPageFixture &f) { f.child<QCheckBox>("checkMouseMode")->setChecked(false); })
+                                                                << 1 << defaultState;
+        QTest::newRow("move speed") << none << PageEdit([](PenPageFixture &f) {
+            f.child<ZHSlider>("sliderRelative")->setValue(8);
+        }) << 1 << withState(defaultState, "step 5 label 5", "step 8 label 8");
         QTest::newRow("S2") << none << click("btnS2") << 1
                             << withState(defaultState, "curve 0 0.5 0.5 1", "curve 0 0.125 0.125 1");
         QTest::newRow("S1") << none << click("btnS1") << 1
@@ -260,27 +261,23 @@ private slots:
             << withState(defaultState, "capacity 0 | curve 0 0.5 0.5 1 | editor on presets on",
                          "capacity 1 | curve 0 0.5 0.5 1 | editor off presets off");
         // The reload to "Disable pen pressure" reset the curve; "Default" keeps it.
-        QTest::newRow("Default after Disable pen pressure")
-            << PenSetup([](TabletPenConfigure &pen) {
-                   setCurve(pen, 0.875);
-                   pen.capacity = 1;
-               })
-            << capacity(0) << 1 << defaultState;
-        QTest::newRow("Disable pen click") << hardCurve << capacity(2) << 1
-                                           << withState(hardState, "capacity 0", "capacity 2");
-        QTest::newRow("curve dragged")
-            << none << PageEdit([](PenPageFixture &f) {
-                   auto *editor = f.child<ZCurvePanel>("widgetCurvePanel");
-                   const auto send = [editor](QEvent::Type type, const QPoint &pos, Qt::MouseButtons held) {
-                       QMouseEvent event(type, pos, editor->mapToGlobal(pos), Qt::LeftButton, held, Qt::NoModifier);
-                       QCoreApplication::sendEvent(editor, &event);
-                   };
-                   send(QEvent::MouseButtonPress, QPoint(86, 86), Qt::LeftButton);
-                   send(QEvent::MouseMove, QPoint(43, 43), Qt::LeftButton);
-                   QCOMPARE(PenPageFixture::commits(), 0);
-                   send(QEvent::MouseButtonRelease, QPoint(43, 43), Qt::NoButton);
-               })
-            << 1 << withState(defaultState, "curve 0 0.5 0.5 1", "curve 0 0.25 0.25 1");
+        QTest::newRow("Default after Disable pen pressure") << PenSetup([](TabletPenConfigure &pen) {
+            setCurve(pen, 0.875);
+            pen.capacity = 1;
+        }) << capacity(0) << 1 << defaultState;
+        QTest::newRow("Disable pen click")
+            << hardCurve << capacity(2) << 1 << withState(hardState, "capacity 0", "capacity 2");
+        QTest::newRow("curve dragged") << none << PageEdit([](PenPageFixture &f) {
+            auto *editor = f.child<ZCurvePanel>("widgetCurvePanel");
+            const auto send = [editor](QEvent::Type type, const QPoint &pos, Qt::MouseButtons held) {
+                QMouseEvent event(type, pos, editor->mapToGlobal(pos), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(editor, &event);
+            };
+            send(QEvent::MouseButtonPress, QPoint(86, 86), Qt::LeftButton);
+            send(QEvent::MouseMove, QPoint(43, 43), Qt::LeftButton);
+            QCOMPARE(PenPageFixture::commits(), 0);
+            send(QEvent::MouseButtonRelease, QPoint(43, 43), Qt::NoButton);
+        }) << 1 << withState(defaultState, "curve 0 0.5 0.5 1", "curve 0 0.25 0.25 1");
     }
     void editsCommitAndWrite()
     {
@@ -323,8 +320,8 @@ private slots:
         QFETCH(int, comboIndex);
         QFETCH(bool, profileMap);
         setAppConfigures({profile(QStringLiteral("Krita"),
-                                  {{1, std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo"),
-                                                                              QStringLiteral("Ctrl+Z"), KeyboardHotkey)}})});
+                                  {{1, std::make_shared<TabletKeyboardAction>(
+                                           QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"), KeyboardHotkey)}})});
         PenPageFixture f;
         f.pen().app = app;
         f.page->refreshAppList();
@@ -333,14 +330,15 @@ private slots:
         const QString global = bindings(f.pen().buttons);
         QCOMPARE(global, QStringLiteral("1:Right Click/Right Click 2:Pen/Eraser/Pen/Eraser"));
 
-        const QStringList lower = profileMap ? rowTexts("[ B1 ]", "Undo", "Ctrl+Z")
-                                             : rowTexts("[ B1 ]", "Right Click", "Right Click");
+        const QStringList lower =
+            profileMap ? rowTexts("[ B1 ]", "Undo", "Ctrl+Z") : rowTexts("[ B1 ]", "Right Click", "Right Click");
         const QStringList upper =
             profileMap ? rowTexts("[ B2 ]", "", "Invalid") : rowTexts("[ B2 ]", "Pen/Eraser", "Pen/Eraser");
         QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), lower);
         QCOMPARE(f.rowTexts(ZPenPanel::upperButton), upper);
 
-        ScopedModalRunner runner([](QDialog &dialog) { return chooseInEditor(dialog, editorMouseRow, "comboMouse", 1); });
+        ScopedModalRunner runner(
+            [](QDialog &dialog) { return chooseInEditor(dialog, editorMouseRow, "comboMouse", 1); });
         f.clickRow(ZPenPanel::upperButton);
         const QString edited = QStringLiteral("2:Middle Click/Middle Click");
         if (profileMap) {
@@ -442,9 +440,9 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, text);
         QFETCH(bool, replaced);
-        const TabletActionPtr original = type == ActionMouse ? mouse(MouseRightClick, QStringLiteral("Right Click"))
-                                                             : std::make_shared<TabletAction>(type, QString(),
-                                                                                              QStringLiteral("Right Click"));
+        const TabletActionPtr original =
+            type == ActionMouse ? mouse(MouseRightClick, QStringLiteral("Right Click"))
+                                : std::make_shared<TabletAction>(type, QString(), QStringLiteral("Right Click"));
         setAppConfigures({profile(QStringLiteral("Krita"), {{1, original}})});
         PenPageFixture f;
         f.pen().buttons.insert(1, original);
