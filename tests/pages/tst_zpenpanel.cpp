@@ -13,6 +13,7 @@
 #include "config/configfolders.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletkeyboardaction.h"
+#include "config/tabletlanguage.h"
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
 #include "dialogs/zactionselectdlg.h"
@@ -204,14 +205,32 @@ private slots:
         QCOMPARE(penState(f), defaultState);
         QVERIFY(f.child("frameCurve")->isHidden());
         QVERIFY(f.child("frameSpecApp")->isHidden());
+    }
 
-        // Retranslating shows the slider's value, not the form's "5", and keeps the rows' texts.
+    // In another language the rows show the translated built-in names; leaving a description as it
+    // is shown keeps the action (its tip stays the built-in name).
+    void retranslate()
+    {
+        PenPageFixture f;
         f.child<ZHSlider>("sliderRelative")->setValue(7);
-        const QStringList lower = f.rowTexts(ZPenPanel::lowerButton);
+        const TabletActionPtr lower = f.pen().buttons.value(1);
+        QVERIFY(tabletLanguage.setLanguage(TabletLanguage::German));
         f.page->retranslate();
+        QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), rowTexts("[ B1 ]", "Rechtsklick", "Rechtsklick"));
+        QCOMPARE(f.rowTexts(ZPenPanel::upperButton), rowTexts("[ B2 ]", "Stift/Radierer", "Stift/Radierer"));
         QCOMPARE(f.child<QLabel>("labelSliderValue")->text(), QStringLiteral("7"));
-        QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), lower);
-        QCOMPARE(f.child<QComboBox>("comboPenCapacity")->itemText(2), QStringLiteral("Disable pen click"));
+        QCOMPARE(f.child<QComboBox>("comboPenCapacity")->itemText(1), QStringLiteral("Stiftdruck deaktivieren"));
+        QCOMPARE(f.child<QPushButton>("btnOK")->text(), QStringLiteral("Speichern"));
+        PenPageFixture::commits() = 0;
+        emit f.row(ZPenPanel::lowerButton)->titleTextFinished(QStringLiteral("Rechtsklick"));
+        QCOMPARE(f.pen().buttons.value(1), lower);
+        QCOMPARE(lower->tip, QStringLiteral("Right Click"));
+        QCOMPARE(PenPageFixture::commits(), 0);
+
+        QVERIFY(tabletLanguage.setLanguage(TabletLanguage::English));
+        f.page->retranslate();
+        QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), rowTexts("[ B1 ]", "Right Click", "Right Click"));
+        QCOMPARE(f.child<QPushButton>("btnOK")->text(), QStringLiteral("Save"));
     }
 
     void editsCommitAndWrite_data()
