@@ -365,16 +365,13 @@ void ZPenPanel::showPenLayout()
         const QPoint end(row->mapTo(this, QPoint(0, 0)).x(), start.y());
         return QLine(ui->widgetIndicator->mapFrom(this, start), ui->widgetIndicator->mapFrom(this, end));
     };
+    // A button the picture has no place for gets no line (an empty one is not drawn).
     const QRect &lower = layout->pen.buttonRects[lowerButton];
     const QRect &upper = layout->pen.buttonRects[upperButton];
-    if (lower.isValid()) {
-        const QLine l = line(lower, ui->ppHotkeyDown);
-        ui->widgetIndicator->setLowerLine(l.p1(), l.p2());
-    }
-    if (upper.isValid()) {
-        const QLine l = line(upper, ui->ppHotkeyUp);
-        ui->widgetIndicator->setUpperLine(l.p1(), l.p2());
-    }
+    const QLine lowerLine = lower.isValid() ? line(lower, ui->ppHotkeyDown) : QLine();
+    const QLine upperLine = upper.isValid() ? line(upper, ui->ppHotkeyUp) : QLine();
+    ui->widgetIndicator->setLowerLine(lowerLine.p1(), lowerLine.p2());
+    ui->widgetIndicator->setUpperLine(upperLine.p1(), upperLine.p2());
     const bool buttons = lower.isValid() || upper.isValid();
     ui->widgetIndicator->setVisible(buttons);
     ui->ppHotkeyDown->setVisible(buttons);

@@ -512,6 +512,12 @@ private slots:
             QCOMPARE(line, QLine(start, QPoint(row->x() - indicator->x(), start.y())));
             QVERIFY(!row->isHidden());
         }
+        // A pen without buttons: no lines are left behind.
+        setCurrentConfigure(readModelConfigure(QStringLiteral("TM11"), true));
+        f.page->reloadFromConfiguration();
+        QCOMPARE(indicator->lowerLine(), QLine());
+        QCOMPARE(indicator->upperLine(), QLine());
+        QVERIFY(indicator->isHidden());
     }
 
     // A model without a layout shows no pen picture and both rows, whatever came before.
