@@ -97,8 +97,10 @@ if [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ] && [ -f "$qt_archive" ]; 
     ox_sudo tar -C "$(dirname "$qt_prefix")" -xJf "$qt_archive"
 fi
 if [ -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+    # No 64-bit Stylink is built here: the diagnosis learns the digest of the x86_64 build's.
     ox_configure "$BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-i686.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF
+        -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF \
+        -DOX_STYLINK_X64_LIBRARY="$BUILD/win64/wintab/Stylink.dll"
     cmake --build "$BUILD/win32" -j "$OX_JOBS"
     ls -l "$BUILD/win32/app/OXTablet.exe"
 else

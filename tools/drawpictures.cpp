@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -474,6 +475,188 @@ bool saveIcon(const QString &path, const QList<int> &sizes)
     return true;
 }
 
+// ---- The application picker's "Clear all" button and the permission banner.
+
+// A waste bin, on a 24 x 24 grid.
+void drawClear(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(5.5, 7.5), QPointF(18.5, 7.5));
+    painter.drawRoundedRect(QRectF(10, 4.5, 4, 3), 0.8, 0.8);
+    QPainterPath bin;
+    bin.moveTo(7, 7.5);
+    bin.lineTo(8, 19.5);
+    bin.lineTo(16, 19.5);
+    bin.lineTo(17, 7.5);
+    painter.drawPath(bin);
+    painter.drawLine(QPointF(10.5, 10.5), QPointF(10.8, 16.5));
+    painter.drawLine(QPointF(13.5, 10.5), QPointF(13.2, 16.5));
+}
+
+// An exclamation mark in an amber circle, on a 64 x 64 grid.
+void drawExclaim(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(245, 166, 35));
+    painter.drawEllipse(QPointF(32, 32), 29, 29);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(28, 13, 8, 27), 4, 4);
+    painter.drawEllipse(QPointF(32, 49), 4.5, 4.5);
+}
+
+// The texts of one instruction picture.
+struct InstructionTexts
+{
+    QString font;
+    QString window;     // the settings window's title
+    QStringList topics; // the side list; the permission is the one at `topic`
+    int topic = 0;
+    QString heading; // over the list of programs
+};
+
+// A sketch of a system settings window in which the program's switch for a permission is turned
+// on: the permission chosen in the side list (step 1) and the program's switch (step 2). A plain
+// drawing of our own, 520 x 386.
+void drawInstruction(QPainter &painter, const InstructionTexts &texts)
+{
+    const QColor line(214, 214, 218);
+    const QColor text(50, 50, 50);
+    const QColor blue(52, 120, 246);
+    const QColor mark(232, 96, 28);
+    QFont font(texts.font);
+    font.setPixelSize(13);
+    painter.setFont(font);
+
+    // Window and its title.
+    painter.setPen(QPen(line, 1.5));
+    painter.setBrush(QColor(250, 250, 252));
+    painter.drawRoundedRect(QRectF(10, 10, 500, 366), 10, 10);
+    painter.setPen(text);
+    painter.drawText(QRectF(10, 16, 500, 24), Qt::AlignCenter, texts.window);
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPointF(11, 46), QPointF(509, 46));
+    painter.drawLine(QPointF(190, 46), QPointF(190, 375));
+
+    // Side list, the permission's row highlighted.
+    for (int row = 0; row < texts.topics.size(); ++row) {
+        const QRectF box(20, 58 + row * 34, 162, 28);
+        const bool chosen = row == texts.topic;
+        painter.setPen(Qt::NoPen);
+        if (chosen) {
+            painter.setBrush(blue);
+            painter.drawRoundedRect(box, 6, 6);
+        }
+        painter.setBrush(chosen ? QColor(Qt::white) : QColor(170, 170, 178));
+        painter.drawRoundedRect(QRectF(box.left() + 8, box.top() + 7, 14, 14), 3, 3);
+        painter.setPen(chosen ? QColor(Qt::white) : text);
+        painter.drawText(box.adjusted(30, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, texts.topics.at(row));
+    }
+
+    // The programs, ours with its switch turned on.
+    painter.setPen(text);
+    painter.drawText(QRectF(206, 58, 290, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.heading);
+    const QStringList programs{QStringLiteral("Sketch"), QStringLiteral("OXTablet"), QStringLiteral("Notes")};
+    for (int row = 0; row < programs.size(); ++row) {
+        const QRectF box(206, 110 + row * 48, 290, 40);
+        const bool ours = row == 1;
+        painter.setPen(QPen(line, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 6, 6);
+        painter.save();
+        painter.translate(box.left() + 8, box.top() + 6);
+        if (ours) {
+            drawLogo(painter, 28);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(190, 190, 198));
+            painter.drawRoundedRect(QRectF(0, 0, 28, 28), 6, 6);
+        }
+        painter.restore();
+        painter.setPen(text);
+        painter.drawText(box.adjusted(46, 0, -70, 0), Qt::AlignVCenter | Qt::AlignLeft, programs.at(row));
+        // The switch, as the program draws its own.
+        const QRectF track(box.right() - 52, box.top() + 10, 40, 20);
+        painter.setPen(ours ? Qt::NoPen : QPen(QColor(189, 189, 189), 1));
+        painter.setBrush(ours ? QColor(185, 225, 80) : QColor(235, 235, 235));
+        painter.drawRoundedRect(track, 10, 10);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ours ? QColor(Qt::white) : QColor(120, 120, 120));
+        painter.drawEllipse(ours ? QPointF(track.right() - 10, track.center().y())
+                                 : QPointF(track.left() + 10, track.center().y()),
+                            ours ? 8 : 6, ours ? 8 : 6);
+    }
+
+    // The two steps.
+    const auto step = [&](const QPointF &centre, const QString &number) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mark);
+        painter.drawEllipse(centre, 11, 11);
+        QFont bold = font;
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(centre.x() - 11, centre.y() - 11, 22, 22), Qt::AlignCenter, number);
+        painter.setFont(font);
+    };
+    const qreal topicY = 58 + texts.topic * 34 + 14;
+    painter.setPen(QPen(mark, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(18, topicY - 16, 166, 32), 7, 7);
+    step(QPointF(22, topicY - 16), QStringLiteral("1"));
+    painter.setPen(QPen(mark, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(436, 164, 56, 32), 8, 8);
+    step(QPointF(492, 164), QStringLiteral("2"));
+}
+
+// The family that draws Simplified Chinese text; empty when none is installed.
+QString chineseFontFamily()
+{
+    const QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+bool saveInstructionPictures(const QString &root)
+{
+    const QSize size(520, 386);
+    const QString folder = QStringLiteral("image/comm/macOS/");
+    InstructionTexts english;
+    english.font = QStringLiteral("DejaVu Sans");
+    english.window = QStringLiteral("Privacy Settings");
+    english.topics = QStringList{QStringLiteral("Location"), QStringLiteral("Accessibility"),
+                                 QStringLiteral("Screen Recording"), QStringLiteral("Camera")};
+    InstructionTexts chinese;
+    chinese.font = chineseFontFamily();
+    if (chinese.font.isEmpty()) {
+        std::fprintf(stderr, "no font draws Chinese text: install one (fonts-wqy-microhei)\n");
+        return false;
+    }
+    chinese.window = QStringLiteral("隐私设置");
+    chinese.topics = QStringList{QStringLiteral("定位服务"), QStringLiteral("辅助功能"), QStringLiteral("屏幕录制"),
+                                 QStringLiteral("相机")};
+    // Shown on the banner's white panel: opaque, so that they need no conversion when shown.
+    bool ok = true;
+    for (const auto &[texts, suffix] : {std::pair{english, "en"}, std::pair{chinese, "cn"}}) {
+        const bool isEnglish = QLatin1String(suffix) == QLatin1String("en");
+        InstructionTexts accessibility = texts;
+        accessibility.topic = 1;
+        accessibility.heading = isEnglish ? QStringLiteral("Allow these programs to control the computer:")
+                                          : QStringLiteral("允许下列程序控制电脑：");
+        InstructionTexts screen = texts;
+        screen.topic = 2;
+        screen.heading = isEnglish ? QStringLiteral("Allow these programs to record the screen:")
+                                   : QStringLiteral("允许下列程序录制屏幕：");
+        ok &= save(
+            root, folder + QStringLiteral("privacy_accessibility_%1.png").arg(QLatin1String(suffix)), size,
+            [&](QPainter &p) { drawInstruction(p, accessibility); }, true);
+        ok &= save(
+            root, folder + QStringLiteral("privacy_screen_%1.png").arg(QLatin1String(suffix)), size,
+            [&](QPainter &p) { drawInstruction(p, screen); }, true);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -535,6 +718,10 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/16x16/link_16x16.png", QSize(16, 16), drawLink);
     // The action editor's clear button.
     ok &= save(root, "image/comm/16x16/clear_16x16.png", QSize(16, 16), drawClearAll);
+    // The application picker and the permission banner.
+    ok &= save(root, "image/comm/24x24/clear_24x24.png", icon, drawClear);
+    ok &= save(root, "image/comm/macOS/exclaim_64x64.png", QSize(64, 64), drawExclaim);
+    ok &= saveInstructionPictures(root);
     // The executable's icon group: thirteen images.
     ok &= saveIcon(root + "/../app/oxtablet.ico", {16, 20, 24, 30, 32, 36, 40, 48, 60, 64, 72, 96, 256});
     return ok ? 0 : 1;

@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicaciones especificadas</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicaciones en ejecución</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,80 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Lista de ayuda</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtener la nueva versión</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>¿La tableta no detecta la presión?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Ir a la página de ayuda</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>¿Otras preguntas?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Ir a la página del manual del dispositivo actual</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Más contenido</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Ir a la página de novedades</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obtener ayuda</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -558,10 +656,69 @@
     </message>
 </context>
 <context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usar este idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+</context>
+<context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Es posible que el controlador no funcione correctamente; configure correctamente sus permisos.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
     </message>
 </context>
 <context>
@@ -601,6 +758,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Temperatura de color</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Tableta completa</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuración guardada</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1005,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Sujete el lápiz como de costumbre y toque las marcas con la punta del lápiz (no con la flecha del cursor)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Funciones del lápiz</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Funciones de la tableta</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Copia de seguridad y restauración</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Datos de inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Si está activado, se envían los datos del ángulo de inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotación automática de la tableta</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tableta sigue la orientación de la pantalla del sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descripción de teclas</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostrar la descripción de las teclas</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Respuesta sincronizada de teclas</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Sigue la pulsación y liberación de la tecla</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Hacer copia de seguridad de la configuración actual</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurar la configuración</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Comprobar el estado actual de los datos de la tableta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No se ha exportado ninguna configuración; guárdela primero</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Se restablecerá toda la configuración predeterminada. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

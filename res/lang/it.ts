@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Application Path</source>
-        <translation>Percorso dell'applicazione</translation>
+        <translation>Percorso dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>Applicazione</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applicazioni specifiche</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applicazioni in esecuzione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,80 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Elenco guide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Scarica la nuova versione</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tavoletta non rileva la pressione?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Vai alla pagina di assistenza</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Altre domande?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Vai alla pagina del manuale del dispositivo attuale</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Altri contenuti</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Vai alla pagina delle novità</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -558,10 +656,69 @@
     </message>
 </context>
 <context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usa questa lingua</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+</context>
+<context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Il driver potrebbe non funzionare correttamente: configurare correttamente i permessi del driver.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Registrazione schermo</translation>
     </message>
 </context>
 <context>
@@ -601,6 +758,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Temperatura colore</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Tavoletta intera</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1005,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Impugna la penna come di consueto e tocca i punti indicati con la punta della penna (non con la freccia del cursore)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Funzioni della penna</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Funzioni della tavoletta</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Backup e ripristino</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Dati di inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Se attivo, vengono trasmessi i dati dell&apos;angolo di inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotazione automatica della tavoletta</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tavoletta segue l&apos;orientamento dello schermo del sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descrizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostra la descrizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Risposta sincronizzata dei tasti</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Segue la pressione e il rilascio del tasto</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Esegui il backup delle impostazioni correnti</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Ripristina le impostazioni</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Controlla lo stato attuale dei dati della tavoletta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Esportazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nessuna impostazione esportata, salvale prima</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Esportazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tutte le impostazioni verranno ripristinate ai valori predefiniti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

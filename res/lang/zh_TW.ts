@@ -407,6 +407,30 @@
         <source>Application</source>
         <translation>應用程式</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定應用程式</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>執行中的應用程式</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
@@ -488,6 +512,80 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>說明清單</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>取得新版本</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>繪圖板沒有壓感？</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>前往說明頁面</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>其他問題？</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>前往目前裝置的說明書頁面</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>更多內容</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>前往新內容頁面</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>取得說明</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -558,10 +656,69 @@
     </message>
 </context>
 <context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>使用此語言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙語</translation>
+    </message>
+</context>
+<context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>驅動程式可能無法正常運作，請正確設定驅動程式的權限。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>輔助使用</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>螢幕錄製</translation>
     </message>
 </context>
 <context>
@@ -601,6 +758,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>色溫</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>區域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>全部繪圖板</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>等比例</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>更多選項</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定已儲存</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1005,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>請調整握筆姿勢，用筆尖（而非游標箭頭）點選標記點</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>筆功能</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>繪圖板功能</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>備份與還原</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>維護</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>筆傾斜資料</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>啟用後，輸出筆的傾斜角度資料</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>繪圖板自動旋轉</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>繪圖板跟隨系統螢幕方向</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>快速鍵提示</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>快速鍵提示開關</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>快速鍵同步回應</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>與使用者按鍵動作同步</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>備份目前設定</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>還原設定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>還原為預設設定</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>檢查繪圖板目前的資料狀態</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定匯出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>沒有匯出任何設定，請先儲存設定</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定匯出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定匯入完成</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定匯入中止</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>這將把所有設定還原為預設值，確定嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

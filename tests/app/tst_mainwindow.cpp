@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -360,6 +361,32 @@ private slots:
         QVERIFY(!window->findChild<ZAppSelectDlg *>());
         emit pen->activated(0); // not the last row: no picker
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void pickerOkListsTheNewProfile()
+    {
+        plug("TM09");
+        started();
+        const RunningProcessSource previous =
+            setRunningProcessSource([] { return std::vector<ProcessEntry>{{"sketcher", "/opt/sketcher", QIcon()}}; });
+        setAppConfigures({});
+        {
+            ScopedModalRunner runner([](QDialog &dialog) {
+                dialog.findChild<QTableWidget *>(QStringLiteral("asdTableProcess"))->selectRow(0);
+                dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+                return dialog.result();
+            });
+            emit appCombo("penPanel")->activated(1);
+        }
+        setRunningProcessSource(previous);
+        for (const char *name : {"penPanel", "hotkeyPanel"}) {
+            QComboBox *combo = appCombo(name);
+            QCOMPARE(combo->count(), 3);
+            QCOMPARE(combo->itemText(1), QStringLiteral("sketcher"));
+            QCOMPARE(combo->currentIndex(), 0);
+        }
+        QCOMPARE(appConfigures().size(), 1);
+        setAppConfigures({});
     }
 
     void languageChangeRetitles()

@@ -3,28 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTranslator>
 
 #include "dialogs/znotdetecteddlg.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/ztitlebar.h"
-
-namespace {
-
-// Marks every text of one context, as a loaded translation would replace it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(context) != "ZNotDetectedDlg")
-            return QString();
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class TestZNotDetectedDlg : public QObject
 {
@@ -76,7 +59,7 @@ private slots:
     void retranslate()
     {
         ZNotDetectedDlg notice;
-        MarkingTranslator translator;
+        MarkingTranslator translator("ZNotDetectedDlg");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         notice.retranslate();
         QCoreApplication::removeTranslator(&translator);
