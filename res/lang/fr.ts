@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Restore Default</source>
