@@ -183,6 +183,50 @@ void drawApplication(QPainter &painter)
             painter.drawRoundedRect(QRectF(5 + column * 12, 5 + row * 12, 10, 10), 2.5, 2.5);
 }
 
+// Pen page pictures, on a 24 x 24 grid.
+
+// A key: the pen button rows' picture.
+void drawKey(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(8, 12), 4.5, 4.5);
+    painter.drawLine(QPointF(12.5, 12), QPointF(20.5, 12));
+    painter.drawLine(QPointF(17.5, 12), QPointF(17.5, 15.5));
+    painter.drawLine(QPointF(20.5, 12), QPointF(20.5, 15));
+}
+
+// A pressure-curve preset: the curve from the lower left to the upper right corner bent towards
+// its control point (m, m) on the diagonal (m from the top left: small is soft, large is hard).
+void drawCurvePreset(QPainter &painter, qreal m, bool enabled)
+{
+    const QColor frame = enabled ? QColor(199, 199, 199) : QColor(215, 215, 215);
+    const QColor curve = enabled ? QColor(59, 153, 254) : QColor(170, 170, 170);
+    painter.setPen(QPen(frame, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 19, 19), 3, 3);
+    const QRectF area(5, 5, 14, 14);
+    QPainterPath path;
+    path.moveTo(area.bottomLeft());
+    path.quadTo(QPointF(area.left() + m * area.width(), area.top() + m * area.height()), area.topRight());
+    painter.setPen(strokePen(curve, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// The default curve: an arrow turning back round a circle.
+void drawCurveRestore(QPainter &painter)
+{
+    painter.setPen(strokePen(iconColour, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(5.5, 5.5, 13, 13), 100 * 16, 280 * 16);
+    QPainterPath head;
+    head.moveTo(10.5, 2.5);
+    head.lineTo(13.5, 5.8);
+    head.lineTo(9.8, 8.2);
+    painter.drawPath(head);
+}
+
 // The arrow of a combo box's drop-down button, on a 12 x 12 grid.
 void drawArrowDown(QPainter &painter)
 {
@@ -696,6 +740,19 @@ int main(int argc, char *argv[])
     ok &= save(root, "image/comm/32x32/settings_32x32.png", menu, drawSettingsMenu);
     ok &= save(root, "image/comm/32x32/help_32x32.png", menu, drawHelpMenu);
     ok &= save(root, "image/comm/32x32/application_32x32.png", menu, drawApplication);
+    // The pen page: the pen button rows, the curve presets (normal and disabled) and the default curve.
+    ok &= save(root, "image/comm/24x24/key_24x24.png", icon, drawKey);
+    for (const auto &preset : {std::make_pair("s2", 0.125), std::make_pair("s1", 0.25), std::make_pair("m0", 0.5),
+                               std::make_pair("h1", 0.75), std::make_pair("h2", 0.875)}) {
+        const qreal m = preset.second;
+        for (const bool enabled : {true, false}) {
+            const QString name =
+                QStringLiteral("image/comm/24x24/curve_%1%2_24x24.png")
+                    .arg(QLatin1String(preset.first), enabled ? QString() : QStringLiteral("_disabled"));
+            ok &= save(root, name, icon, [m, enabled](QPainter &p) { drawCurvePreset(p, m, enabled); });
+        }
+    }
+    ok &= save(root, "image/comm/24x24/curve_restore_24x24.png", icon, drawCurveRestore);
     ok &= save(root, "image/comm/12x12/arrow_down_12x12.png", QSize(12, 12), drawArrowDown);
     ok &= save(root, "image/comm/showwindow_24x24.png", icon, drawShowWindow);
     ok &= save(root, "image/comm/exit_24x24.png", icon, drawExit);

@@ -1,7 +1,8 @@
 // Saves pictures of the main window, the settings page, the diagnosis and the not-detected notice,
 // as the documentation shows them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png and docs/notdetected.png, the settings page (settingspage.png) and the
+// writes docs/mainwindow.png, the pen page with a custom curve and a bound button (penpage.png),
+// docs/notdetected.png, the settings page (settingspage.png) and the
 // diagnosis (diagnosis.png), the help page (helppage.png), the application picker (apppicker.png), the
 // colour dialog (colourdialog.png), the option dialogs (penoptions.png, hotkeyoptions.png,
 // mappingoptions.png), a screen number (screenidentify.png), the action editor (actioneditor.png), the
@@ -26,6 +27,7 @@
 #include "app/programstart.h"
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
+#include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
 #include "dialogs/zactionselectdlg.h"
@@ -40,6 +42,7 @@
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/zscreendetectdlg.h"
+#include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
 #include "service/displaysimulation.h"
@@ -319,6 +322,23 @@ int main(int argc, char *argv[])
         while (pressure && pressure->text() == QLatin1String("0") && waiting.elapsed() < 5000)
             settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
+
+        // The pen page with the curve editor shown, a soft curve and the upper button bound to a
+        // shortcut with a description of the user's.
+        if (auto *penPage = window.findChild<ZPenPanel *>(QStringLiteral("penPanel"))) {
+            TabletPenConfigure &pen = currentConfigure()->pen;
+            pen.curveEnable = true;
+            pen.curve = {QPointF(0.05, 1), QPointF(0.3, 0.3), QPointF(1, 0.95)};
+            auto undo = std::make_shared<TabletKeyboardAction>(QStringLiteral("Step back"),
+                                                               QStringLiteral("Ctrl+Alt+Z"), KeyboardHotkey);
+            pen.buttons.insert(ZPenPanel::upperButton, undo);
+            penPage->reloadFromConfiguration();
+            penPage->commitConfiguration();
+            settle(500);
+            ok &= savePicture(window, folder + QStringLiteral("/penpage.png"));
+        } else {
+            ok = false;
+        }
 
         if (auto *menu = window.findChild<QListWidget *>(QStringLiteral("menuMain")))
             menu->setCurrentRow(2);

@@ -976,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Editar opciones...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de presión</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntero</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Modo ratón</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocidad de movimiento</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>No válido</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Botón inferior ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Botón superior ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuración guardada</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Desactivar la presión del lápiz</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Desactivar el clic del lápiz</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>

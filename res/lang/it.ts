@@ -976,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Modifica opzioni...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva di pressione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Morbida</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Rigida</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Modalità mouse</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocità di movimento</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Pulsante inferiore ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Pulsante superiore ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Disattiva la pressione della penna</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Disattiva il clic della penna</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>

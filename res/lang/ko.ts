@@ -976,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>옵션 편집...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>필압 곡선</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>출력</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>부드럽게</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>단단하게</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>포인터</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>마우스 모드</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>이동 속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>추가 옵션</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ 아래 버튼 ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ 위 버튼 ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>설정이 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>펜 필압 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>펜 클릭 사용 안 함</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>

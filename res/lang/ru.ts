@@ -976,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Изменить параметры...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Кривая нажима</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Мягко</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Жёстко</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Режим мыши</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Скорость перемещения</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Нижняя кнопка ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Верхняя кнопка ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Настройки сохранены</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Отключить силу нажима</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Отключить нажатие пером</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>

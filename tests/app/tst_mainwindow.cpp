@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -238,6 +239,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
         QVERIFY(noticeShown());
         QVERIFY(!window->isVisible());
+    }
+
+    // The TM07 describes itself as a pen display (its product id): the pen page has no mouse mode
+    // for it, even when the user's file asks for one and does not call it a pen display.
+    void penDisplayReachesThePenPage()
+    {
+        TabletConfigurePtr configure = loadConfigure(QStringLiteral("TM07"), true);
+        QVERIFY(configure);
+        configure->display = false;
+        configure->pen.relative = true;
+        setCurrentConfigure(configure);
+        QVERIFY(saveConfigure());
+        setCurrentConfigure(std::make_shared<TabletConfigure>());
+
+        plug("TM07");
+        started();
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM07"));
+        QVERIFY(!currentConfigure()->pen.relative);
+        QVERIFY(penPage()->findChild<QCheckBox *>(QStringLiteral("checkMouseMode"))->isHidden());
+        QVERIFY(penPage()->findChild<QWidget *>(QStringLiteral("frameMoveSpeed"))->isHidden());
     }
 
     void modelWithoutConfigurationKeepsThePrevious()
