@@ -11,10 +11,10 @@
 #include "config/tabletappconfigure.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
-#include "pages/actiondescription.h"
 #include "pages/curvehandles.h"
 #include "service/configureloader.h"
 #include "service/tabletpacketwrapper.h"
@@ -194,8 +194,9 @@ void ZPenPanel::slotRBTitleTextFinished(const QString &text)
     if (id != 0) {
         // The action may be shared with the worker's copy of the profiles: the binding gets a
         // described copy. The same text again (Return, then the focus loss) changes nothing.
-        const TabletActionPtr described = describedAction(chosenAction(id), text);
-        if (!described)
+        const TabletActionPtr current = chosenAction(id);
+        const TabletActionPtr described = renamedAction(current, text);
+        if (!described || described == current)
             return;
         storeChosenAction(id, described);
     }
