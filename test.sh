@@ -12,7 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 FUZZ_SECONDS=${OX_FUZZ_SECONDS:-30}
-BUILD="$OX_ROOT/build"
+BUILD="$OX_BUILD"
 
 ox_install_packages "${OX_RUN_PACKAGES[@]}" "${OX_TEST_PACKAGES[@]}"
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
@@ -20,8 +20,7 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 step() { echo; echo "======== $*"; }
 
 step "native build (ASan + UBSan)"
-ox_configure "$BUILD/asan" -DCMAKE_BUILD_TYPE=Debug -DOX_SANITIZE=address,undefined -DOX_BENCH=ON
-cmake --build "$BUILD/asan" -j "$OX_JOBS"
+ox_build_native
 step "native tests"
 (cd "$BUILD/asan" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
 
@@ -47,14 +46,11 @@ step "i686: the DDC/CI layer's imports from dxva2"
 "$OX_ROOT/tests/service/check_ddc_imports.sh" "$OX_ROOT"
 
 step "ThreadSanitizer build of the threaded tests"
-ox_configure "$BUILD/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_SANITIZE=thread
-cmake --build "$BUILD/tsan" --target ox_threaded_tests -j "$OX_JOBS"
+ox_build_tsan
 (cd "$BUILD/tsan" && ctest -L threaded -j "$OX_JOBS" --output-on-failure --timeout 600)
 
 step "fuzz targets (${FUZZ_SECONDS} s each)"
-CC=clang CXX=clang++ ox_configure "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOX_FUZZ=ON -DOX_TESTS=OFF \
-    -DOX_WITH_QT=ON
-cmake --build "$BUILD/fuzz" --target ox_fuzzers -j "$OX_JOBS"
+ox_build_fuzz
 for fuzzer in "$BUILD"/fuzz/fuzz/fuzz_*; do
     [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
@@ -69,24 +65,16 @@ for fuzzer in "$BUILD"/fuzz/fuzz/fuzz_*; do
 done
 
 step "Windows x86_64 cross build"
-ox_configure "$BUILD/win64" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DOX_WITH_QT=OFF
-cmake --build "$BUILD/win64" -j "$OX_JOBS"
+ox_build_win64
 step "Stylink.dll: export table and imports (objdump -p)"
 "$OX_ROOT/tests/wintab/check_stylink_dll.sh" x86_64-w64-mingw32-objdump "$BUILD/win64/wintab/Stylink.dll"
 step "Windows tests under Wine"
-export WINEDEBUG=-all
-export WINEPREFIX="$BUILD/win64/wineprefix"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    WINEDLLOVERRIDES="mscoree=;mshtml=" /usr/lib/wine/wine64 wineboot -i > "$BUILD/win64/wineboot.log" 2>&1
-fi
-# No display here: Wine's null display driver lets the tests create (hidden) windows.
-# The driver is chosen when the wineserver starts, so restart it after the change.
-/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f > /dev/null 2>&1
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
+ox_wine_prefix "$BUILD/win64/wineprefix"
+ox_wine_start
+trap ox_wine_stop EXIT
 (cd "$BUILD/win64" && ctest -j "$OX_JOBS" --output-on-failure --timeout 600)
-wineserver -k 2>/dev/null || true
+ox_wine_stop
+trap - EXIT
 
 step "Windows i686 cross build of OXTablet.exe"
 qt_prefix=${OX_QT_MINGW_PREFIX:-/opt/qt5-mingw32}
@@ -95,15 +83,20 @@ if [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ] && [ -f "$qt_archive" ]; 
     echo "-- installing the cross-built Qt from $qt_archive"
     ox_sudo mkdir -p "$(dirname "$qt_prefix")"
     ox_sudo tar -C "$(dirname "$qt_prefix")" -xJf "$qt_archive"
+    echo "Qt 5.15.8 for i686 mingw-w64 (posix), installed from $qt_archive" | ox_sudo tee "$qt_prefix/ORIGIN" > /dev/null
 fi
 if [ -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+    qt_version=$(sed -n 's/^set(PACKAGE_VERSION "*\([0-9.]*\)"*)/\1/p' "$qt_prefix/lib/cmake/Qt5/Qt5ConfigVersion.cmake")
+    echo "-- Qt $qt_version in $qt_prefix: $(cat "$qt_prefix/ORIGIN" 2> /dev/null || echo "origin not recorded")"
+    # No 64-bit Stylink is built here: the diagnosis learns the digest of the x86_64 build's.
     ox_configure "$BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-i686.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF
+        -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=OFF \
+        -DOX_STYLINK_X64_LIBRARY="$BUILD/win64/wintab/Stylink.dll"
     cmake --build "$BUILD/win32" -j "$OX_JOBS"
     ls -l "$BUILD/win32/app/OXTablet.exe"
 else
     echo "-- OXTablet.exe was NOT built: no cross-built Qt at $qt_prefix and no archive at $qt_archive"
-    echo "   (set OX_QT_MINGW_ARCHIVE to the archive's path)"
+    echo "   (set OX_QT_MINGW_ARCHIVE to the archive's path, or build Qt with scripts/build-cross-qt.sh)"
 fi
 
 step "all tests passed"

@@ -7,18 +7,23 @@ else()
     set(OX_PLATFORM linux)
 endif()
 
+# GCC's "undefined" leaves out the conversion of a NaN or out-of-range double to an integer; clang's
+# includes it. Named here, both compilers check it. Every finding ends the program.
 if(OX_SANITIZE)
-    add_compile_options(-fsanitize=${OX_SANITIZE} -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${OX_SANITIZE})
+    set(ox_sanitizers ${OX_SANITIZE})
     if(OX_SANITIZE MATCHES "undefined")
-        add_compile_options(-fno-sanitize-recover=undefined)
+        string(APPEND ox_sanitizers ",float-cast-overflow")
     endif()
+    add_compile_options(-fsanitize=${ox_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ox_sanitizers})
 endif()
 
 if(OX_FUZZ)
-    # Libraries carry the coverage instrumentation; the fuzz executables add the fuzzer main.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Libraries carry the coverage instrumentation; the fuzz executables add the fuzzer main. A
+    # sanitizer report aborts the run, so libFuzzer counts it as a crash and the run fails.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(OX_WITH_QT)

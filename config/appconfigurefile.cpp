@@ -60,11 +60,17 @@ int baseNameBudget(const QString &folder)
     return std::max(budget, Fallback.size());
 }
 
-// A safe file name of at most `limit` made from the safe name `base`.
-QString shortened(const QString &base, int limit)
+// A safe file name of at most `limit` (fileNameLength) and `bytes` (UTF-8) made from the safe name
+// `base`.
+QString shortened(const QString &base, int limit, int bytes)
 {
-    const QString name = truncatedFileName(base, limit);
+    const QString name = truncatedFileName(truncatedUtf8FileName(base, bytes), limit);
     return isSafeFileName(name) ? name : truncatedFileName(Fallback, std::max(limit, 1));
+}
+
+int utf8Length(const QString &text)
+{
+    return text.toUtf8().size();
 }
 
 // The profile files present: regular, readable "*.xml" files (also those that Unix hides for their
@@ -167,14 +173,15 @@ TabletAppConfigureList loadAppConfigures()
 QStringList appConfigureFileNames(const TabletAppConfigureList &list, const QString &folder)
 {
     const int budget = baseNameBudget(folder);
+    const int byteBudget = MaxProfileFileNameBytes - utf8Length(Suffix);
     QStringList names;
     QSet<QString> taken; // case-folded: names that differ only in case are one file on Windows
     for (const TabletAppConfigure &profile : list) {
         const QString base = makeSafeFileName(profile.name, Fallback);
-        QString candidate = shortened(base, budget);
+        QString candidate = shortened(base, budget, byteBudget);
         for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n) {
             const QString number = QStringLiteral(" (%1)").arg(n);
-            candidate = shortened(base, budget - fileNameLength(number)) + number;
+            candidate = shortened(base, budget - fileNameLength(number), byteBudget - utf8Length(number)) + number;
         }
         taken.insert(candidate.toCaseFolded());
         names << candidate + Suffix;

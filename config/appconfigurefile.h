@@ -10,16 +10,20 @@
 //       </Hotkey>
 //   </Application>
 // A profile's file name is its name when that is a safe file name, otherwise a safe name made from
-// it, shortened where needed so that the file and the temporary file of its atomic write fit the
-// platform's limits; profiles whose names would give the same file (letter case ignored, as
-// Windows does) get "<name> (2)", "<name> (3)", ... in list order. The name itself is kept in the
-// "name" attribute, from which loading reads it. GUI thread only.
+// it, shortened on whole characters where needed so that it fits MaxProfileFileNameBytes and the
+// file and the temporary file of its atomic write fit the platform's limits; profiles whose names would give the same
+// file (letter case ignored, as Windows does) get "<name> (2)", "<name> (3)", ... in list order. The name itself is
+// kept in the "name" attribute, from which loading reads it. GUI thread only.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "config/tabletappconfigure.h"
+
+// The longest profile file name, ".xml" included, in UTF-8 bytes: every profile file fits the
+// name field of a settings package, so no profile drops out of a backup.
+constexpr int MaxProfileFileNameBytes = 30;
 
 // Reads one profile file into `profile`: the root's "name" and "path" (when present) and the
 // bindings inside the root's first child element. False when the file does not open, the guarded

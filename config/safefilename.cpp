@@ -101,21 +101,35 @@ int fileNameLength(const QString &name)
 #endif
 }
 
-QString truncatedFileName(const QString &name, int limit)
+namespace {
+
+template <typename Length> QString truncatedName(const QString &name, int limit, Length length)
 {
     int end = 0;
-    int length = 0;
+    int total = 0;
     while (end < name.size()) {
         const int step =
             name.at(end).isHighSurrogate() && end + 1 < name.size() && name.at(end + 1).isLowSurrogate() ? 2 : 1;
-        const int units = fileNameLength(name.mid(end, step));
-        if (length + units > limit)
+        const int units = length(name.mid(end, step));
+        if (total + units > limit)
             break;
-        length += units;
+        total += units;
         end += step;
     }
     QString result = name.left(end);
     while (result.endsWith(QLatin1Char('.')) || result.endsWith(QLatin1Char(' ')))
         result.chop(1);
     return result;
+}
+
+} // namespace
+
+QString truncatedFileName(const QString &name, int limit)
+{
+    return truncatedName(name, limit, fileNameLength);
+}
+
+QString truncatedUtf8FileName(const QString &name, int bytes)
+{
+    return truncatedName(name, bytes, [](const QString &part) { return int(part.toUtf8().size()); });
 }

@@ -31,3 +31,7 @@ int fileNameLength(const QString &name);
 // The longest start of `name` whose fileNameLength is at most `limit`, cut between characters
 // (never inside a surrogate pair), without trailing dots or spaces.
 QString truncatedFileName(const QString &name, int limit);
+
+// The same with the length counted in UTF-8 bytes on every platform (names that must fit a
+// byte field, such as a settings package's entry name).
+QString truncatedUtf8FileName(const QString &name, int bytes);

@@ -72,10 +72,18 @@ bool saveXmlDocument(const QDomDocument &document, const QString &path)
     if (path.isEmpty())
         return false;
     cleanXmlTree(document);
+    return writeFileAtomically(path, document.toByteArray(4));
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = document.toByteArray(4);
+    if (permissions && !file.setPermissions(permissions)) {
+        file.cancelWriting();
+        return false;
+    }
     // QSaveFile buffers small writes and, at commit, does not look at the result of writing them
     // out: a disk that fills up would leave a cut file in place of the old one. Flushed here, the
     // failure is seen and the old file kept.

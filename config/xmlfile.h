@@ -4,8 +4,10 @@
 // "x,y,w,h". Numbers are read and written in the C locale whatever the system locale is; a number
 // that does not convert reads as 0.
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFileDevice>
 #include <QRect>
 #include <QString>
 
@@ -21,6 +23,11 @@ QDomDocument newXmlDocument();
 // attribute value and text is first cleaned with cleanXmlText (in the document itself), so a
 // written file always reads back.
 bool saveXmlDocument(const QDomDocument &document, const QString &path);
+
+// Writes `bytes` to `path` through QSaveFile, flushed before the commit, so that the previous file
+// is replaced only by the whole new one. With `permissions` the new file gets exactly those.
+// False on any failure (the old file is kept).
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
 
 // `text` without the characters that XML 1.0 does not allow in a document: control characters
 // other than tab, line feed and carriage return, unpaired surrogates, U+FFFE and U+FFFF.

@@ -1,15 +1,27 @@
 #pragma once
-// The hotkey page of the main window: the bindings of the tablet's keys, dials and touch areas,
-// globally or per application, and the application combo that it shares with the pen page.
+// The hotkey page of the main window: the bindings of the tablet's express keys, virtual keys,
+// dials and touch areas, globally or for one per-application profile. The user picks a component
+// on the tablet's picture and edits its action in the row below it; the page also lights the
+// component pressed on the tablet, moves a dial to its next mode when the input core asks, and
+// keeps the bindings preview.
+//
+// Edits go into the current configuration (or into a profile, through editAppConfigure) at once
+// and are committed; Save writes the model file and the profiles. GUI thread only.
 
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+#include "config/tabletaction.h"
+#include "config/tabletdialbinding.h"
+#include "config/tabletlayoutcomponent.h"
+#include "service/tabletdeviceinfo.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/uilanguage.h"
 
 class QComboBox;
+class ZHotkeyPreviewDlg;
 
 namespace Ui {
 class ZHotkeyPanel;
@@ -29,17 +41,71 @@ public:
     void refreshAppList();
     // The component that the user presses on the tablet (a TabletComponentPacketWrapper).
     void highlightComponent(const QVariant &data);
-    // The input core asks to switch the dial's action pair (queued from its worker).
+    // The input core asks to move the dial to its next mode (queued from its worker, on the
+    // dial's centre key or the "Change Dial Action" action).
     void cycleDialAction(int id);
+    // Shows the bindings preview beside the page (the row's icon).
+    void showHotkeyPreview();
+    // Refreshes the row of the selected component and the preview: `rebuild` 1 rebuilds the
+    // preview's lists, 0 only turns it to the component's page.
+    void refreshHotkey(int rebuild);
+
+    ZHotkeyPreviewDlg *previewDialog() const { return preview.get(); }
 
     void reloadFromConfiguration() override;
     void commitConfiguration() override;
     void retranslate() override;
+
+private slots:
+    void on_btnMoreOptions_clicked();
+    void on_btnRestoreDefault_clicked();
+    void slotComponentSelected();
+    void slotRBClickButton();
+    void slotRBTitleTextFinished(const QString &text);
+    void on_btnOK_clicked();
+    void on_comboSpecApp_currentIndexChanged(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The binding maps an edit writes.
+    struct BindingMaps
+    {
+        TabletActionMap &keys;
+        TabletActionMap &virtualKeys;
+        TabletDialMap &dials;
+        TabletActionMap &touches;
+    };
+    // Whose maps an edit goes to: a profile (index into appConfigures(), with its name and path) or
+    // the global maps of a model's configuration.
+    struct BindingTarget
+    {
+        int profile = -1;
+        QString profileName;
+        QString profilePath;
+        QString model;
+    };
+    BindingTarget currentTarget() const;
+    // Runs `edit` on the target's maps, a profile's under the profile list's mutex. False, and
+    // nothing changed, when the target is gone (another device's configuration, another list).
+    bool editBindings(const BindingTarget &target, const std::function<void(BindingMaps)> &edit);
+    // The binding of a layout component: its type, whether a key is virtual, and its id in its map
+    // (a key's or dial's id, a touch area's event).
+    struct ComponentBinding
+    {
+        int type = 0;
+        bool isVirtual = false;
+        quint16 id = 0;
+    };
+    static ComponentBinding bindingOf(const TabletLayoutComponentPtr &component);
+    // The action editor for a key or touch area, the dial editor for a dial; the result is stored
+    // into the maps of the target that was current when the editor opened.
+    void editAction(const BindingTarget &target, const ComponentBinding &binding);
+    void editDial(const BindingTarget &target, quint16 id);
+
     std::unique_ptr<Ui::ZHotkeyPanel> ui;
+    std::unique_ptr<ZHotkeyPreviewDlg> preview;
+    TabletDeviceInfo deviceInfo;
 };

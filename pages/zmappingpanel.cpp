@@ -1,44 +1,514 @@
 #include "pages/zmappingpanel.h"
 
+#include <QComboBox>
+#include <algorithm>
+
 #include "app/mainwindow.h"
+#include "config/configurefile.h"
+#include "config/resourcecatalogue.h"
+#include "dialogs/zmappingoptiondlg.h"
+#include "dialogs/zscreencalibratedlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
+#include "pages/mappinggeometry.h"
 #include "pages/pageutils.h"
+#include "pages/zdisplaymappingpanel.h"
+#include "pages/zdisplaypanel.h"
+#include "pages/zmappingconnector.h"
+#include "pages/ztabletpanel.h"
+#include "service/configureloader.h"
+#include "service/monitors.h"
 #include "ui_zmappingpanel.h"
+#include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
+#include "widgets/zunitedit.h"
+
+namespace {
+
+constexpr const char kAllScreensCode[] = "ALL7A3C";
+
+bool isPenDisplay(const std::optional<TabletDeviceInfo> &device)
+{
+    return device && device->edgeFlag;
+}
+
+void setIdentifyCode(TabletMappingConfigure &mapping, const std::string &code)
+{
+    for (size_t i = 0; i < mapping.identifyCode.size(); ++i)
+        mapping.identifyCode[i] = quint8(code[i]);
+}
+
+} // namespace
 
 ZMappingPanel::ZMappingPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::ZMappingPanel>())
 {
     ui->setupUi(this);
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZMappingPanel.qss"));
-    if (mainWindowInstance)
-        connect(&mainWindowInstance->appLogic, &AppLogic::switchScreen, this, &ZMappingPanel::selectNextScreen,
-                Qt::QueuedConnection);
+    wire();
+    fillScreenCombo();
 }
 
 ZMappingPanel::~ZMappingPanel() = default;
 
-void ZMappingPanel::checkScreenChange()
+ZMappingConnector *ZMappingPanel::connector() const
 {
-    // The page lists no monitor whose orientation could have changed.
+    return ui->mappingPanel->connector();
 }
 
-void ZMappingPanel::selectNextScreen()
+ZDisplayPanel *ZMappingPanel::displayPanel() const
 {
-    // The page lists no monitors to step through.
+    return ui->mappingPanel->displayPanel();
+}
+
+void ZMappingPanel::wire()
+{
+    for (QComboBox *combo : {ui->comboScreens, ui->comboRotation}) {
+        styleComboPopup(combo);
+        combo->installEventFilter(this);
+    }
+
+    const QString captions[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("W"), QStringLiteral("H")};
+    ZUnitEdit *const screenEdits[] = {ui->screenX, ui->screenY, ui->screenW, ui->screenH};
+    ZUnitEdit *const tabletEdits[] = {ui->tabletX, ui->tabletY, ui->tabletW, ui->tabletH};
+    for (int i = 0; i < 4; ++i) {
+        screenEdits[i]->setCaption(captions[i]);
+        screenEdits[i]->setUnit(tr("pixels"));
+        tabletEdits[i]->setCaption(captions[i]);
+        tabletEdits[i]->setUnit(QStringLiteral("%"));
+    }
+    for (ZUnitEdit *edit : {ui->tabletX, ui->tabletY}) {
+        edit->setRange(0, 99);
+        edit->setValue(0);
+    }
+    for (ZUnitEdit *edit : {ui->tabletW, ui->tabletH}) {
+        edit->setRange(1, 100);
+        edit->setValue(100);
+    }
+    coupleAxis(ui->screenX, ui->screenW, true);
+    coupleAxis(ui->screenY, ui->screenH, true);
+    coupleAxis(ui->tabletX, ui->tabletW, false);
+    coupleAxis(ui->tabletY, ui->tabletH, false);
+
+    connect(displayPanel(), &ZDisplayPanel::displayChanged, this, &ZMappingPanel::followDisplayChange);
+    connect(connector(), &ZMappingConnector::screenSelectChanged, this,
+            [this](int, QRect area) { setScreenSpins(area); });
+    connect(connector(), &ZMappingConnector::tabletSelectChanged, this, &ZMappingPanel::setTabletSpins);
+
+    if (mainWindowInstance)
+        connect(&mainWindowInstance->appLogic, &AppLogic::switchScreen, this, &ZMappingPanel::selectNextScreen,
+                Qt::QueuedConnection);
+
+    calibrateDlg = std::make_unique<ZScreenCalibrateDlg>();
+    connect(calibrateDlg.get(), &ZScreenCalibrateDlg::calibrateFinish, this, &ZMappingPanel::storeCalibration,
+            Qt::QueuedConnection);
+    connect(calibrateDlg.get(), &ZScreenCalibrateDlg::calibrateCancelled, this, &ZMappingPanel::restoreCalibration,
+            Qt::QueuedConnection);
+
+    for (int degrees : {0, 90, 180, 270})
+        ui->comboRotation->addItem(QString::number(degrees) + QChar(0x00B0));
+}
+
+// Position + size stays within the axis's maximum: a change of one moves the other.
+void ZMappingPanel::coupleAxis(ZUnitEdit *position, ZUnitEdit *size, bool screen)
+{
+    const auto maximum = [this, position, screen] {
+        const bool horizontal = position == ui->screenX || position == ui->tabletX;
+        if (screen)
+            return horizontal ? screenMaxWidth : screenMaxHeight;
+        return horizontal ? tabletMaxWidth : tabletMaxHeight;
+    };
+    const auto apply = [this, screen] { screen ? applyScreenSpins() : applyTabletSpins(); };
+    connect(position, &ZUnitEdit::valueChanged, this, [=](int value) {
+        if (maximum() > 0) {
+            if (const std::optional<int> partner = coupledPartner(value, size->value(), maximum()))
+                size->setValue(*partner);
+        }
+        apply();
+    });
+    connect(size, &ZUnitEdit::valueChanged, this, [=](int value) {
+        if (maximum() > 0) {
+            if (const std::optional<int> partner = coupledPartner(value, position->value(), maximum()))
+                position->setValue(*partner);
+        }
+        apply();
+    });
+}
+
+QRect ZMappingPanel::screenSpinArea() const
+{
+    return QRect(ui->screenX->value(), ui->screenY->value(), ui->screenW->value(), ui->screenH->value());
+}
+
+QRect ZMappingPanel::tabletSpinArea() const
+{
+    return QRect(ui->tabletX->value(), ui->tabletY->value(), ui->tabletW->value(), ui->tabletH->value());
+}
+
+void ZMappingPanel::setScreenSpins(const QRect &area)
+{
+    ui->screenX->setValue(area.left());
+    ui->screenY->setValue(area.top());
+    ui->screenW->setValue(area.width());
+    ui->screenH->setValue(area.height());
+}
+
+void ZMappingPanel::setTabletSpins(const QRect &area)
+{
+    ui->tabletX->setValue(area.left());
+    ui->tabletY->setValue(area.top());
+    ui->tabletW->setValue(area.width());
+    ui->tabletH->setValue(area.height());
+}
+
+void ZMappingPanel::applyScreenSpins()
+{
+    connector()->setScreenArea(screenSpinArea());
+    commitConfiguration();
+}
+
+void ZMappingPanel::applyTabletSpins()
+{
+    connector()->setTabletArea(tabletSpinArea());
+    commitConfiguration();
+}
+
+// The monitors of the preview, "All" from two on. A refill never commits: the reload that follows
+// puts the stored area back (clipped to the monitor).
+void ZMappingPanel::fillScreenCombo()
+{
+    UpdatingGuard guard(*this);
+    ui->comboScreens->clear();
+    const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
+    int penMonitor = -1;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        ui->comboScreens->addItem(screenItemText(tr("Screen"), int(i), screens[i].record.modeRect));
+        if (screens[i].record.penDisplay)
+            penMonitor = int(i);
+    }
+    if (screens.size() >= 2)
+        ui->comboScreens->addItem(allItemText(tr("All"), screens.front().record.desktopBox));
+
+    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
+    if (!device)
+        return;
+    TabletMappingConfigure &mapping = currentConfigure()->mapping;
+    if (device->edgeFlag && penMonitor >= 0) {
+        // A pen display drives its own monitor.
+        mapping.screenIndex = penMonitor;
+        ui->comboScreens->setCurrentIndex(penMonitor);
+    } else if (mapping.screenIndex >= 0 && mapping.screenIndex < ui->comboScreens->count()) {
+        ui->comboScreens->setCurrentIndex(mapping.screenIndex);
+    }
+}
+
+void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    connector()->selectScreen(index);
+    const QRect selection = connector()->selectedScreenRect();
+    screenMaxWidth = selection.width();
+    screenMaxHeight = selection.height();
+    if (screenMaxWidth > 0 && screenMaxHeight > 0) {
+        ui->screenX->setRange(0, screenMaxWidth - 1);
+        ui->screenX->setValue(0);
+        ui->screenY->setRange(0, screenMaxHeight - 1);
+        ui->screenY->setValue(0);
+        ui->screenW->setRange(10, screenMaxWidth);
+        ui->screenW->setValue(screenMaxWidth);
+        ui->screenH->setRange(10, screenMaxHeight);
+        ui->screenH->setValue(screenMaxHeight);
+    }
+    commitConfiguration();
+    displayPanel()->rebuildPreview(false);
 }
 
 void ZMappingPanel::reloadFromConfiguration()
 {
     UpdatingGuard guard(*this);
+    const TabletConfigurePtr configure = currentConfigure();
+    TabletMappingConfigure &mapping = configure->mapping;
+    if (mapping.screenIndex >= 0 && mapping.screenIndex < ui->comboScreens->count()) {
+        ui->comboScreens->setCurrentIndex(mapping.screenIndex);
+    } else {
+        ui->comboScreens->setCurrentIndex(0);
+        mapping.screenIndex = 0;
+    }
+    connector()->selectScreen(ui->comboScreens->currentIndex());
+    if (screenMaxWidth > 0 && screenMaxHeight > 0)
+        setScreenSpins(clipScreenArea(mapping.screenPart, screenMaxWidth, screenMaxHeight));
+    writeScreenPart();
+    connector()->setScreenArea(mapping.screenPart);
+
+    if (const TabletLayoutPtr layout = layoutForModel(configure->model))
+        ui->mappingPanel->tabletPanel()->setTabletLayout(*layout);
+    if (mapping.rotation >= 0 && mapping.rotation <= 3)
+        ui->comboRotation->setCurrentIndex(mapping.rotation);
+    ui->mappingPanel->tabletPanel()->setOrientation(mapping.rotation);
+    setTabletSpins(mapping.workPart);
+
+    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
+    if (device) {
+        ui->btnAspectRatio->setVisible(!device->edgeFlag);
+        setAreaEditable(!device->edgeFlag);
+    }
+    // What the spins hold: a pen display's whole tablet, else the stored area.
+    connector()->setTabletArea(tabletSpinArea());
+}
+
+// A pen display always maps its whole active area onto its whole monitor.
+void ZMappingPanel::setAreaEditable(bool on)
+{
+    connector()->setEditable(on);
+    for (ZUnitEdit *edit :
+         {ui->screenX, ui->screenY, ui->screenW, ui->screenH, ui->tabletX, ui->tabletY, ui->tabletW, ui->tabletH})
+        edit->setEditEnabled(on);
+    ui->btnFullScreen->setVisible(on);
+    ui->btnFullTablet->setVisible(on);
+    if (!on && screenMaxWidth > 0 && screenMaxHeight > 0) {
+        setScreenSpins(QRect(0, 0, screenMaxWidth, screenMaxHeight));
+        setTabletSpins(QRect(0, 0, tabletMaxWidth, tabletMaxHeight));
+    }
+}
+
+void ZMappingPanel::writeScreenPart()
+{
+    TabletMappingConfigure &mapping = currentConfigure()->mapping;
+    mapping.screenIndex = ui->comboScreens->currentIndex();
+    mapping.absrect = connector()->selectedScreenRect();
+    mapping.screenPart = screenSpinArea();
+
+    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
+    if (device)
+        ui->btnCalibrate->setVisible(device->edgeFlag);
+    const int selected = connector()->selectedIndex();
+    MonitorMappingEntry entry;
+    if (selected == kAllScreensIndex) {
+        if (connector()->entryAt(0, entry)) {
+            mapping.desktopSize = entry.record.desktopBox.size();
+            mapping.dpiRect = entry.record.virtualScreen;
+            mapping.dpiDesktopRect = entry.record.virtualScreen;
+            mapping.identifyFlag = 0;
+            setIdentifyCode(mapping, kAllScreensCode);
+        }
+        ui->btnCalibrate->setEnabled(false);
+    } else if (connector()->entryAt(selected, entry)) {
+        mapping.desktopSize = entry.record.desktopBox.size();
+        mapping.dpiRect = entry.record.shiftedMonitorRect;
+        mapping.dpiDesktopRect = entry.record.virtualScreen;
+        mapping.identifyFlag = 0;
+        if (entry.record.pnpId.size() >= mapping.identifyCode.size())
+            setIdentifyCode(mapping, entry.record.pnpId);
+        if (isPenDisplay(device))
+            ui->btnCalibrate->setEnabled(entry.record.penDisplay);
+    }
+}
+
+void ZMappingPanel::writeTabletPart()
+{
+    currentConfigure()->mapping.workPart = tabletSpinArea();
 }
 
 void ZMappingPanel::commitConfiguration()
 {
+    if (isUpdating())
+        return;
+    writeScreenPart();
+    writeTabletPart();
     applyToInputCore();
+}
+
+void ZMappingPanel::selectNextScreen()
+{
+    const int next = nextScreenIndex(ui->comboScreens->currentIndex(), ui->comboScreens->count());
+    if (next >= 0)
+        ui->comboScreens->setCurrentIndex(next);
+}
+
+void ZMappingPanel::on_btnAspectRatio_clicked()
+{
+    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
+    if (!device || device->edgeFlag)
+        return;
+    const std::optional<QRect> area =
+        aspectTabletArea(device->maximumX, device->maximumY, currentConfigure()->mapping.rotation, ui->screenW->value(),
+                         ui->screenH->value());
+    if (!area)
+        return;
+    // The order keeps the coupling from cutting the new size.
+    ui->tabletY->setValue(area->top());
+    ui->tabletH->setValue(area->height());
+    ui->tabletX->setValue(area->left());
+    ui->tabletW->setValue(area->width());
+}
+
+void ZMappingPanel::on_btnFullScreen_clicked()
+{
+    if (screenMaxWidth > 0 && screenMaxHeight > 0)
+        setScreenSpins(QRect(0, 0, screenMaxWidth, screenMaxHeight));
+}
+
+void ZMappingPanel::on_btnFullTablet_clicked()
+{
+    setTabletSpins(QRect(0, 0, tabletMaxWidth, tabletMaxHeight));
+}
+
+void ZMappingPanel::on_btnCalibrate_clicked()
+{
+    if (!currentDeviceInfo())
+        return;
+    MonitorMappingEntry entry;
+    const int selected = connector()->selectedIndex();
+    if (selected == kAllScreensIndex || !connector()->entryAt(selected, entry))
+        return;
+    const TabletConfigurePtr configure = currentConfigure();
+    TabletMappingConfigure &mapping = configure->mapping;
+    // The pen runs uncalibrated while the marks are tapped; a cancel puts these back.
+    keptFactors = {mapping.kx, mapping.ky, mapping.kcx, mapping.kcy};
+    calibrating = configure;
+    mapping.kx = mapping.ky = mapping.kcx = mapping.kcy = 1.0;
+    applyToInputCore();
+    calibrateDlg->startCalibrate({entry.record.monitorRect, ui->comboRotation->currentIndex()});
+}
+
+void ZMappingPanel::storeCalibration(double kx, double ky, double kcx, double kcy)
+{
+    const TabletConfigurePtr configure = currentConfigure();
+    if (calibrating.lock() != configure)
+        return; // another tablet's configuration by now
+    calibrating.reset();
+    TabletMappingConfigure &mapping = configure->mapping;
+    mapping.kx = kx;
+    mapping.ky = ky;
+    mapping.kcx = kcx;
+    mapping.kcy = kcy;
+    applyToInputCore();
+}
+
+void ZMappingPanel::restoreCalibration()
+{
+    storeCalibration(keptFactors.kx, keptFactors.ky, keptFactors.kcx, keptFactors.kcy);
+}
+
+void ZMappingPanel::on_btnMoreOptions_clicked()
+{
+    MappingOptions options;
+    options.rotation = currentConfigure()->mapping.rotation;
+    options.screenIndex = 0;
+    options.penDisplay = 0;
+    options.ownMonitor = 0;
+    if (isPenDisplay(currentDeviceInfo())) {
+        MonitorMappingEntry entry;
+        const int selected = connector()->selectedIndex();
+        if (connector()->entryAt(selected, entry)) {
+            options.screenIndex = selected;
+            options.ownMonitor = entry.record.penDisplay ? 1 : 0;
+        }
+        options.penDisplay = 1;
+    }
+    ZMappingOptionDlg dialog(options, this);
+    if (runModal(dialog) != QDialog::Accepted)
+        return;
+    // The dialog ran an event loop: a device switch may have replaced the configuration meanwhile.
+    currentConfigure()->mapping.rotation = dialog.options().rotation;
+    reloadFromConfiguration();
+    commitConfiguration();
+}
+
+void ZMappingPanel::on_btnOK_clicked()
+{
+    if (saveConfigure())
+        ZTipMsgboxDlg::showTip(tr("Configuration saved"));
+}
+
+void ZMappingPanel::on_btnRestoreDefault_clicked()
+{
+    const TabletConfigurePtr defaults = loadConfigure(currentConfigure()->model, true);
+    if (!defaults)
+        return;
+    if (isPenDisplay(currentDeviceInfo())) {
+        defaults->mapping.rotation = 0;
+        const int previous = ui->comboRotation->currentIndex();
+        ui->comboRotation->setCurrentIndex(0);
+        if (previous != 0)
+            on_comboRotation_activated(0);
+    }
+    currentConfigure()->mapping = defaults->mapping;
+    reloadFromConfiguration();
+    commitConfiguration();
+}
+
+void ZMappingPanel::on_comboRotation_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    currentConfigure()->mapping.rotation = index;
+    connector()->setRotation(index);
+    commitConfiguration();
+}
+
+void ZMappingPanel::on_comboRotation_activated(int index)
+{
+    if (!isPenDisplay(currentDeviceInfo()))
+        return;
+    const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
+    const int selected = ui->comboScreens->currentIndex();
+    if (selected >= 0 && selected < int(screens.size()) && screens[size_t(selected)].record.penDisplay)
+        rotateDisplay(screens[size_t(selected)].record, unsigned(index));
+}
+
+void ZMappingPanel::checkScreenChange()
+{
+    const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
+    const int selected = ui->comboScreens->currentIndex();
+    if (selected < 0 || selected >= int(screens.size()))
+        return; // "All", or nothing selected
+    const MonitorRecord &shown = screens[size_t(selected)].record;
+    for (const MonitorRecord &record : enumerateMonitors(false)) {
+        if (record.pnpId != shown.pnpId)
+            continue;
+        if (record.orientation != shown.orientation)
+            displayPanel()->rebuildPreview(true);
+        return;
+    }
+}
+
+void ZMappingPanel::followDisplayChange()
+{
+    fillScreenCombo();
+    reloadFromConfiguration();
+    const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
+    const int selected = ui->comboScreens->currentIndex();
+    const TabletConfigurePtr configure = currentConfigure();
+    if (selected >= 0 && selected < int(screens.size()) && configure->general.orientation) {
+        const int orientation = screens[size_t(selected)].record.orientation;
+        if (orientation >= 0 && orientation <= 3 && orientation != configure->mapping.rotation) {
+            configure->mapping.rotation = orientation;
+            ui->comboRotation->setCurrentIndex(orientation);
+            saveConfigure();
+        }
+    }
+    commitConfiguration();
 }
 
 void ZMappingPanel::retranslate()
 {
     ui->retranslateUi(this);
+    for (ZUnitEdit *edit : {ui->screenX, ui->screenY, ui->screenW, ui->screenH})
+        edit->setUnit(tr("pixels"));
+    QStringList items;
+    for (int i = 0; i < ui->comboScreens->count(); ++i)
+        items << ui->comboScreens->itemText(i);
+    items = retranslateScreenItems(items, tr("Screen"), tr("All"));
+    for (int i = 0; i < items.size(); ++i)
+        ui->comboScreens->setItemText(i, items.at(i));
+    calibrateDlg->retranslate();
+}
+
+bool ZMappingPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isComboWheel(watched, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void ZMappingPanel::paintEvent(QPaintEvent *)

@@ -177,14 +177,13 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
     foregroundProcessKind = foregroundKindNone;
 
     // One stopped application must not freeze the pen: the mutex is waited for briefly, and after a
-    // failure Wintab is skipped without waiting until the retry time.
-    const auto now = std::chrono::steady_clock::now();
-    if (lockRetryPending && now < lockRetryAt)
+    // failure Wintab is skipped without waiting until the retry time (on the Wintab clock, which wraps).
+    if (lockRetryPending && static_cast<int32_t>(hooks.clock() - lockRetryAt) < 0)
         return false;
     const uint64_t foreground = hooks.foregroundProcess();
     if (!shareMemory.lock(options.penLockTimeoutMs)) {
         lockRetryPending = true;
-        lockRetryAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.lockRetryDelayMs);
+        lockRetryAt = hooks.clock() + static_cast<uint32_t>(options.lockRetryDelayMs);
         return false;
     }
     lockRetryPending = false;

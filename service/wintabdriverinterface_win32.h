@@ -8,7 +8,6 @@
 // Stylink goes, or on the caller's thread after a failed write.
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -75,5 +74,5 @@ private:
     int foregroundProcessKind = 0;
     WintabServerHooks hooks;
     bool lockRetryPending = false;
-    std::chrono::steady_clock::time_point lockRetryAt;
+    uint32_t lockRetryAt = 0; // hooks.clock's time
 };

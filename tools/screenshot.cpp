@@ -1,16 +1,25 @@
-// Saves pictures of the main window and of the not-detected notice, as the documentation shows
-// them. It needs a display; without one run it under Xvfb:
+// Saves pictures of the main window, the settings page, the diagnosis and the not-detected notice,
+// as the documentation shows them. It needs a display; without one run it under Xvfb:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" <build>/tools/screenshot docs
-// writes docs/mainwindow.png and docs/notdetected.png, the colour dialog (colourdialog.png), the
-// option dialogs (penoptions.png, hotkeyoptions.png, mappingoptions.png) and a screen number
-// (screenidentify.png). The program runs with a data folder and a
-// Wintab session of its own and one simulated tablet (OX_SIMULATED_TABLETS chooses others).
+// writes docs/mainwindow.png, the pen page with a custom curve and a bound button (penpage.png),
+// docs/notdetected.png, the settings page (settingspage.png) and the
+// diagnosis (diagnosis.png), the help page (helppage.png), the application picker (apppicker.png), the
+// colour dialog (colourdialog.png), the option dialogs (penoptions.png, hotkeyoptions.png,
+// mappingoptions.png), a screen number (screenidentify.png), the action editor (actioneditor.png), the
+// hotkey page (hotkeypage.png), the dial editor (dialeditor.png) and the hotkey preview
+// (hotkeypreview.png). The program runs with a data folder and a Wintab session of its own and one
+// simulated tablet (OX_SIMULATED_TABLETS chooses others).
+// It also writes docs/mappingpage.png, the mapping page on two simulated monitors, and
+// docs/calibration.png, the calibration overlay of a pen display.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -18,13 +27,24 @@
 #include "app/programstart.h"
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
+#include "config/tabletconfigure.h"
+#include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/zactionselectdlg.h"
+#include "dialogs/zappselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
+#include "dialogs/zdiagnosedlg.h"
+#include "dialogs/zdialactiondlg.h"
 #include "dialogs/zhotkeyoptiondlg.h"
+#include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/zpenoptiondlg.h"
+#include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/zscreendetectdlg.h"
+#include "pages/zpenpanel.h"
+#include "pages/zsettingspanel.h"
+#include "service/configureloader.h"
 #include "service/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
@@ -46,6 +66,71 @@ bool savePicture(QWidget &widget, const QString &path)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The help page, and the application picker with made-up programs, two of them with profiles.
+QIcon programIcon(const QColor &colour, const QString &letter)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
+    QFont font = painter.font();
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
+
+bool saveHelpAndPicker(MainWindow &window, const QString &folder)
+{
+    bool ok = true;
+    window.show();
+    if (auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings")))
+        settingsMenu->setCurrentRow(1);
+    settle(300);
+    ok &= savePicture(window, folder + QStringLiteral("/helppage.png"));
+
+    const std::vector<ProcessEntry> programs{
+        {QStringLiteral("Paintbox"), QStringLiteral("C:\\Program Files\\Paintbox\\Paintbox.exe"),
+         programIcon(QColor(232, 96, 28), QStringLiteral("P"))},
+        {QStringLiteral("inkwell"), QStringLiteral("C:\\Program Files\\Inkwell\\inkwell.exe"),
+         programIcon(QColor(52, 120, 246), QStringLiteral("I"))},
+        {QStringLiteral("Sketchpad"), QStringLiteral("C:\\Users\\Public\\Apps\\Sketchpad\\Sketchpad.exe"),
+         programIcon(QColor(46, 160, 67), QStringLiteral("S"))},
+        {QStringLiteral("comic studio"), QStringLiteral("D:\\Tools\\Comic Studio\\comic studio.exe"),
+         programIcon(QColor(150, 70, 200), QStringLiteral("C"))},
+        {QStringLiteral("Notepad Plus"), QStringLiteral("C:\\Program Files\\Notepad Plus\\notepadplus.exe"),
+         programIcon(QColor(90, 90, 96), QStringLiteral("N"))},
+    };
+    const RunningProcessSource previous = setRunningProcessSource([programs] { return programs; });
+    TabletAppConfigureList profiles;
+    for (int index : {0, 2}) {
+        TabletAppConfigure profile;
+        profile.name = programs[index].name;
+        profile.path = programs[index].path;
+        profile.icon = programs[index].icon;
+        profiles << profile;
+    }
+    setAppConfigures(profiles);
+    {
+        ZAppSelectDlg picker(&window);
+        picker.show();
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            picker.move(centredTopLeft(primary->geometry(), picker.size()));
+        if (auto *table = picker.findChild<QTableWidget *>(QStringLiteral("asdTableProcess")))
+            table->selectRow(1);
+        settle(300);
+        ok &= savePicture(picker, folder + QStringLiteral("/apppicker.png"));
+    }
+    setAppConfigures({});
+    setRunningProcessSource(previous);
+    return ok;
 }
 
 // The colour dialog of a simulated pen display that answers DDC/CI, the three option dialogs and
@@ -120,6 +205,69 @@ bool saveDialogPictures(const QString &folder)
     return ok;
 }
 
+// The settings page, and the diagnosis it opens while the simulated pen draws.
+bool saveSettingsPictures(MainWindow &window, const QString &folder)
+{
+    auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings"));
+    auto *page = window.findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel"));
+    if (!settingsMenu || !page)
+        return false;
+    settingsMenu->setCurrentRow(0);
+    settle(300);
+    bool ok = savePicture(window, folder + QStringLiteral("/settingspage.png"));
+
+#ifdef OX_STYLINK_LIBRARY
+    // The library this build made stands for the installed 64-bit one.
+    if (!qEnvironmentVariableIsSet("OX_INSTALLED_STYLINK_X64"))
+        qputenv("OX_INSTALLED_STYLINK_X64", OX_STYLINK_LIBRARY);
+#endif
+    page->showDiagnose();
+    ZDiagnoseDlg *diagnosis = page->diagnoseDialog();
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        diagnosis->move(centredTopLeft(primary->geometry(), diagnosis->size()));
+    settle(600);
+    ok &= savePicture(*diagnosis, folder + QStringLiteral("/diagnosis.png"));
+    page->hideDiagnose();
+    return ok;
+}
+
+// The hotkey page with its first key selected, the dial editor and the bindings preview.
+bool saveHotkeyPictures(MainWindow &window, const QString &folder)
+{
+    bool ok = true;
+    window.show();
+    window.findChild<QListWidget *>(QStringLiteral("menuMain"))->setCurrentRow(1);
+    settle(300);
+    ok &= savePicture(window, folder + QStringLiteral("/hotkeypage.png"));
+    window.hide();
+
+    const auto centred = [](QWidget &dialog) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            dialog.move(centredTopLeft(screen->geometry(), dialog.size()));
+    };
+    const TabletConfigurePtr dials = loadConfigure(QStringLiteral("TM28"), true);
+    if (!dials)
+        return false;
+    DialActionData data;
+    data.title = QStringLiteral("[ D-1 ]  ");
+    data.binding = dials->hotkey.dials.value(1);
+    ZDialActionDlg editor(data);
+    editor.show();
+    centred(editor);
+    settle(300);
+    ok &= savePicture(editor, folder + QStringLiteral("/dialeditor.png"));
+    editor.close();
+
+    ZHotkeyPreviewDlg preview;
+    preview.show();
+    centred(preview);
+    preview.showGlobalHotkeys(dials->hotkey, 1, true, QCoreApplication::translate("ZHotkeyPanel", "All Applications"));
+    settle(300);
+    ok &= savePicture(preview, folder + QStringLiteral("/hotkeypreview.png"));
+    preview.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -144,6 +292,18 @@ int main(int argc, char *argv[])
         application.setStyleSheet(baseStyleSheet);
     loadResources();
 
+    // The mapping page shows two monitors side by side, whatever screens the display has.
+    SimulatedMonitor primary;
+    primary.pnpId = "DEL4321";
+    primary.mode = QRect(0, 0, 1920, 1080);
+    primary.primary = true;
+    primary.content = QColor(96, 150, 230);
+    SimulatedMonitor second;
+    second.pnpId = "GSM5B7F";
+    second.mode = QRect(1920, 0, 1280, 1024);
+    second.content = QColor(150, 200, 120);
+    setSimulatedMonitors({primary, second});
+
     WintabServerOptions wintab;
     wintab.ipc.session = "screenshot";
     wintab.ipc.runtimeDir = QDir(data.path()).absoluteFilePath(QStringLiteral("run")).toStdString();
@@ -162,6 +322,30 @@ int main(int argc, char *argv[])
         while (pressure && pressure->text() == QLatin1String("0") && waiting.elapsed() < 5000)
             settle(20);
         ok &= savePicture(window, folder + QStringLiteral("/mainwindow.png"));
+
+        // The pen page with the curve editor shown, a soft curve and the upper button bound to a
+        // shortcut with a description of the user's.
+        if (auto *penPage = window.findChild<ZPenPanel *>(QStringLiteral("penPanel"))) {
+            TabletPenConfigure &pen = currentConfigure()->pen;
+            pen.curveEnable = true;
+            pen.curve = {QPointF(0.05, 1), QPointF(0.3, 0.3), QPointF(1, 0.95)};
+            auto undo = std::make_shared<TabletKeyboardAction>(QStringLiteral("Step back"),
+                                                               QStringLiteral("Ctrl+Alt+Z"), KeyboardHotkey);
+            pen.buttons.insert(ZPenPanel::upperButton, undo);
+            penPage->reloadFromConfiguration();
+            penPage->commitConfiguration();
+            settle(500);
+            ok &= savePicture(window, folder + QStringLiteral("/penpage.png"));
+        } else {
+            ok = false;
+        }
+
+        if (auto *menu = window.findChild<QListWidget *>(QStringLiteral("menuMain")))
+            menu->setCurrentRow(2);
+        settle(300);
+        ok &= savePicture(window, folder + QStringLiteral("/mappingpage.png"));
+        ok &= saveHelpAndPicker(window, folder);
+        ok &= saveSettingsPictures(window, folder);
         window.hide();
 
         ZNotDetectedDlg notice;
@@ -170,7 +354,29 @@ int main(int argc, char *argv[])
             notice.move(centredTopLeft(primary->geometry(), notice.size()));
         settle(300);
         ok &= savePicture(notice, folder + QStringLiteral("/notdetected.png"));
+        notice.hide();
+
+        // The action editor on a key bound to two shortcuts.
+        ZActionSelectDlg editor(
+            ActionSelectData{QStringLiteral("[ K1 ]  "),
+                             std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"),
+                                                                    QStringLiteral("Ctrl+Z;Ctrl+Y"), KeyboardHotkey),
+                             false});
+        editor.show();
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            editor.move(centredTopLeft(primary->geometry(), editor.size()));
+        settle(300);
+        ok &= savePicture(editor, folder + QStringLiteral("/actioneditor.png"));
+        editor.close();
+        ok &= saveHotkeyPictures(window, folder);
         window.appLogic.stop();
+
+        // The simulated pen is stopped: the overlay waits at its first mark.
+        ZScreenCalibrateDlg overlay;
+        overlay.startCalibrate({QRect(0, 0, 1280, 720), 0});
+        settle(300);
+        ok &= savePicture(overlay, folder + QStringLiteral("/calibration.png"));
+        overlay.hide();
     }
     ok &= saveDialogPictures(folder);
     return ok ? 0 : 1;

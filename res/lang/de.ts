@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Textmodus</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Programmpfad</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Keine Aktion ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Tastenkombination eingeben (z. B. Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Nur englische Buchstaben und Symbole werden angenommen.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Mittelklick</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Linker Doppelklick</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Mausrad nach oben</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Mausrad nach unten</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Strg + Mausrad nach oben</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Strg + Mausrad nach unten</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Bildschirm wechseln</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Stift/Radierer</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Benutzerdefiniertes Werkzeug</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Drehregler-Aktion wechseln</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser: Zurück</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser: Vorwärts</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: Startseite</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Lautstärke -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Lautstärke +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Ausgewählte Anwendungen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Laufende Anwendungen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Neue Version herunterladen</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>Das Tablett erkennt keinen Druck?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Zur Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Andere Fragen?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Zur Anleitung des aktuellen Geräts</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Weitere Inhalte</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Zur Seite mit neuen Inhalten</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>Optionen bearbeiten...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Klicken Sie auf eine Taste, um sie zu belegen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Tastenbelegung (Übersicht)</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Tastenbelegung (Übersicht)</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Diese Sprache verwenden</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Der Treiber funktioniert möglicherweise nicht richtig. Richten Sie die Berechtigungen des Treibers korrekt ein.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Farbtemperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Ganzes Tablett</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Konfiguration gespeichert</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Optionen bearbeiten...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Druckkurve</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Mausmodus</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Bewegungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Untere Taste ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Obere Taste ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Stiftdruck deaktivieren</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Stiftklick deaktivieren</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Halten Sie den Stift wie gewohnt und tippen Sie mit der Stiftspitze (nicht mit dem Mauszeiger) auf die Markierungen</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Stiftfunktionen</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Tablettfunktionen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Stiftneigungsdaten</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Wenn aktiviert, werden die Neigungswinkel des Stifts ausgegeben</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Automatische Tablettdrehung</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>Das Tablett folgt der Bildschirmausrichtung des Systems</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Tastenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Beschreibung der Tastenbelegung anzeigen</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Synchrone Tastenreaktion</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Folgt dem Drücken und Loslassen der Taste</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Aktuelle Einstellungen sichern</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Einstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Auf die Standardeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Den aktuellen Datenstatus des Tabletts prüfen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Export der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Es wurden keine Einstellungen exportiert, bitte speichern Sie sie zuerst</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Export der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Import der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Import der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Alle Einstellungen werden auf die Standardwerte zurückgesetzt. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Text Mode</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Application Path</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Do not perform any action</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Enter a shortcut key (e.g., Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Only English characters or symbols are accepted.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Left Click</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Middle Click</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Right Click</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Left Double Click</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Wheel Up</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Wheel Down</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + Wheel Up</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + Wheel Down</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Switch Monitor</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Pen/Eraser</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Custom Tool</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Change Dial Action</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser Back</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser Forward</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser Refresh</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser Home</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Previous Track</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Next Track</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Volume Mute</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>Application</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Specify applications</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Running applications</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Help List</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Get the New Version</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>No pressure sensitivity on the tablet?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Go to Help Page</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Other questions?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Go to the Current Device&apos;s Instruction Manual Page</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>More Content</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Go to the New Content Page</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Get Help</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>Edit Options...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Hot Key</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Click the keys area to set hotkey</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>More Options</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Hotkey Preview</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration saved</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Hotkey Preview</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Use this language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>The driver may not function properly, and you need to correctly configure the driver permissions.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Screen Recording</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Color Temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Full Tablet</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>More Options</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration saved</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Edit Options...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Pressure Curve</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Mouse Mode</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Move Speed</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>More Options</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Lower Button ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Upper Button ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Disable pen pressure</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Disable pen click</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Pen Feature</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Tablet Feature</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Backup &amp; Restore</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Pen tilt data</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>When enabled, output pen tilt Angle data</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Tablet auto rotation</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>Tablet follows the OS screen orientation</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Hotkey description</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Switch of hotkey description</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Hotkey synchronized response</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Syncs with user key actions</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Export Settings</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Backup current settings</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Import Settings</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restore current settings</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Reset to default settings</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Check the current data status of the tablet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Settings export completed</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No Settings are exported, please save them first</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Settings export abort</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Settings import completed</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Settings import abort</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>This will reset all Settings to default, are you sure?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

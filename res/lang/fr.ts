@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Switch Monitor</source>
-        <translation>Changer d'écran</translation>
+        <translation>Changer d&apos;écran</translation>
     </message>
     <message>
         <source>Custom Tool</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Change Dial Action</source>
-        <translation>Changer l'action du cadran</translation>
+        <translation>Changer l&apos;action du cadran</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Mode texte</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Chemin de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>N&apos;effectuer aucune action</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Saisissez un raccourci clavier (par ex. Ctrl+Z) :</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Seuls les caractères et symboles anglais sont acceptés.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic milieu</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Double-clic gauche</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Molette vers le haut</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Molette vers le bas</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + molette vers le haut</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + molette vers le bas</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Changer d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Stylet/Gomme</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Outil personnalisé</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Changer l&apos;action du cadran</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Navigateur : précédent</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Navigateur : suivant</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Navigateur : actualiser</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Navigateur : accueil</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -228,12 +407,36 @@
         <source>Application</source>
         <translation>Application</translation>
     </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applications choisies</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applications en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
 </context>
 <context>
     <name>ZDDCControlDlg</name>
     <message>
         <source>Display color temperature</source>
-        <translation>Température de couleur de l'écran</translation>
+        <translation>Température de couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>Luminance</source>
@@ -305,14 +508,111 @@
     </message>
     <message>
         <source>Display adapter/slot not supported</source>
-        <translation>Adaptateur ou port d'affichage non pris en charge</translation>
+        <translation>Adaptateur ou port d&apos;affichage non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Liste d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtenir la nouvelle version</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tablette ne réagit pas à la pression ?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Aller à la page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Autres questions ?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Aller à la page du manuel de l&apos;appareil actuel</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Plus de contenu</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Aller à la page des nouveautés</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obtenir de l&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -328,7 +628,7 @@
     </message>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Key</source>
@@ -367,7 +667,7 @@
     <name>ZHotkeyPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>All Applications</source>
@@ -377,6 +677,120 @@
         <source>Edit Options...</source>
         <translation>Modifier les options...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Cliquez sur la zone des touches pour définir un raccourci</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Aperçu des raccourcis</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Aperçu des raccourcis</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Utiliser cette langue</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
@@ -384,12 +798,20 @@
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Le pilote risque de ne pas fonctionner correctement : configurez correctement ses autorisations.</translation>
     </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>ZMappingOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -413,15 +835,70 @@
     </message>
     <message>
         <source>Adjust screen color</source>
-        <translation>Régler la couleur de l'écran</translation>
+        <translation>Régler la couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>The target screen is not supported</source>
-        <translation>L'écran cible n'est pas pris en charge</translation>
+        <translation>L&apos;écran cible n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>Color Temperature</source>
         <translation>Température de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Tablette entière</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration enregistrée</translation>
     </message>
 </context>
 <context>
@@ -439,14 +916,14 @@
     </message>
     <message>
         <source>No available device detected, please check if the device USB cable is connected.</source>
-        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l'appareil est branché.</translation>
+        <translation>Aucun appareil disponible détecté. Vérifiez que le câble USB de l&apos;appareil est branché.</translation>
     </message>
 </context>
 <context>
     <name>ZPenOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -462,7 +939,7 @@
     </message>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure Curve</source>
@@ -485,7 +962,7 @@
     <name>ZPenPanel</name>
     <message>
         <source>Hotkey specifies the application</source>
-        <translation>Raccourcis propres à l'application</translation>
+        <translation>Raccourcis propres à l&apos;application</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -498,6 +975,90 @@
     <message>
         <source>Edit Options...</source>
         <translation>Modifier les options...</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Courbe de pression</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointeur</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Mode souris</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Vitesse de déplacement</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Bouton inférieur ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Bouton supérieur ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuration enregistrée</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Désactiver la pression du stylet</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Désactiver le clic du stylet</translation>
     </message>
 </context>
 <context>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Ajustez la tenue du stylet et touchez les repères avec la pointe du stylet (et non avec la flèche du curseur)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Fonctions du stylet</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Fonctions de la tablette</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sauvegarde et restauration</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Données d&apos;inclinaison du stylet</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Si activé, les données d&apos;angle d&apos;inclinaison du stylet sont transmises</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotation automatique de la tablette</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tablette suit l&apos;orientation de l&apos;écran du système</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Description des raccourcis</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Afficher la description des raccourcis</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Réponse synchronisée des raccourcis</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Suit l&apos;appui et le relâchement de la touche</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Sauvegarder les paramètres actuels</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurer les paramètres</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Vérifier l&apos;état actuel des données de la tablette</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Aucun paramètre n&apos;a été exporté, veuillez d&apos;abord les enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tous les paramètres vont être réinitialisés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Modalità testo</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Percorso dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Niente</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Non eseguire alcuna azione</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Commuta</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Inserire una scorciatoia da tastiera (ad es. Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Sono accettati solo caratteri o simboli inglesi.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Doppio clic sinistro</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotellina su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotellina giù</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + rotellina su</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + rotellina giù</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Cambia monitor</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Penna/Gomma</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Strumento personalizzato</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Cambia azione della ghiera</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser: indietro</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser: avanti</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: aggiorna</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: home page</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applicazioni specifiche</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applicazioni in esecuzione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Elenco guide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Scarica la nuova versione</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>La tavoletta non rileva la pressione?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Vai alla pagina di assistenza</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Altre domande?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Vai alla pagina del manuale del dispositivo attuale</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Altri contenuti</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Vai alla pagina delle novità</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>Modifica opzioni...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tasti rapidi</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Fai clic sull&apos;area dei tasti per impostare una scorciatoia</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Anteprima scorciatoie</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Rotella</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tocco</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Anteprima scorciatoie</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usa questa lingua</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Il driver potrebbe non funzionare correttamente: configurare correttamente i permessi del driver.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Registrazione schermo</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Temperatura colore</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Tavoletta intera</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Modifica opzioni...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva di pressione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Morbida</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Rigida</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Modalità mouse</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocità di movimento</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Pulsante inferiore ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Pulsante superiore ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Disattiva la pressione della penna</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Disattiva il clic della penna</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Impugna la penna come di consueto e tocca i punti indicati con la punta della penna (non con la freccia del cursore)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Funzioni della penna</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Funzioni della tavoletta</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Backup e ripristino</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Dati di inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Se attivo, vengono trasmessi i dati dell&apos;angolo di inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotazione automatica della tavoletta</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>La tavoletta segue l&apos;orientamento dello schermo del sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descrizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostra la descrizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Risposta sincronizzata dei tasti</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Segue la pressione e il rilascio del tasto</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Esegui il backup delle impostazioni correnti</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Ripristina le impostazioni</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Controlla lo stato attuale dei dati della tavoletta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Esportazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nessuna impostazione esportata, salvale prima</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Esportazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tutte le impostazioni verranno ripristinate ai valori predefiniti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

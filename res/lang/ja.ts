@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>テキストモード</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>アプリケーションのパス</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>メディア</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>何も実行しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>ショートカットキーを入力してください (例: Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>英字と記号のみ入力できます。</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>左ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + ホイール上</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + ホイール下</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>モニター切り替え</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>ペン/消しゴム</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>カスタムツール</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>ダイヤル機能の切り替え</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>ブラウザー: 戻る</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>ブラウザー: 進む</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>ブラウザー: 更新</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>ブラウザー: ホーム</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定したアプリケーション</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>実行中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>ヘルプ一覧</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>新しいバージョンを入手</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>タブレットで筆圧が効かない場合</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>ヘルプページへ</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>その他のご質問</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>現在のデバイスの取扱説明書ページへ</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>その他のコンテンツ</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>新着コンテンツページへ</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>オプションの編集...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>キーの領域をクリックしてショートカットを設定します</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>その他のオプション</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>ショートカットのプレビュー</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定を保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>タッチ</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>ショートカットのプレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>この言語を使用</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>ドライバーが正しく動作しない可能性があります。ドライバーの権限を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>色温度</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>画面全体</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>タブレット全体</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>その他のオプション</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定を保存しました</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>オプションの編集...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>筆圧カーブ</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>ハード</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>マウスモード</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>その他のオプション</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ 下ボタン ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ 上ボタン ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定を保存しました</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>筆圧を無効にする</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>ペンのクリックを無効にする</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>ペンの持ち方を整え、カーソルの矢印ではなくペン先でマークをクリックしてください</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>ペン機能</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>タブレット機能</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>バックアップと復元</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>ペンの傾きデータ</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>有効にすると、ペンの傾き角度データを出力します</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>タブレットの自動回転</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>タブレットは OS の画面の向きに従います</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>ホットキーの説明</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>ホットキーの説明の表示を切り替えます</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>ホットキーの同期応答</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>ユーザーのキー操作に同期します</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>設定のエクスポート</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>現在の設定をバックアップします</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>設定のインポート</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>設定を復元します</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>既定の設定に戻します</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>タブレットの現在のデータ状態を確認します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定のエクスポートが完了しました</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>エクスポートされた設定はありません。先に設定を保存してください</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定のエクスポートを中止しました</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定のインポートが完了しました</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定のインポートを中止しました</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>すべての設定が既定値に戻ります。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>텍스트 모드</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>응용 프로그램 경로</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>미디어</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>아무 동작도 수행하지 않음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>바로 가기 키를 입력하세요 (예: Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>영문자와 기호만 입력할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>왼쪽 더블 클릭</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + 휠 위로</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + 휠 아래로</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>모니터 전환</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>펜/지우개</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>사용자 지정 도구</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>다이얼 동작 전환</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>브라우저: 뒤로</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>브라우저: 앞으로</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>브라우저: 새로 고침</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>브라우저: 홈</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>볼륨 -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>볼륨 +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>애플리케이션</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>지정한 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>실행 중인 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>데이터</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>도움말 목록</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>새 버전 받기</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>태블릿에서 필압이 인식되지 않나요?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>도움말 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>다른 질문이 있나요?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>현재 장치의 설명서 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>더 많은 콘텐츠</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>새 콘텐츠 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>도움말</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>옵션 편집...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>키 영역을 클릭하여 단축키를 설정하세요</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>추가 옵션</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>단축키 미리 보기</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>설정이 저장되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>터치</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>단축키 미리 보기</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>이 언어 사용</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>러시아어</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>드라이버가 제대로 작동하지 않을 수 있습니다. 드라이버 권한을 올바르게 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>화면 기록</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>색온도</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>전체 태블릿</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>종횡비</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>추가 옵션</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>구성이 저장되었습니다</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>옵션 편집...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>필압 곡선</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>출력</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>부드럽게</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>단단하게</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>포인터</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>마우스 모드</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>이동 속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>추가 옵션</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>유효하지 않음</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ 아래 버튼 ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ 위 버튼 ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>설정이 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>펜 필압 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>펜 클릭 사용 안 함</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>펜을 평소처럼 잡고 커서 화살표가 아닌 펜촉으로 표시 지점을 클릭하세요</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>펜 기능</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>태블릿 기능</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>백업 및 복원</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>유지 관리</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>펜 기울기 데이터</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>사용하면 펜 기울기 각도 데이터를 출력합니다</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>태블릿 자동 회전</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>태블릿이 OS 화면 방향을 따릅니다</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>단축키 설명</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>단축키 설명 표시 여부</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>단축키 동기 응답</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>사용자의 키 동작과 동기화합니다</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>현재 설정 백업</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>설정 가져오기</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>설정 복원</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>기본 설정으로 초기화</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>태블릿의 현재 데이터 상태 확인</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>설정 내보내기가 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>내보낸 설정이 없습니다. 먼저 설정을 저장하십시오</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>설정 내보내기가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>설정 가져오기가 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>설정 가져오기가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>모든 설정이 기본값으로 초기화됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>

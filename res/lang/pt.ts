@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Modo de texto</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Caminho do aplicativo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Não executar nenhuma ação</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Digite uma tecla de atalho (ex.: Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Somente caracteres ou símbolos em inglês são aceitos.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clique esquerdo</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clique do meio</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clique direito</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Clique duplo esquerdo</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Roda para cima</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Roda para baixo</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + roda para cima</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + roda para baixo</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Alternar monitor</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Caneta/Borracha</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Ferramenta personalizada</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Alterar ação do dial</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Navegador: voltar</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Navegador: avançar</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Navegador: atualizar</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Navegador: página inicial</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausar</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicativos especificados</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicativos em execução</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Lista de ajuda</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obter a nova versão</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>A mesa digitalizadora não detecta a pressão?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Ir para a página de ajuda</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Outras dúvidas?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do usuário</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Ir para a página do manual do dispositivo atual</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Mais conteúdo</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Ir para a página de novidades</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Obter ajuda</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>Editar opções...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Clique na área das teclas para definir um atalho</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Pré-visualização dos atalhos</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuração salva</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Pré-visualização dos atalhos</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Usar este idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinês simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>O driver pode não funcionar corretamente; configure corretamente as permissões do driver.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Gravação de tela</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Temperatura de cor</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela inteira</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Mesa inteira</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuração salva</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Editar opções...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de pressão</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ponteiro</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Modo mouse</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocidade do movimento</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Botão inferior ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Botão superior ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configuração salva</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Desativar a pressão da caneta</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Desativar o clique da caneta</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Segure a caneta como de costume e toque nas marcas com a ponta da caneta (não com a seta do cursor)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Recursos da caneta</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Recursos do tablet</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Backup e restauração</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenção</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Dados de inclinação da caneta</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Quando ativado, envia os dados do ângulo de inclinação da caneta</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Rotação automática do tablet</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>O tablet acompanha a orientação da tela do sistema</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Descrição das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Mostrar a descrição das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Resposta sincronizada das teclas de atalho</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Sincroniza com as ações de tecla do usuário</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configurações</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Fazer backup das configurações atuais</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configurações</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Restaurar as configurações</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Redefinir para as configurações padrão</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Verificar o estado atual dos dados do tablet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportação das configurações concluída</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nenhuma configuração foi exportada; salve-as primeiro</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportação das configurações cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importação das configurações concluída</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importação das configurações cancelada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Todas as configurações serão redefinidas para o padrão. Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>

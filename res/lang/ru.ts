@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Текстовый режим</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>Путь к приложению</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Ничего</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>Не выполнять никаких действий</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>Введите сочетание клавиш (например, Ctrl+Z):</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>Допускаются только английские буквы и символы.</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Щелчок средней кнопкой</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Щелчок правой кнопкой</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>Двойной щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Колесо вверх</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Колесо вниз</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + колесо вверх</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + колесо вниз</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>Сменить монитор</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Перо/Ластик</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>Пользовательский инструмент</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>Сменить действие диска</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Браузер: назад</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Браузер: вперёд</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Браузер: обновить</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Браузер: домашняя страница</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Громкость +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Выбранные приложения</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Запущенные приложения</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Получить новую версию</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>Планшет не чувствует нажим?</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>Перейти на страницу справки</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>Другие вопросы?</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>Перейти к руководству текущего устройства</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>Больше материалов</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>Перейти на страницу новых материалов</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Помощь</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>Изменить параметры...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>Щёлкните по области клавиш, чтобы назначить действие</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Обзор горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Настройки сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Сенсор</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>Обзор горячих клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>Использовать этот язык</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>Драйвер может работать неправильно: настройте разрешения драйвера.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Универсальный доступ</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Запись экрана</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>Цветовая температура</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Весь экран</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>Весь планшет</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Пропорции</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Настройки сохранены</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>Изменить параметры...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Кривая нажима</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Мягко</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Жёстко</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>Режим мыши</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Скорость перемещения</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ Нижняя кнопка ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ Верхняя кнопка ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Настройки сохранены</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>Отключить силу нажима</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>Отключить нажатие пером</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>Возьмите перо как обычно и нажимайте на метки кончиком пера (а не стрелкой курсора)</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>Функции пера</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>Функции планшета</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Резервное копирование и восстановление</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>Данные наклона пера</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>Если включено, передаются данные угла наклона пера</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>Автоповорот планшета</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>Планшет следует ориентации экрана системы</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>Описание горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>Показ описания горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>Синхронный отклик горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>Синхронно с действиями пользователя на клавише</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>Сохранить текущие настройки</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>Восстановить настройки</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Вернуть настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>Проверить текущее состояние данных планшета</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Экспорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Настройки не экспортированы, сначала сохраните их</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Экспорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Импорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Импорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Все настройки будут сброшены к значениям по умолчанию. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,185 @@
     </message>
 </context>
 <context>
+    <name>ZActionSelectDlg</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>文字模式</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Application Path</source>
+        <translation>應用程式路徑</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Do not perform any action</source>
+        <translation>不執行任何動作</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Enter a shortcut key (e.g., Ctrl+Z):</source>
+        <translation>請輸入快速鍵（例如 Ctrl+Z）：</translation>
+    </message>
+    <message>
+        <source>Only English characters or symbols are accepted.</source>
+        <translation>僅接受英文字元或符號。</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左鍵按一下</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中鍵按一下</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右鍵按一下</translation>
+    </message>
+    <message>
+        <source>Left Double Click</source>
+        <translation>左鍵按兩下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Up</source>
+        <translation>Ctrl + 滾輪向上</translation>
+    </message>
+    <message>
+        <source>Ctrl + Wheel Down</source>
+        <translation>Ctrl + 滾輪向下</translation>
+    </message>
+    <message>
+        <source>Switch Monitor</source>
+        <translation>切換顯示器</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>筆/橡皮擦</translation>
+    </message>
+    <message>
+        <source>Custom Tool</source>
+        <translation>自訂工具</translation>
+    </message>
+    <message>
+        <source>Change Dial Action</source>
+        <translation>切換轉盤功能</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>瀏覽器上一頁</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>瀏覽器下一頁</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>瀏覽器重新整理</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>瀏覽器首頁</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Volume Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+</context>
+<context>
     <name>ZAppSelectDlg</name>
     <message>
         <source>Cancel</source>
@@ -227,6 +406,30 @@
     <message>
         <source>Application</source>
         <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定應用程式</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>執行中的應用程式</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
     </message>
 </context>
 <context>
@@ -309,6 +512,103 @@
     </message>
 </context>
 <context>
+    <name>ZDiagnoseDlg</name>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>ZDialActionDlg</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無效</translation>
+    </message>
+</context>
+<context>
+    <name>ZHelpPanel</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Help List</source>
+        <translation>說明清單</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>取得新版本</translation>
+    </message>
+    <message>
+        <source>No pressure sensitivity on the tablet?</source>
+        <translation>繪圖板沒有壓感？</translation>
+    </message>
+    <message>
+        <source>Go to Help Page</source>
+        <translation>前往說明頁面</translation>
+    </message>
+    <message>
+        <source>Other questions?</source>
+        <translation>其他問題？</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+    <message>
+        <source>Go to the Current Device&apos;s Instruction Manual Page</source>
+        <translation>前往目前裝置的說明書頁面</translation>
+    </message>
+    <message>
+        <source>More Content</source>
+        <translation>更多內容</translation>
+    </message>
+    <message>
+        <source>Go to the New Content Page</source>
+        <translation>前往新內容頁面</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>取得說明</translation>
+    </message>
+</context>
+<context>
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
@@ -377,12 +677,134 @@
         <source>Edit Options...</source>
         <translation>編輯選項...</translation>
     </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Click the keys area to set hotkey</source>
+        <translation>點選按鍵區域設定快速鍵</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>更多選項</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>快速鍵預覽</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定已儲存</translation>
+    </message>
+</context>
+<context>
+    <name>ZHotkeyPreviewDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>觸控</translation>
+    </message>
+    <message>
+        <source>Hotkey Preview</source>
+        <translation>快速鍵預覽</translation>
+    </message>
+</context>
+<context>
+    <name>ZLanguageItem</name>
+    <message>
+        <source>Use this language</source>
+        <translation>使用此語言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙語</translation>
+    </message>
 </context>
 <context>
     <name>ZMacAccessibilityBanner</name>
     <message>
         <source>The driver may not function properly, and you need to correctly configure the driver permissions.</source>
         <translation>驅動程式可能無法正常運作，請正確設定驅動程式的權限。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>輔助使用</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>螢幕錄製</translation>
     </message>
 </context>
 <context>
@@ -422,6 +844,61 @@
     <message>
         <source>Color Temperature</source>
         <translation>色溫</translation>
+    </message>
+</context>
+<context>
+    <name>ZMappingPanel</name>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>區域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Full Tablet</source>
+        <translation>全部繪圖板</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>等比例</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>更多選項</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定已儲存</translation>
     </message>
 </context>
 <context>
@@ -499,6 +976,90 @@
         <source>Edit Options...</source>
         <translation>編輯選項...</translation>
     </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>壓感曲線</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>軟</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Mouse Mode</source>
+        <translation>滑鼠模式</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>更多選項</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>[ Lower Button ]</source>
+        <translation>[ 下按鍵 ]</translation>
+    </message>
+    <message>
+        <source>[ Upper Button ]</source>
+        <translation>[ 上按鍵 ]</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>設定已儲存</translation>
+    </message>
+    <message>
+        <source>Disable pen pressure</source>
+        <translation>停用筆壓</translation>
+    </message>
+    <message>
+        <source>Disable pen click</source>
+        <translation>停用筆點擊</translation>
+    </message>
 </context>
 <context>
     <name>ZRichButton</name>
@@ -530,10 +1091,156 @@
     </message>
 </context>
 <context>
+    <name>ZScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
+        <translation>請調整握筆姿勢，用筆尖（而非游標箭頭）點選標記點</translation>
+    </message>
+</context>
+<context>
     <name>ZScreenDetectDlg</name>
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>ZSettingsPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Pen Feature</source>
+        <translation>筆功能</translation>
+    </message>
+    <message>
+        <source>Tablet Feature</source>
+        <translation>繪圖板功能</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>備份與還原</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>維護</translation>
+    </message>
+    <message>
+        <source>Pen tilt data</source>
+        <translation>筆傾斜資料</translation>
+    </message>
+    <message>
+        <source>When enabled, output pen tilt Angle data</source>
+        <translation>啟用後，輸出筆的傾斜角度資料</translation>
+    </message>
+    <message>
+        <source>Tablet auto rotation</source>
+        <translation>繪圖板自動旋轉</translation>
+    </message>
+    <message>
+        <source>Tablet follows the OS screen orientation</source>
+        <translation>繪圖板跟隨系統螢幕方向</translation>
+    </message>
+    <message>
+        <source>Hotkey description</source>
+        <translation>快速鍵提示</translation>
+    </message>
+    <message>
+        <source>Switch of hotkey description</source>
+        <translation>快速鍵提示開關</translation>
+    </message>
+    <message>
+        <source>Hotkey synchronized response</source>
+        <translation>快速鍵同步回應</translation>
+    </message>
+    <message>
+        <source>Syncs with user key actions</source>
+        <translation>與使用者按鍵動作同步</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>Backup current settings</source>
+        <translation>備份目前設定</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>Restore current settings</source>
+        <translation>還原設定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>還原為預設設定</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Check the current data status of the tablet</source>
+        <translation>檢查繪圖板目前的資料狀態</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定匯出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>沒有匯出任何設定，請先儲存設定</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定匯出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定匯入完成</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定匯入中止</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>這將把所有設定還原為預設值，確定嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,8 @@
 //   message <id> <base64 bytes>      (primary) a message arrived
 //   sent <1|0>                       (secondary) the result of --send
 // Options: --key <text> (user data that keeps the test's instances apart), --send <text>,
-// --timeout <ms> (for --send), --hold (stay until standard input says "quit" or closes),
-// --no-secondary, --print-key (print the instance key and end).
+// --timeout <ms> (the waits for the primary; the hang guard when left out), --hold (stay until
+// standard input says "quit" or closes), --no-secondary, --print-key (print the instance key and end).
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +18,7 @@
 
 #include "app/programversion.h"
 #include "app/singleapplication.h"
+#include "tests/common/hangguard.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     const QString key = QString::fromLocal8Bit(argumentAfter(argc, argv, "--key"));
     const char *send = argumentAfter(argc, argv, "--send");
     const char *timeoutText = argumentAfter(argc, argv, "--timeout");
-    const int timeout = timeoutText ? std::atoi(timeoutText) : 1000;
+    const int timeout = timeoutText ? std::atoi(timeoutText) : kHangGuardMs;
     const bool hold = hasArgument(argc, argv, "--hold");
 
     if (hasArgument(argc, argv, "--print-key")) {
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
     }
 
     SingleApplication application(argc, argv, !hasArgument(argc, argv, "--no-secondary"), SingleApplicationOption::User,
-                                  1000, key);
+                                  timeout, key);
     if (application.isPrimary()) {
         say("primary " +
             makeServerName(currentInstanceIdentity(application.userData()), SingleApplicationOption::User).toLatin1());

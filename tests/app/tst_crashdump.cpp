@@ -5,6 +5,7 @@
 
 #include "app/crashdump.h"
 #include "app/datafolders.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 
@@ -53,7 +54,7 @@ private slots:
         helper.setProcessEnvironment(environment);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         helper.start(QStringLiteral(OX_CRASH_HELPER), {how});
-        QVERIFY(helper.waitForFinished(30000));
+        QVERIFY(helper.waitForFinished(kHangGuardMs));
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QCOMPARE(helper.exitStatus() == QProcess::CrashExit, dumps == 1);
 

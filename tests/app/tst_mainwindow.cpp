@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -24,12 +26,14 @@
 #include "config/tabletlanguage.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/znotdetecteddlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "pages/zpenpanel.h"
 #include "service/configureloader.h"
 #include "service/displaymanager_win32.h"
 #include "service/displaysimulation.h"
 #include "service/simulatedhidbus.h"
 #include "service/simulatedtablet.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
@@ -38,7 +42,6 @@
 
 namespace {
 
-constexpr int deviceTimeoutMs = 10000;
 
 } // namespace
 
@@ -203,7 +206,7 @@ private slots:
 
         // An arrival: the list is refilled on this thread and the user's file is loaded.
         auto tm09 = plug("TM09");
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
         QCOMPARE(currentConfigure()->pen.step, 8);
         QVERIFY(window->isVisible());
@@ -211,14 +214,14 @@ private slots:
 
         // A second one: the first device is active again.
         auto tm28 = plug("TM28");
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 2, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 2, kHangGuardMs);
         QCOMPARE(devices()->currentIndex(), 0);
         QCOMPARE(deviceModel(), QStringLiteral("TM09"));
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM09"));
 
         // Removing the selected one leaves the other live, with its built-in default.
         bus.unplugTablet(tm09);
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(devices()->itemText(0), QStringLiteral("TM28"));
         QCOMPARE(deviceModel(), QStringLiteral("TM28"));
         QCOMPARE(currentConfigure()->model, QStringLiteral("TM28"));
@@ -228,14 +231,34 @@ private slots:
         QCOMPARE(pressure->text(), QStringLiteral("0"));
         tm28->sendReport(SimulatedTablet::penReport(tm28->model().coordinateWidth, SimulatedTablet::penTipDown, 5000,
                                                     5000, 4000, 0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(pressure->text() != QStringLiteral("0"), deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pressure->text() != QStringLiteral("0"), kHangGuardMs);
         QVERIFY(penPage()->findChild<QProgressBar *>()->value() > 0);
 
         // Removing the last one: the notice in the window's place.
         bus.unplugTablet(tm28);
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
         QVERIFY(noticeShown());
         QVERIFY(!window->isVisible());
+    }
+
+    // The TM07 describes itself as a pen display (its product id): the pen page has no mouse mode
+    // for it, even when the user's file asks for one and does not call it a pen display.
+    void penDisplayReachesThePenPage()
+    {
+        TabletConfigurePtr configure = loadConfigure(QStringLiteral("TM07"), true);
+        QVERIFY(configure);
+        configure->display = false;
+        configure->pen.relative = true;
+        setCurrentConfigure(configure);
+        QVERIFY(saveConfigure());
+        setCurrentConfigure(std::make_shared<TabletConfigure>());
+
+        plug("TM07");
+        started();
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM07"));
+        QVERIFY(!currentConfigure()->pen.relative);
+        QVERIFY(penPage()->findChild<QCheckBox *>(QStringLiteral("checkMouseMode"))->isHidden());
+        QVERIFY(penPage()->findChild<QWidget *>(QStringLiteral("frameMoveSpeed"))->isHidden());
     }
 
     void modelWithoutConfigurationKeepsThePrevious()
@@ -245,10 +268,10 @@ private slots:
         const TabletConfigurePtr previous = currentConfigure();
         QCOMPARE(previous->model, QStringLiteral("TM09"));
         bus.unplugAllTablets();
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
 
         plug("TM09", "ZZ99"); // a model with neither a user file nor a built-in default
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, deviceTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
         QCOMPARE(devices()->itemText(0), QStringLiteral("ZZ99"));
         QCOMPARE(currentConfigure(), previous);
     }
@@ -341,6 +364,32 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    void pickerOkListsTheNewProfile()
+    {
+        plug("TM09");
+        started();
+        const RunningProcessSource previous =
+            setRunningProcessSource([] { return std::vector<ProcessEntry>{{"sketcher", "/opt/sketcher", QIcon()}}; });
+        setAppConfigures({});
+        {
+            ScopedModalRunner runner([](QDialog &dialog) {
+                dialog.findChild<QTableWidget *>(QStringLiteral("asdTableProcess"))->selectRow(0);
+                dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+                return dialog.result();
+            });
+            emit appCombo("penPanel")->activated(1);
+        }
+        setRunningProcessSource(previous);
+        for (const char *name : {"penPanel", "hotkeyPanel"}) {
+            QComboBox *combo = appCombo(name);
+            QCOMPARE(combo->count(), 3);
+            QCOMPARE(combo->itemText(1), QStringLiteral("sketcher"));
+            QCOMPARE(combo->currentIndex(), 0);
+        }
+        QCOMPARE(appConfigures().size(), 1);
+        setAppConfigures({});
+    }
+
     void languageChangeRetitles()
     {
         plug("TM09");
@@ -362,6 +411,24 @@ private slots:
         QCOMPARE(menu("menuMain")->item(0)->text(), QStringLiteral("Pen"));
     }
 
+    // A dial's centre key on the tablet moves the dial to its next mode, with a toast of its names.
+    void dialCentreKeySwitchesTheMode()
+    {
+        auto tablet = plug("TM28");
+        started();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        QSignalSpy toasts(toast, &ZTipMsgboxDlg::showMessage);
+        QCOMPARE(currentConfigure()->hotkey.dials.value(1).index, quint16(0));
+
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1u << 8)); // key 9: the first dial's centre
+        QTRY_COMPARE_WITH_TIMEOUT(currentConfigure()->hotkey.dials.value(1).index, quint16(1), kHangGuardMs);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Zoom Out /  Zoom In"));
+        toast->hide();
+    }
+
     // ---- closing and ending
 
     void closeHidesExitEnds()
@@ -379,14 +446,14 @@ private slots:
         };
         const uint64_t processed = window->appLogic.packetCounters().processed;
         penDown();
-        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().processed > processed, deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().processed > processed, kHangGuardMs);
 
         // Exit stops the input core and the event loop returns.
         QTimer::singleShot(0, window.get(), &MainWindow::exitFromTray);
         QCOMPARE(QCoreApplication::exec(), 0);
         const AppLogic::PacketCounters stopped = window->appLogic.packetCounters();
         penDown();
-        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().queued > stopped.queued, deviceTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->appLogic.packetCounters().queued > stopped.queued, kHangGuardMs);
         QCOMPARE(window->appLogic.packetCounters().processed, stopped.processed);
     }
 
@@ -398,7 +465,10 @@ private slots:
 
         // A session end that was cancelled leaves the next close hiding the window.
         window->slotSessionEnding();
-        QTest::qWait(20);
+        // The mark ends on a zero timer; one started after it fires after it.
+        bool later = false;
+        QTimer::singleShot(0, window.get(), [&] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, kHangGuardMs);
         QVERIFY(!window->close());
 
         window->show();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 class TestProgram : public QObject
@@ -28,23 +29,26 @@ private slots:
         first.setProcessEnvironment(environment);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(QStringLiteral(OX_PROGRAM), {QStringLiteral("--silent")});
-        QVERIFY(first.waitForStarted());
+        QVERIFY(first.waitForStarted(kHangGuardMs));
         const QDir base(data.path() + QStringLiteral("/OXTablet/V3"));
         for (const char *folder : {"conf", "conf/usr", "conf/app", "log"})
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(base.filePath(QLatin1String(folder))).isDir(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(base.filePath(QLatin1String(folder))).isDir(), kHangGuardMs);
 
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(QStringLiteral(OX_PROGRAM), QStringList());
-        QVERIFY(second.waitForFinished(30000));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-
-        QTest::qWait(500);
+        // A later start hands its message over and ends with 0 while the first runs (were the first
+        // gone, it would become the primary and stay): the third shows that the first outlived the
+        // second's message.
+        for (int start = 2; start <= 3; ++start) {
+            QProcess later;
+            later.setProcessEnvironment(environment);
+            later.setProcessChannelMode(QProcess::ForwardedChannels);
+            later.start(QStringLiteral(OX_PROGRAM), QStringList());
+            QVERIFY2(later.waitForFinished(kHangGuardMs), qPrintable(QString::number(start)));
+            QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(later.exitCode(), 0);
+        }
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(kHangGuardMs));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "app/processinfo.h"
 #include "app/programversion.h"
 #include "app/singleinstanceprotocol.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {
@@ -43,12 +44,12 @@ public:
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(10000);
+            process.waitForFinished(kHangGuardMs);
         }
     }
 
     // Waits until some line starts with prefix (the empty prefix: any line).
-    bool waitForLine(const QByteArray &prefix, int timeout = 20000)
+    bool waitForLine(const QByteArray &prefix, int timeout = kHangGuardMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -74,17 +75,7 @@ public:
         return found;
     }
 
-    // Reads what arrives within the given time.
-    void settle(int milliseconds)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds)
-            process.waitForReadyRead(int(milliseconds - timer.elapsed()));
-        collect();
-    }
-
-    bool finish(int timeout = 20000)
+    bool finish(int timeout = kHangGuardMs)
     {
         const bool finished = process.state() == QProcess::NotRunning || process.waitForFinished(timeout);
         collect();
@@ -114,7 +105,7 @@ QByteArray messageLine(quint32 id, const QByteArray &text)
 
 bool readAck(QLocalSocket &socket)
 {
-    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(5000))
+    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(kHangGuardMs))
         return false;
     char ack = 0;
     return socket.getChar(&ack) && ack == kAcknowledge;
@@ -272,12 +263,11 @@ private slots:
         QVERIFY(second.finish());
         QCOMPARE(second.lines("sent"), QList<QByteArray>{"sent 1"});
 
-        QVERIFY(primary.waitForLine(messageLine(2, "again")));
-        primary.settle(300);
-        QCOMPARE(primary.lines("message"),
-                 (QList<QByteArray>{messageLine(1, "ORLIX Tablet Driver"), messageLine(2, "again")}));
+        // Everything the primary ever printed: no message twice.
         primary.quit();
         QVERIFY(primary.finish());
+        QCOMPARE(primary.lines("message"),
+                 (QList<QByteArray>{messageLine(1, "ORLIX Tablet Driver"), messageLine(2, "again")}));
     }
 
     void startWithoutSecondaryHandsOver()
@@ -320,7 +310,7 @@ private slots:
                 QVERIFY2(first->finish(), c.name);
             } else {
                 first->process.kill();
-                QVERIFY2(first->process.waitForFinished(10000), c.name);
+                QVERIFY2(first->process.waitForFinished(kHangGuardMs), c.name);
             }
 
             Instance next(key, {QStringLiteral("--hold")});
@@ -375,7 +365,7 @@ private slots:
         for (const auto &c : cases) {
             QLocalSocket socket;
             socket.connectToServer(name);
-            QVERIFY2(socket.waitForConnected(5000), c.name);
+            QVERIFY2(socket.waitForConnected(kHangGuardMs), c.name);
             if (c.handshake) {
                 const QByteArray init = initMessage(name, ConnectionKind::Reconnect, 7);
                 socket.write(lengthFrame(init.size()));
@@ -385,21 +375,19 @@ private slots:
             }
             socket.write(c.bytes);
             socket.flush();
-            if (c.refused) {
-                QVERIFY2(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000), c.name);
-            } else {
-                primary.settle(50);
+            // The bytes reach the primary before the close does.
+            if (c.refused)
+                QVERIFY2(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kHangGuardMs),
+                         c.name);
+            else
                 socket.disconnectFromServer();
-            }
         }
 
         Instance sender(key, {QStringLiteral("--send"), QStringLiteral("control")});
         QVERIFY(sender.finish());
-        QVERIFY(primary.waitForLine("message "));
-        primary.settle(300);
-        QCOMPARE(primary.lines("message"), QList<QByteArray>{messageLine(1, "control")});
         primary.quit();
         QVERIFY(primary.finish());
+        QCOMPARE(primary.lines("message"), QList<QByteArray>{messageLine(1, "control")});
     }
 
     void sendTimesOutWhenThePrimaryDoesNotAnswer()
@@ -410,14 +398,13 @@ private slots:
         QCOMPARE(::kill(pid_t(primary.pid()), SIGSTOP), 0);
         Instance sender(key, {QStringLiteral("--send"), QStringLiteral("late"), QStringLiteral("--timeout"),
                               QStringLiteral("300")});
-        const bool finished = sender.finish(15000);
+        const bool finished = sender.finish();
         QCOMPARE(::kill(pid_t(primary.pid()), SIGCONT), 0);
         QVERIFY(finished);
         QCOMPARE(sender.lines("sent"), QList<QByteArray>{"sent 0"});
-        primary.settle(300);
-        QVERIFY(primary.lines("message").isEmpty());
         primary.quit();
         QVERIFY(primary.finish());
+        QVERIFY(primary.lines("message").isEmpty());
     }
 
     void inconsistentBlockIsTakenOverAfterFiveSeconds()
@@ -441,7 +428,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         Instance starter(key, {QStringLiteral("--hold")});
-        QVERIFY(starter.waitForLine("primary ", 30000));
+        QVERIFY(starter.waitForLine("primary "));
         QVERIFY(timer.elapsed() >= 5000);
         QVERIFY(memory.lock());
         QVERIFY(blockConsistent(*block));

@@ -17,10 +17,11 @@ public:
     bool start(const std::string &program, const std::vector<std::string> &arguments);
     bool writeLine(const std::string &line);
     void closeInput();
-    // Waits until the child printed a line that starts with prefix (lines before it are consumed).
-    bool waitForLine(const std::string &prefix, int timeoutMs, std::string *line = nullptr);
-    // The exit code, or -1 when the child did not end in time.
-    int wait(int timeoutMs);
+    // Waits until the child printed a line that starts with prefix (lines before it are consumed); false
+    // when its output ended first, or when the hang guard (tests/common/hangguard.h) ended the wait.
+    bool waitForLine(const std::string &prefix, std::string *line = nullptr);
+    // Waits for the child to end: its exit code, or -1 when the hang guard ended the wait.
+    int wait();
     void kill();
     unsigned long pid() const;
 

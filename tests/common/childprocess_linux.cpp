@@ -1,4 +1,5 @@
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/outputlines.h"
 
 #include <chrono>
@@ -77,9 +78,9 @@ bool ChildProcess::start(const std::string &program, const std::vector<std::stri
     return true;
 }
 
-bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
+bool ChildProcess::waitForLine(const std::string &prefix, std::string *line)
 {
-    return impl->lines->waitFor(prefix, timeoutMs, line);
+    return impl->lines->waitFor(prefix, kHangGuardMs, line);
 }
 
 bool ChildProcess::writeLine(const std::string &line)
@@ -97,11 +98,11 @@ void ChildProcess::closeInput()
     impl->input = -1;
 }
 
-int ChildProcess::wait(int timeoutMs)
+int ChildProcess::wait()
 {
     if (impl->pid < 0)
         return impl->status;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(impl->pid, &status, WNOHANG);
@@ -121,7 +122,7 @@ void ChildProcess::kill()
     if (impl->pid < 0)
         return;
     ::kill(impl->pid, SIGKILL);
-    wait(10000);
+    wait();
 }
 
 unsigned long ChildProcess::pid() const

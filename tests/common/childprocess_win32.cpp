@@ -1,4 +1,5 @@
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/outputlines.h"
 
 #include <chrono>
@@ -94,9 +95,9 @@ bool ChildProcess::start(const std::string &program, const std::vector<std::stri
     return true;
 }
 
-bool ChildProcess::waitForLine(const std::string &prefix, int timeoutMs, std::string *line)
+bool ChildProcess::waitForLine(const std::string &prefix, std::string *line)
 {
-    return impl->lines->waitFor(prefix, timeoutMs, line);
+    return impl->lines->waitFor(prefix, kHangGuardMs, line);
 }
 
 bool ChildProcess::writeLine(const std::string &line)
@@ -116,11 +117,11 @@ void ChildProcess::closeInput()
     impl->input = nullptr;
 }
 
-int ChildProcess::wait(int timeoutMs)
+int ChildProcess::wait()
 {
     if (!impl->process.hProcess)
         return impl->status;
-    if (WaitForSingleObject(impl->process.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(impl->process.hProcess, static_cast<DWORD>(kHangGuardMs)) != WAIT_OBJECT_0)
         return -1;
     DWORD code = 0;
     GetExitCodeProcess(impl->process.hProcess, &code);
@@ -135,7 +136,7 @@ void ChildProcess::kill()
     if (!impl->process.hProcess)
         return;
     TerminateProcess(impl->process.hProcess, 137);
-    wait(10000);
+    wait();
 }
 
 unsigned long ChildProcess::pid() const

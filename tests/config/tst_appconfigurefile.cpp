@@ -352,8 +352,10 @@ private slots:
 
         const QStringList files = profileFiles();
         QCOMPARE(files.size(), 4);
-        for (const QString &file : files)
+        for (const QString &file : files) {
             QVERIFY2(fileNameLength(file + ".XXXXXX") <= MaxFileNameLength, qPrintable(file));
+            QVERIFY2(file.toUtf8().size() <= MaxProfileFileNameBytes, qPrintable(file));
+        }
         QVERIFY(files.contains("Paint_.xml"));
         QSet<QString> names;
         for (const TabletAppConfigure &p : loaded)
@@ -368,6 +370,28 @@ private slots:
         QCOMPARE(QSet<QString>(deep.cbegin(), deep.cend()).size(), 4);
         for (const QString &file : deep)
             QVERIFY2(fileNameLength(deepFolder + "/" + file + ".XXXXXX") <= MaxPathLength, qPrintable(file));
+    }
+
+    // File names fit the 30 bytes of a settings package's entry, cut on whole characters and
+    // numbered within them. A file of an older, longer name is replaced: the new file is written
+    // before the old one goes, and the profile keeps its whole name.
+    void fileNamesFitAPackageEntry()
+    {
+        const QString latin(40, 'p');
+        const QString cjk = QString::fromUtf8("\u6570\u4f4d\u677f\u7ed8\u753b\u8f6f\u4ef6\u8bbe\u7f6e\u4e00");
+        const QStringList names =
+            appConfigureFileNames({profile(latin, ""), profile(latin, ""), profile(cjk, ""), profile("Krita", "")});
+        QCOMPARE(names, QStringList({QString(26, 'p') + ".xml", QString(22, 'p') + " (2).xml", cjk.left(8) + ".xml",
+                                     "Krita.xml"}));
+
+        QVERIFY(writeFile(profilePath(latin + ".xml"),
+                          "<Application name=\"" + latin.toUtf8() + "\" path=\"\"><Hotkey/></Application>"));
+        setAppConfigures(loadAppConfigures());
+        QCOMPARE(appConfigures().size(), 1);
+        QVERIFY(saveAppConfigures());
+        QCOMPARE(profileFiles(), QStringList{QString(26, 'p') + ".xml"});
+        setAppConfigures({});
+        QCOMPARE(loadAppConfigures().value(0).name, latin);
     }
 
     // A save in which a write fails deletes nothing. Removing the first of two profiles named alike

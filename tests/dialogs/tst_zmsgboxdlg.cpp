@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "dialogs/zmsgboxdlg.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 class TestZMsgboxDlg : public QObject
@@ -33,7 +34,7 @@ private slots:
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Y"));
         host.show();
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kHangGuardMs));
         QVERIFY2(box.width() >= 360 && box.height() >= 160,
                  qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
         for (QAbstractButton *button : box.buttons()) {

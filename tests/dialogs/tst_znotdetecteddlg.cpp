@@ -2,29 +2,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTranslator>
 
 #include "dialogs/znotdetecteddlg.h"
+#include "tests/common/hangguard.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/windowshadow.h"
 #include "widgets/ztitlebar.h"
-
-namespace {
-
-// Marks every text of one context, as a loaded translation would replace it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(context) != "ZNotDetectedDlg")
-            return QString();
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class TestZNotDetectedDlg : public QObject
 {
@@ -65,7 +49,7 @@ private slots:
     {
         ZNotDetectedDlg notice;
         notice.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QVERIFY(QTest::qWaitForWindowExposed(&notice, kHangGuardMs));
         auto *bar = notice.findChild<ZTitleBar *>();
         QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("close")), Qt::LeftButton);
         QVERIFY(!notice.isVisible());
@@ -76,7 +60,7 @@ private slots:
     void retranslate()
     {
         ZNotDetectedDlg notice;
-        MarkingTranslator translator;
+        MarkingTranslator translator("ZNotDetectedDlg");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         notice.retranslate();
         QCoreApplication::removeTranslator(&translator);

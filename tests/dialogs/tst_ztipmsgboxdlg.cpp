@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -7,6 +6,7 @@
 
 #include "dialogs/toastplacement.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {
@@ -145,8 +145,8 @@ private slots:
         QVERIFY(!toast.isVisible());
     }
 
-    // Requests of a worker thread reach the toast on this thread: the last one shows, then
-    // the toast hides by itself after about a second.
+    // Requests of a worker thread reach the toast on this thread: the last one shows, then the
+    // toast's own timer hides it (after how many ticks: hidesAtThirdTick).
     void showTipFromWorker()
     {
         ZTipMsgboxDlg::createTipInstance();
@@ -167,12 +167,9 @@ private slots:
         QCOMPARE(textLabel(toast)->text(), QStringLiteral("gui"));
         worker.join();
 
-        QTRY_COMPARE(textLabel(toast)->text(), QStringLiteral("tip 50"));
+        QTRY_COMPARE_WITH_TIMEOUT(textLabel(toast)->text(), QStringLiteral("tip 50"), kHangGuardMs);
         QVERIFY(toast->isVisible());
-        QElapsedTimer shown;
-        shown.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 5000);
-        QVERIFY2(shown.elapsed() >= 900, qPrintable(QString::number(shown.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), kHangGuardMs);
     }
 };
 

@@ -40,8 +40,6 @@ IpcOptions optionsFor(int argc, char **argv)
 {
     IpcOptions options;
     options.session = argv[2];
-    options.serverConnectTimeoutMs = 500;
-    options.clientWaitMs = 5000;
     if (argc > 3)
         options.runtimeDir = argv[3];
     return options;

@@ -4,13 +4,30 @@
 
 #ifdef _WIN32
 
+#include <windows.h>
+
+#include "ipc/sessionid.h"
+#include "ipc/wintabformats.h"
+
 TestRuntimeFolder::TestRuntimeFolder() {}
 TestRuntimeFolder::~TestRuntimeFolder() {}
+
+bool serverInstanceWaits(const IpcOptions &options)
+{
+    return WaitNamedPipeA(sessionObjectName(kWintabPipeName, options.session).c_str(), 1) != FALSE;
+}
+
+bool runningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 #else
 
 #include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TestRuntimeFolder::TestRuntimeFolder()
@@ -33,6 +50,25 @@ TestRuntimeFolder::~TestRuntimeFolder()
         closedir(dir);
     }
     rmdir(folder.c_str());
+}
+
+bool serverInstanceWaits(const IpcOptions &options)
+{
+    bool found = false;
+    if (DIR *dir = opendir(options.runtimeDir.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            struct stat status;
+            const std::string path = options.runtimeDir + "/" + entry->d_name;
+            found = found || (stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode));
+        }
+        closedir(dir);
+    }
+    return found;
+}
+
+bool runningUnderWine()
+{
+    return false;
 }
 
 #endif
@@ -61,8 +97,5 @@ IpcOptions testIpcOptions(const TestRuntimeFolder &folder)
     IpcOptions options;
     options.session = uniqueTestName("ipc");
     options.runtimeDir = folder.path();
-    options.serverConnectTimeoutMs = 300;
-    options.clientWaitMs = 5000;
-    options.writeTimeoutMs = 100;
     return options;
 }

@@ -1,27 +1,13 @@
 #pragma once
 // Shared pieces of the pipe and shared-memory tests: a private session (and, on Linux, a private
-// socket folder) per test, and waiting for a condition.
+// socket folder) per test, and waiting for a condition (tests/common/hangguard.h).
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ipc/ipcoptions.h"
-
-// Polls the condition until it holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+#include "tests/common/hangguard.h"
 
 // Bytes as lower-case hexadecimal text, and back.
 std::string hexText(const std::vector<uint8_t> &bytes);
@@ -39,5 +25,12 @@ private:
     std::string folder;
 };
 
-// Options of a test: its own session suffix and folder, short time-outs.
+// Options of a test: its own session suffix and folder, the product's time-outs.
 IpcOptions testIpcOptions(const TestRuntimeFolder &folder);
+
+// True while a server instance of the Wintab pipe waits for a client in these options' session (on
+// Linux: while the options' runtime folder holds a socket).
+bool serverInstanceWaits(const IpcOptions &options);
+
+// True when the Windows build runs under Wine.
+bool runningUnderWine();

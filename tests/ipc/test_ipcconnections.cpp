@@ -14,14 +14,12 @@
 
 #include "ipc/ipcclient.h"
 #include "ipc/ipcserver.h"
+#include "tests/common/hangguard.h"
 #include "tests/ipc/ipctestsupport.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A hang guard only: a healthy run never waits this long.
-constexpr int kHangGuardMs = 60000;
 
 long long millisecondsSince(Clock::time_point begin)
 {
@@ -71,7 +69,7 @@ bool clientMeetsServer(const IpcOptions &options)
     IPCServer server(options);
     IPCClient client(options);
     return server.start(nullptr, log.callback()) && client.start(nullptr, 500) &&
-           waitUntil([&] { return client.isConnected() && !log.heard().empty(); }, kHangGuardMs);
+           waitFor([&] { return client.isConnected() && !log.heard().empty(); }, kHangGuardMs);
 }
 
 // A stop ends a waiting server instance at once, wherever it comes: it is never lost, so the instance
@@ -104,7 +102,7 @@ TEST(IpcConnections, StopEndsTheWaitForAClientWhereverItComes)
             waiting = true;
         };
         std::thread stopper([&] {
-            if (c.at == StopAt::DuringTheWait && waitUntil([&] { return waiting.load(); }, kHangGuardMs))
+            if (c.at == StopAt::DuringTheWait && waitFor([&] { return waiting.load(); }, kHangGuardMs))
                 stopPendingServerInstance(&abort);
         });
         const auto begin = Clock::now();
@@ -169,10 +167,10 @@ TEST(IpcConnections, EndsReportWhenTheyStopBeingConnected)
         // The connection that started works: a record written to it arrives.
         const size_t connectedAfter = c.failingReader == Side::None ? 1 : 3;
         ASSERT_TRUE(
-            waitUntil([&] { return log.heard().size() >= connectedAfter && client.isConnected(); }, kHangGuardMs));
+            waitFor([&] { return log.heard().size() >= connectedAfter && client.isConnected(); }, kHangGuardMs));
         const std::vector<uint8_t> record(32, 0x5A);
         ASSERT_TRUE(log.last()->write(record.data(), 32));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(waitFor(
             [&] {
                 std::lock_guard<std::mutex> lock(receivedMutex);
                 return !received.empty();
@@ -180,7 +178,7 @@ TEST(IpcConnections, EndsReportWhenTheyStopBeingConnected)
             kHangGuardMs));
         if (c.clientLeaves) {
             client.stop();
-            EXPECT_TRUE(waitUntil([&] { return log.heard().size() == c.heard.size(); }, kHangGuardMs));
+            EXPECT_TRUE(waitFor([&] { return log.heard().size() == c.heard.size(); }, kHangGuardMs));
         }
         EXPECT_EQ(log.heard(), c.heard);
         client.stop();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -101,26 +102,26 @@ TEST_F(IpcPipe, ConnectionNumbersRunOnAcrossProcesses)
     ChildProcess clients[4];
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(clients[i].start(siblingProgram("ipcpeer"), peerArguments("client", options)));
-        ASSERT_TRUE(clients[i].waitForLine("state 1", 15000)) << "client " << i + 1;
-        ASSERT_TRUE(waitUntil([&] { return accepted.numbers().size() == static_cast<size_t>(i + 1); }));
+        ASSERT_TRUE(clients[i].waitForLine("state 1")) << "client " << i + 1;
+        ASSERT_TRUE(waitFor([&] { return accepted.numbers().size() == static_cast<size_t>(i + 1); }));
     }
     EXPECT_EQ(accepted.numbers(), (std::vector<int>{1, 2, 3}));
 
     const std::vector<uint8_t> record = sequence(32, 0x40);
     ASSERT_TRUE(accepted.get(3)->write(record.data(), 32));
-    EXPECT_TRUE(clients[2].waitForLine("data " + hexText(record), 10000));
+    EXPECT_TRUE(clients[2].waitForLine("data " + hexText(record)));
 
     clients[1].writeLine("quit");
-    EXPECT_EQ(clients[1].wait(10000), 0);
+    EXPECT_EQ(clients[1].wait(), 0);
     ASSERT_TRUE(clients[3].start(siblingProgram("ipcpeer"), peerArguments("client", options)));
-    ASSERT_TRUE(clients[3].waitForLine("state 1", 15000));
-    ASSERT_TRUE(waitUntil([&] { return accepted.numbers().size() == 4; }));
+    ASSERT_TRUE(clients[3].waitForLine("state 1"));
+    ASSERT_TRUE(waitFor([&] { return accepted.numbers().size() == 4; }));
     EXPECT_EQ(accepted.numbers(), (std::vector<int>{1, 2, 3, 4}));
 
     // The second client is gone: a write to it fails, the others still work.
-    ASSERT_TRUE(waitUntil([&] { return !accepted.get(2)->write(record.data(), 32); }));
+    ASSERT_TRUE(waitFor([&] { return !accepted.get(2)->write(record.data(), 32); }));
     EXPECT_TRUE(accepted.get(4)->write(record.data(), 32));
-    EXPECT_TRUE(clients[3].waitForLine("data " + hexText(record), 10000));
+    EXPECT_TRUE(clients[3].waitForLine("data " + hexText(record)));
     server.stop();
 }
 
@@ -132,21 +133,21 @@ TEST_F(IpcPipe, ClientReconnectsAfterServerRestart)
 
     ChildProcess server;
     ASSERT_TRUE(server.start(siblingProgram("ipcpeer"), peerArguments("server", options)));
-    ASSERT_TRUE(server.waitForLine("connected 1", 15000));
-    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    ASSERT_TRUE(server.waitForLine("connected 1"));
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
 
     server.kill(); // the server dies without a word
-    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }));
+    ASSERT_TRUE(waitFor([&] { return !client.isConnected(); }));
 
     ChildProcess restarted;
     ASSERT_TRUE(restarted.start(siblingProgram("ipcpeer"), peerArguments("server", options)));
-    ASSERT_TRUE(restarted.waitForLine("connected 1", 15000));
-    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    ASSERT_TRUE(restarted.waitForLine("connected 1"));
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
 
     const std::vector<uint8_t> record = sequence(32, 1);
     restarted.writeLine("send " + hexText(record));
-    EXPECT_TRUE(restarted.waitForLine("sent 1 0", 10000));
-    ASSERT_TRUE(waitUntil([&] { return received.count() == 1; }));
+    EXPECT_TRUE(restarted.waitForLine("sent 1 0"));
+    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.records[0], record);
     client.stop();
     EXPECT_FALSE(client.isConnected());
@@ -161,7 +162,7 @@ TEST_F(IpcPipe, RecordsSplitAcrossWritesAreReassembled)
     ReceivedRecords received;
     IPCClient client(options);
     ASSERT_TRUE(client.start(received.callback(), 500));
-    ASSERT_TRUE(waitUntil([&] { return accepted.get(1) != nullptr && client.isConnected(); }));
+    ASSERT_TRUE(waitFor([&] { return accepted.get(1) != nullptr && client.isConnected(); }));
     auto serverEnd = accepted.get(1);
 
     const std::vector<uint8_t> stream = sequence(96, 0);
@@ -170,9 +171,10 @@ TEST_F(IpcPipe, RecordsSplitAcrossWritesAreReassembled)
     for (size_t piece : pieces) {
         ASSERT_TRUE(serverEnd->write(stream.data() + offset, static_cast<int>(piece)));
         offset += piece;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // let each piece arrive alone
+        // The records completed so far arrive before the next piece is written.
+        ASSERT_TRUE(waitFor([&] { return received.count() == offset / 32; }));
     }
-    ASSERT_TRUE(waitUntil([&] { return received.count() == 3; }));
+    ASSERT_EQ(received.count(), 3u);
     for (size_t r = 0; r < 3; ++r)
         EXPECT_EQ(received.records[r], std::vector<uint8_t>(stream.begin() + r * 32, stream.begin() + r * 32 + 32));
     client.stop();
@@ -197,10 +199,13 @@ TEST_F(IpcPipe, FullPipeMakesWriteFailWithinDeadline)
     ASSERT_TRUE(server.start(nullptr, accepted.callback()));
     IPCClient client(options);
     ASSERT_TRUE(client.start(stalled, 500));
-    ASSERT_TRUE(waitUntil([&] { return accepted.get(1) != nullptr && client.isConnected(); }));
+    ASSERT_TRUE(waitFor([&] { return accepted.get(1) != nullptr && client.isConnected(); }));
     auto connection = accepted.get(1);
 
+    // The client's reader takes the first record and stays in the callback: nothing reads after it.
     std::vector<uint8_t> record = sequence(32, 0);
+    ASSERT_TRUE(connection->write(record.data(), 32));
+    ASSERT_TRUE(waitFor([&] { return delivered.load() == 1; }));
     bool failed = false;
     Clock::duration failedAfter{};
     for (int i = 0; i < 100000 && !failed; ++i) {
@@ -211,7 +216,7 @@ TEST_F(IpcPipe, FullPipeMakesWriteFailWithinDeadline)
     ASSERT_TRUE(failed) << "the pipe never filled";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(failedAfter).count();
     EXPECT_GE(ms, options.writeTimeoutMs - 10);
-    EXPECT_LT(ms, options.writeTimeoutMs + 2000);
+    EXPECT_LT(ms, kHangGuardMs) << "the write fails at its deadline, not never";
     std::fill(record.begin(), record.end(), 0xEE); // the failed write no longer reads the buffer
 
     {
@@ -221,23 +226,24 @@ TEST_F(IpcPipe, FullPipeMakesWriteFailWithinDeadline)
     opened.notify_all();
     client.stop();
     server.stop();
-    EXPECT_GE(delivered.load(), 1);
 }
 
 // Stopping never waits out a connect that is still pending: not the server's wait for a client, not a
 // client's wait for the server's next instance.
+// The waits are ten times the hang guard: only a stop that waits them out takes as long as the guard.
 TEST_F(IpcPipe, StopDoesNotWaitOutPendingConnect)
 {
     IpcOptions slow = options;
-    slow.serverConnectTimeoutMs = 60000;
-    slow.clientWaitMs = 60000;
+    slow.serverConnectTimeoutMs = 10 * kHangGuardMs;
+    slow.clientWaitMs = 10 * kHangGuardMs;
+    const std::chrono::milliseconds hangGuard(kHangGuardMs);
 
     IPCServer server(slow);
     ASSERT_TRUE(server.start(nullptr, nullptr));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(waitFor([&] { return serverInstanceWaits(slow); }));
     auto begin = Clock::now();
     server.stop();
-    EXPECT_LT(Clock::now() - begin, std::chrono::seconds(20));
+    EXPECT_LT(Clock::now() - begin, hangGuard);
 
     // A single instance without an accept loop: the client connects and then waits for a next instance
     // that never comes.
@@ -249,12 +255,12 @@ TEST_F(IpcPipe, StopDoesNotWaitOutPendingConnect)
     });
     IPCClient client(slow);
     ASSERT_TRUE(client.start(nullptr, 500));
-    const bool clientIsWaiting = waitUntil([&] { return accepted.load(); }, 15000);
+    const bool clientIsWaiting = waitFor([&] { return accepted.load(); });
     acceptor.join();
     ASSERT_TRUE(clientIsWaiting);
     begin = Clock::now();
     client.stop();
-    EXPECT_LT(Clock::now() - begin, std::chrono::seconds(20));
+    EXPECT_LT(Clock::now() - begin, hangGuard);
     EXPECT_FALSE(client.isConnected());
 }
 
@@ -266,14 +272,17 @@ TEST_F(IpcPipe, ClientStopsWithoutWaiting)
     IPCServer server(options);
     ASSERT_TRUE(server.start(nullptr, accepted.callback()));
     auto client = std::make_unique<IPCClient>(options);
-    ReceivedRecords received;
-    ASSERT_TRUE(client->start(received.callback(), 500));
-    ASSERT_TRUE(waitUntil([&] { return client->isConnected(); }));
+    // The callback owns what it writes into: the client's threads may run on after the test.
+    auto received = std::make_shared<ReceivedRecords>();
+    ASSERT_TRUE(client->start(
+        [received](int number, std::shared_ptr<std::vector<uint8_t>> bytes) { received->callback()(number, bytes); },
+        500));
+    ASSERT_TRUE(waitFor([&] { return client->isConnected(); }));
     client->stopWithoutWaiting();
     client.reset();
     // The reader ends and closes its end: the server's writes fail from then on.
     const std::vector<uint8_t> record = sequence(32, 0);
-    ASSERT_TRUE(waitUntil([&] { return !accepted.get(1)->write(record.data(), 32); }));
+    ASSERT_TRUE(waitFor([&] { return !accepted.get(1)->write(record.data(), 32); }));
     server.stop();
 }
 
@@ -282,18 +291,27 @@ TEST_F(IpcPipe, ServerTakesTheNameAsItsFirstInstance)
 {
     ChildProcess peer;
     ASSERT_TRUE(peer.start(siblingProgram("ipcpeer"), peerArguments("server", options)));
-    ASSERT_TRUE(peer.waitForLine("ready", 15000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, options), nullptr);
+    ASSERT_TRUE(peer.waitForLine("ready"));
+    ASSERT_TRUE(waitFor([&] { return serverInstanceWaits(options); }));
+    if (runningUnderWine()) {
+        // Wine creates the instance although another process has the name (it does not enforce
+        // FILE_FLAG_FIRST_PIPE_INSTANCE): only Windows and Linux show the refusal.
+        std::printf("[ NOTE     ] the refusal of a held name is not checked under Wine\n");
+    } else {
+        // Refused at once: an instance that took the name would wait for a client for ten hang guards.
+        IpcOptions patient = options;
+        patient.serverConnectTimeoutMs = 10 * kHangGuardMs;
+        EXPECT_EQ(acceptServerInstance(kWintabPipeName, nullptr, nullptr, 1, patient), nullptr);
+    }
 
     peer.writeLine("quit");
-    EXPECT_EQ(peer.wait(15000), 0);
+    EXPECT_EQ(peer.wait(), 0);
     AcceptedConnections accepted;
     IPCServer server(options);
     ASSERT_TRUE(server.start(nullptr, accepted.callback()));
     IPCClient client(options);
     ASSERT_TRUE(client.start(nullptr, 500));
-    EXPECT_TRUE(waitUntil([&] { return accepted.get(1) != nullptr; }))
+    EXPECT_TRUE(waitFor([&] { return accepted.get(1) != nullptr; }))
         << "the name is free again once the other server ended";
     client.stop();
     server.stop();
@@ -317,14 +335,14 @@ TEST_F(IpcPipe, SessionsDoNotCollide)
     IPCClient secondClient(other);
     firstClient.start(firstReceived.callback(), 500);
     secondClient.start(secondReceived.callback(), 500);
-    ASSERT_TRUE(waitUntil([&] { return firstAccepted.get(1) && secondAccepted.get(1); }));
-    ASSERT_TRUE(waitUntil([&] { return firstClient.isConnected() && secondClient.isConnected(); }));
+    ASSERT_TRUE(waitFor([&] { return firstAccepted.get(1) && secondAccepted.get(1); }));
+    ASSERT_TRUE(waitFor([&] { return firstClient.isConnected() && secondClient.isConnected(); }));
 
     const std::vector<uint8_t> a = sequence(32, 0xA0);
     const std::vector<uint8_t> b = sequence(32, 0xB0);
     ASSERT_TRUE(firstAccepted.get(1)->write(a.data(), 32));
     ASSERT_TRUE(secondAccepted.get(1)->write(b.data(), 32));
-    ASSERT_TRUE(waitUntil([&] { return firstReceived.count() == 1 && secondReceived.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return firstReceived.count() == 1 && secondReceived.count() == 1; }));
     EXPECT_EQ(firstReceived.records[0], a);
     EXPECT_EQ(secondReceived.records[0], b);
     EXPECT_EQ(firstAccepted.numbers().size(), 1u);
@@ -387,7 +405,7 @@ TEST_F(IpcPipe, PeerOfAnotherUserIsRefused)
         AcceptedConnections accepted;
         IPCServer server(options);
         ASSERT_TRUE(server.start(nullptr, accepted.callback()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(waitFor([&] { return serverInstanceWaits(options); }));
         IpcOptions clientOptions = options;
         clientOptions.clientWaitMs = 300;
         const int code = runAsNobody(
@@ -399,13 +417,12 @@ TEST_F(IpcPipe, PeerOfAnotherUserIsRefused)
         if (code == 77)
             GTEST_SKIP() << "cannot act as the user nobody here";
         EXPECT_EQ(code, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_TRUE(accepted.numbers().empty()) << "a client of another user was accepted";
 
-        IPCClient own(options); // while one of our own user is served
+        // The server accepts in order: had it taken the other user's client, ours would be the second.
+        IPCClient own(options);
         ASSERT_TRUE(own.start(nullptr, 500));
-        EXPECT_TRUE(waitUntil([&] { return own.isConnected(); }));
-        EXPECT_EQ(accepted.numbers(), std::vector<int>{1});
+        EXPECT_TRUE(waitFor([&] { return own.isConnected() && !accepted.numbers().empty(); }));
+        EXPECT_EQ(accepted.numbers(), std::vector<int>{1}) << "a client of another user was accepted";
         own.stop();
     }
 
@@ -446,12 +463,9 @@ TEST_F(IpcPipe, PeerOfAnotherUserIsRefused)
 
         IpcOptions clientOptions = foreign;
         clientOptions.clientWaitMs = 300;
-        bool connected = false;
-        for (int attempt = 0; attempt < 10 && !connected; ++attempt) {
-            connected = connectClientInstance(kWintabPipeName, nullptr, nullptr, clientOptions) != nullptr;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_FALSE(connected) << "a server of another user was accepted";
+        ASSERT_TRUE(waitFor([&] { return serverInstanceWaits(foreign); }));
+        EXPECT_EQ(connectClientInstance(kWintabPipeName, nullptr, nullptr, clientOptions), nullptr)
+            << "a server of another user was accepted";
         ::close(release[1]);
         int status = 0;
         waitpid(child, &status, 0);

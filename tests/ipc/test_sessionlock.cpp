@@ -11,11 +11,9 @@
 
 #include "ipc/wintabsharememory.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 
 namespace {
-
-// A hang guard only: a healthy run never waits this long for the mutex.
-constexpr int kHangGuardMs = 60000;
 
 TEST(SessionLock, ContendedNestedLocksNeverWedge)
 {
@@ -66,9 +64,9 @@ TEST(SessionLock, ContendedNestedLocksNeverWedge)
     // Nothing is left held: another process takes the mutex with its ordinary time-out.
     ChildProcess peer;
     ASSERT_TRUE(peer.start(siblingProgram("ipcpeer"), {"lock", session}));
-    EXPECT_TRUE(peer.waitForLine("locked", kHangGuardMs));
+    EXPECT_TRUE(peer.waitForLine("locked"));
     peer.writeLine("quit");
-    EXPECT_EQ(peer.wait(kHangGuardMs), 0);
+    EXPECT_EQ(peer.wait(), 0);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST(SessionSecurity, ObjectsCarryTheDescriptor)
         } else if (c.kind == Kind::Mapping) {
             object = OpenFileMappingA(READ_CONTROL, FALSE, c.name.c_str());
         } else {
-            ASSERT_TRUE(waitUntil([&] { return WaitNamedPipeA(c.name.c_str(), 50) != FALSE; }, 60000));
+            ASSERT_TRUE(waitFor([&] { return WaitNamedPipeA(c.name.c_str(), 50) != FALSE; }, kHangGuardMs));
             object = CreateFileA(c.name.c_str(), READ_CONTROL, 0, nullptr, OPEN_EXISTING, 0, nullptr);
             if (object == INVALID_HANDLE_VALUE)
                 object = nullptr;

@@ -71,7 +71,7 @@ TEST_F(SharedBlock, AcquisitionsBelongToTheirThread)
     step = 2;
     holder.join();
     EXPECT_FALSE(memory.isLocked());
-    EXPECT_TRUE(memory.lock(1000));
+    EXPECT_TRUE(memory.lock(kHangGuardMs));
     EXPECT_TRUE(memory.unlock());
 }
 
@@ -79,14 +79,14 @@ TEST_F(SharedBlock, OwnerThatDiesLeavesMutexAcquirable)
 {
     ChildProcess owner;
     ASSERT_TRUE(owner.start(siblingProgram("ipcpeer"), {"lock", session}));
-    ASSERT_TRUE(owner.waitForLine("locked", 15000));
+    ASSERT_TRUE(owner.waitForLine("locked"));
     WintabShareMemory memory(session);
     ASSERT_TRUE(memory.open());
     EXPECT_FALSE(memory.lock(50)) << "held by the other process";
 
     owner.writeLine("exit");
-    EXPECT_EQ(owner.wait(15000), 0);
-    ASSERT_TRUE(memory.lock(5000));
+    EXPECT_EQ(owner.wait(), 0);
+    ASSERT_TRUE(memory.lock(kHangGuardMs));
     EXPECT_EQ(memory.view()->slots[0].reserved, 0xABCDu) << "the block is used as the owner left it";
     EXPECT_TRUE(memory.unlock());
 }
@@ -97,21 +97,21 @@ TEST_F(SharedBlock, SharedWithAnotherProcess)
     ASSERT_TRUE(memory.open());
     ChildProcess peer;
     ASSERT_TRUE(peer.start(siblingProgram("ipcpeer"), {"block", session}));
-    ASSERT_TRUE(peer.waitForLine("ready", 15000));
+    ASSERT_TRUE(peer.waitForLine("ready"));
 
     ASSERT_TRUE(memory.lock());
     memory.view()->slots[2].appCode = 0x606;
     ASSERT_TRUE(memory.unlock());
     peer.writeLine("get");
-    EXPECT_TRUE(peer.waitForLine("value 1542", 10000));
+    EXPECT_TRUE(peer.waitForLine("value 1542"));
 
     peer.writeLine("put 208");
-    ASSERT_TRUE(peer.waitForLine("done", 10000));
+    ASSERT_TRUE(peer.waitForLine("done"));
     ASSERT_TRUE(memory.lock());
     EXPECT_EQ(memory.view()->slots[1].appCode, 208u);
     ASSERT_TRUE(memory.unlock());
     peer.writeLine("quit");
-    EXPECT_EQ(peer.wait(15000), 0);
+    EXPECT_EQ(peer.wait(), 0);
 }
 
 #ifndef _WIN32

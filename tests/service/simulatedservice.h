@@ -1,11 +1,6 @@
 #pragma once
-// What the tests of AppLogic on the simulated HID bus share: waiting for the worker's threads, the
-// simulated desktop, and the bus and the stand-ins set back between tests.
-
-#include <QElapsedTimer>
-#include <chrono>
-#include <functional>
-#include <thread>
+// What the tests of AppLogic on the simulated HID bus share: waiting for the worker's threads
+// (tests/common/hangguard.h), the simulated desktop, and the bus and the stand-ins set back between tests.
 
 #include "driver/virtualhidclass.h"
 #include "service/displaymanager_win32.h"
@@ -14,20 +9,8 @@
 #include "service/injectionstandin.h"
 #include "service/simulatedhidbus.h"
 #include "service/tabletpacketwrapper.h"
+#include "tests/common/hangguard.h"
 #include "tests/service/simulatedmonitor.h"
-
-// Polls the condition until it holds (true) or the time is up (false).
-inline bool eventually(const std::function<bool()> &condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // Once per test program: the packet metatypes, a quick display listener and one 1920 x 1080 monitor.
 inline void setUpSimulatedDesktop()

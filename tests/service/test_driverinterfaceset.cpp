@@ -56,7 +56,7 @@ protected:
     void connectClient(IPCClient &client, const DriverInterfaceSet &set)
     {
         ASSERT_TRUE(client.start([](int, std::shared_ptr<std::vector<uint8_t>>) {}, 500));
-        ASSERT_TRUE(waitUntil([&] { return set.wintabDriver()->connectionCount() > 0; }));
+        ASSERT_TRUE(waitFor([&] { return set.wintabDriver()->connectionCount() > 0; }));
     }
 
     TestRuntimeFolder folder;

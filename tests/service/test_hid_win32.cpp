@@ -15,6 +15,7 @@
 #include "service/overlappedio_win32.h"
 #include "service/tabletmanager_win32.h"
 #include "service/usbdevice_win32.h"
+#include "tests/common/hangguard.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(HidWin32, OverlappedTransfersHonourTheirTimeOut)
     // same event.
     ASSERT_TRUE(overlappedWrite(pipe.server, serverWrite, "abc", 3, 1000, &moved));
     EXPECT_EQ(moved, 3u);
-    ASSERT_TRUE(overlappedRead(pipe.client, clientRead, buffer, 3, 1000, &moved));
+    ASSERT_TRUE(overlappedRead(pipe.client, clientRead, buffer, 3, kHangGuardMs, &moved));
     EXPECT_EQ(moved, 3u);
     EXPECT_EQ(std::string(buffer, 3), "abc");
 
@@ -105,7 +106,7 @@ TEST(HidWin32, OverlappedTransfersHonourTheirTimeOut)
         if (i % 50 == 0) // a timed-out read now and then, on the same event
             ASSERT_FALSE(overlappedRead(pipe.client, clientRead, buffer, 3, 1));
         ASSERT_TRUE(overlappedWrite(pipe.server, serverWrite, sent, 3, 1000)) << i;
-        ASSERT_TRUE(overlappedRead(pipe.client, clientRead, buffer, 3, 1000, &moved)) << i;
+        ASSERT_TRUE(overlappedRead(pipe.client, clientRead, buffer, 3, kHangGuardMs, &moved)) << i;
         ASSERT_EQ(std::string(buffer, 3), std::string(sent, 3)) << i;
     }
 

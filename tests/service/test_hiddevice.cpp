@@ -19,23 +19,12 @@
 #include "service/tabletdevice_win32.h"
 #include "service/tabletmanager_win32.h"
 #include "service/usbdevice_win32.h"
+#include "tests/common/hangguard.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// Waits until the condition holds, at most a generous time; true when it does.
-template <typename Condition> bool eventually(Condition condition, std::chrono::milliseconds limit = 5000ms)
-{
-    const Clock::time_point end = Clock::now() + limit;
-    while (!condition()) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // Collects what a device's data callback receives.
 struct Received
@@ -245,7 +234,7 @@ TEST_F(SimulatedBus, InputReportLengths)
         device.setDataCallback(received.callback());
         const std::vector<uint8_t> pen = SimulatedTablet::penReport(2, 0xA1, 100, 200, 300, -5, 5);
         tablet->sendReport(pen);
-        ASSERT_TRUE(eventually([&] { return received.count() > 0; }));
+        ASSERT_TRUE(waitFor([&] { return received.count() > 0; }));
         device.close();
         std::vector<uint8_t> expected = pen;
         expected.resize(c.readLength, 0);
@@ -261,9 +250,9 @@ TEST_F(SimulatedBus, InputReportLengths)
     ASSERT_TRUE(interface.open(tablet->path()));
     tablet->sendReport(SimulatedTablet::penReport(2, 0xA1, 100, 200, 300));
     std::vector<uint8_t> shortBuffer(13);
-    EXPECT_FALSE(interface.read(shortBuffer, 60000)) << "a report is waiting, but the buffer is too short";
+    EXPECT_FALSE(interface.read(shortBuffer, kHangGuardMs)) << "a report is waiting, but the buffer is too short";
     std::vector<uint8_t> buffer(80);
-    EXPECT_TRUE(interface.read(buffer, 60000));
+    EXPECT_TRUE(interface.read(buffer, kHangGuardMs));
 }
 
 // The injection drivers' road: find the virtual device, open its vendor collection, write an
@@ -297,7 +286,7 @@ TEST_F(SimulatedBus, VirtualDevice)
     std::copy(mouse.begin(), mouse.end(), injection.begin() + 2);
     ASSERT_TRUE(device.write(injection, 5));
     std::vector<uint8_t> received;
-    ASSERT_TRUE(bus.virtualDevice()->waitInputReport(received, 1000));
+    ASSERT_TRUE(bus.virtualDevice()->waitInputReport(received, kHangGuardMs));
     EXPECT_EQ(received, mouse);
     injection.resize(64);
     EXPECT_FALSE(device.write(injection, 5)) << "one output report of the collection's length";
@@ -323,7 +312,7 @@ TEST_F(SimulatedBus, ReadsWaitAndFailWhenTheDeviceIsGone)
     EXPECT_GE(Clock::now() - started, 30ms) << "a read waits for its time-out";
 
     tablet->sendReport(SimulatedTablet::keyReport(true, 4));
-    EXPECT_TRUE(device.read(report, 1000));
+    EXPECT_TRUE(device.read(report, kHangGuardMs));
     EXPECT_EQ(report, SimulatedTablet::keyReport(true, 4));
 
     tablet->sendReport(SimulatedTablet::keyReport(false, 0));
@@ -342,10 +331,11 @@ TEST_F(SimulatedBus, ReadThreadBacksOffAfterRemoval)
     const std::shared_ptr<SimulatedHidEndpoint> endpoint = tablet->endpoints().back();
     bus.unplugTablet(tablet);
     const uint64_t before = endpoint->readAttempts();
-    std::this_thread::sleep_for(200ms);
-    const uint64_t attempts = endpoint->readAttempts() - before;
-    EXPECT_LE(attempts, 20u) << "about one read per " << TabletDevice_Win32::readTimeoutMs << " ms";
-    EXPECT_GE(attempts, 2u) << "the thread keeps reading until it is closed";
+    const Clock::time_point started = Clock::now();
+    ASSERT_TRUE(waitFor([&] { return endpoint->readAttempts() >= before + 3; }))
+        << "the thread keeps reading until it is closed";
+    // The second and third of these reads each came a whole time-out after the one before.
+    EXPECT_GE(Clock::now() - started, 2 * std::chrono::milliseconds(TabletDevice_Win32::readTimeoutMs));
     device.close();
 }
 
@@ -357,15 +347,17 @@ TEST_F(SimulatedBus, DataCallbackIsSetAndClearedUnderTheDeviceLock)
     ASSERT_TRUE(device.open(tablet->path()));
     Received first, second;
     device.setDataCallback(first.callback());
-    ASSERT_TRUE(eventually([&] { return first.count() >= 20; }));
+    ASSERT_TRUE(waitFor([&] { return first.count() >= 20; }));
     device.setDataCallback(TabletDevice_Win32::DataCallback()); // an empty function is not set
     device.setDataCallback(second.callback());
     const size_t firstCount = first.count();
-    ASSERT_TRUE(eventually([&] { return second.count() >= 20; }));
+    ASSERT_TRUE(waitFor([&] { return second.count() >= 20; }));
     EXPECT_EQ(first.count(), firstCount) << "replaced callbacks are never called again";
     device.clearDataCallback();
     const size_t secondCount = second.count();
-    std::this_thread::sleep_for(50ms);
+    const std::shared_ptr<SimulatedHidEndpoint> endpoint = tablet->endpoints().back();
+    const uint64_t reads = endpoint->readAttempts();
+    ASSERT_TRUE(waitFor([&] { return endpoint->readAttempts() >= reads + 20; }));
     EXPECT_EQ(second.count(), secondCount) << "nothing runs after clearDataCallback returns";
     device.close();
 }
@@ -379,7 +371,7 @@ TEST_F(SimulatedBus, OpenCloseStorm)
         tablets.back()->startGenerator(SimulatedEverything, 5000);
     }
     std::atomic<int> opened{0};
-    std::atomic<size_t> delivered{0};
+    std::atomic<int> delivering{0}; // devices that delivered while their callback was set
     auto storm = std::async(std::launch::async, [&] {
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t)
@@ -389,31 +381,37 @@ TEST_F(SimulatedBus, OpenCloseStorm)
                     if (!device.open(tablets[t]->path()))
                         continue;
                     ++opened;
+                    std::atomic<size_t> delivered{0};
                     if (round % 2)
                         device.setDataCallback([&](const std::vector<uint8_t> &) { ++delivered; });
-                    if (round % 3 == 2)
-                        std::this_thread::sleep_for(5ms);
-                    device.close(); // at once after open in most rounds
+                    // Once per thread the device stays open until a report came through; in the other
+                    // rounds close follows open at once.
+                    if (round == 1 && waitFor([&] { return delivered > 0; }))
+                        ++delivering;
+                    device.close();
                     if (round == rounds - 1)
                         device.close(); // a second close is harmless
                 }
-                // The last rounds: the device goes away while it is open.
+                // The last rounds: the device goes away while it is open, and its read thread meets
+                // the removal before close.
                 TabletDevice_Win32 device;
                 if (device.open(tablets[t]->path())) {
                     ++opened;
+                    const std::shared_ptr<SimulatedHidEndpoint> endpoint = tablets[t]->endpoints().back();
+                    const uint64_t reads = endpoint->readAttempts();
                     bus.unplugTablet(tablets[t]);
-                    std::this_thread::sleep_for(5ms);
+                    waitFor([&] { return endpoint->readAttempts() >= reads + 2; });
                 }
             });
         for (std::thread &worker : workers)
             worker.join();
     });
-    if (storm.wait_for(60s) != std::future_status::ready) {
+    if (storm.wait_for(std::chrono::milliseconds(3 * kHangGuardMs)) != std::future_status::ready) {
         ADD_FAILURE() << "the open/close storm hangs";
         std::abort(); // the hung threads cannot be ended otherwise
     }
     EXPECT_EQ(opened, threads * (rounds + 1));
-    EXPECT_GT(delivered, 0u);
+    EXPECT_EQ(delivering, threads);
 }
 
 TEST_F(SimulatedBus, ListenerReportsTabletsOnItsOwnThread)
@@ -441,17 +439,17 @@ TEST_F(SimulatedBus, ListenerReportsTabletsOnItsOwnThread)
     SimulatedTabletOptions upper;
     upper.upperCasePath = true;
     std::shared_ptr<SimulatedTablet> tablet = plug("TM09", upper);
-    ASSERT_TRUE(eventually([&] { return count() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return count() >= 1; }));
     bus.unplugVirtualDevice(); // not a tablet: no call
     ASSERT_TRUE(bus.plugVirtualDevice());
     bus.unplugTablet(tablet);
-    ASSERT_TRUE(eventually([&] { return count() >= 2; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(waitFor([&] { return count() >= 2; }));
 
+    // stop handles what the bus announced before it, so the list is complete when stop returns; the
+    // listener hears nothing after that.
     manager.stop();
     manager.stop();
     std::shared_ptr<SimulatedTablet> late = plug("TM28");
-    std::this_thread::sleep_for(20ms);
 
     std::lock_guard<std::mutex> guard(lock);
     ASSERT_EQ(events.size(), 2u) << "one interface of the tablet, and nothing after stop";
@@ -482,7 +480,7 @@ TEST_F(SimulatedBus, ListenersAreIndependent)
         ASSERT_TRUE(listener->manager.start());
     }
     plug("TM09");
-    ASSERT_TRUE(eventually([&] { return first.calls == 1 && second.calls == 1; }));
+    ASSERT_TRUE(waitFor([&] { return first.calls == 1 && second.calls == 1; }));
 
     auto stopped = std::async(std::launch::async, [&] { first.manager.stop(); });
     if (stopped.wait_for(60s) != std::future_status::ready) {
@@ -490,7 +488,7 @@ TEST_F(SimulatedBus, ListenersAreIndependent)
         std::abort(); // the hung thread cannot be ended otherwise
     }
     plug("TM28");
-    ASSERT_TRUE(eventually([&] { return second.calls == 2; })) << "the second listener still listens";
+    ASSERT_TRUE(waitFor([&] { return second.calls == 2; })) << "the second listener still listens";
     EXPECT_EQ(first.calls, 1) << "the first one stopped listening";
     second.manager.stop();
 }

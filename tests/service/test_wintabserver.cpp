@@ -86,7 +86,7 @@ public:
         hooks.windowBelongsTo = [this](uint64_t window, uint64_t process) {
             return liveWindows.count({window, process}) > 0;
         };
-        hooks.clock = [] { return 0x12345678u; };
+        hooks.clock = [this] { return clockMs; };
         server = std::make_unique<WintabDriverInterface_Win32>(options, hooks);
         ASSERT_TRUE(server->hasSharedBlock());
         connection = std::make_shared<RecordingConnection>();
@@ -117,6 +117,7 @@ public:
     std::shared_ptr<RecordingConnection> connection;
     std::set<std::pair<uint64_t, uint64_t>> liveWindows;
     uint64_t foreground = 0;
+    uint32_t clockMs = 0x12345678; // the Wintab clock, moved on by the tests
 };
 
 // Which slots get the pen, and what that does to the pointer and the foreground kind.
@@ -368,11 +369,12 @@ TEST_F(WintabServer, LockFailurePath)
     holder.join();
 
     // Still inside the retry delay: skipped without waiting, although the mutex is free.
+    clockMs += static_cast<uint32_t>(options.lockRetryDelayMs) - 1;
     EXPECT_FALSE(server->onPenPacket(penRecord(kPenOutOfRange)));
     EXPECT_EQ(ring(0).tail, 1u);
     EXPECT_TRUE(connection->records.empty());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.lockRetryDelayMs + 50));
+    clockMs += 1;
     ASSERT_TRUE(server->onPenPacket(penRecord(kPenOutOfRange)));
     EXPECT_EQ(connection->messages(), (std::vector<uint32_t>{WT_PROXIMITY, WT_PACKET}));
     EXPECT_EQ(connection->records[0].lParam, kProximityLeaving);
@@ -391,9 +393,9 @@ TEST(WintabServerConnections, ClientThatLeavesIsForgotten)
     ASSERT_TRUE(server.start());
     IPCClient client(options.ipc);
     ASSERT_TRUE(client.start(nullptr, 500));
-    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 1; }, 60000));
+    ASSERT_TRUE(waitFor([&] { return server.connectionCount() == 1; }, kHangGuardMs));
     client.stop();
-    EXPECT_TRUE(waitUntil([&] { return server.connectionCount() == 0; }, 60000));
+    EXPECT_TRUE(waitFor([&] { return server.connectionCount() == 0; }, kHangGuardMs));
 }
 
 TEST(WintabOrientation, TiltToOrientation)

@@ -60,17 +60,17 @@ TEST(WintabTestServer, PacketsReachAnotherProcess)
     }
     ChildProcess server;
     ASSERT_TRUE(server.start(siblingProgram(OX_WINTAB_TEST_SERVER), arguments));
-    ASSERT_TRUE(server.waitForLine("ready", 15000));
+    ASSERT_TRUE(server.waitForLine("ready"));
     server.writeLine("window " + std::to_string(window) + " " + std::to_string(self));
-    server.writeLine("wait-clients 1 15000");
-    ASSERT_TRUE(server.waitForLine("clients 1", 20000));
+    server.writeLine("wait-clients 1 " + std::to_string(kHangGuardMs));
+    ASSERT_TRUE(server.waitForLine("clients 1"));
     server.writeLine("pen 100 200 300 0 0 0 0xA0");
     server.writeLine("pen 110 210 4000 30 -30 2 0xA1 1 0 0 0");
     server.writeLine("pen 120 220 0 0 0 0 0xC0");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(server.waitForLine("pen 1 1", 10000));
+        ASSERT_TRUE(server.waitForLine("pen 1 1"));
 
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         std::lock_guard<std::mutex> lock(mutex);
         return records.size() == 5;
     }));
@@ -98,13 +98,13 @@ TEST(WintabTestServer, PacketsReachAnotherProcess)
     destroyTestWindow(window);
     server.writeLine("forget " + std::to_string(window));
     server.writeLine("pen 130 230 0 0 0 0 0xA0");
-    ASSERT_TRUE(server.waitForLine("pen 1 1", 10000));
+    ASSERT_TRUE(server.waitForLine("pen 1 1"));
     ASSERT_TRUE(memory.lock());
     EXPECT_EQ(memory.view()->rings[2].tail, 3u);
     ASSERT_TRUE(memory.unlock());
 
     server.writeLine("quit");
-    EXPECT_EQ(server.wait(15000), 0);
+    EXPECT_EQ(server.wait(), 0);
     client.stop();
 }
 

@@ -237,7 +237,7 @@ class TestActions : public QObject
         for (const Report &report : reports) {
             const uint64_t before = logic->packetCounters().processed;
             tablet->sendReport(report);
-            QVERIFY(eventually([&] { return logic->packetCounters().processed > before; }));
+            QVERIFY(waitFor([&] { return logic->packetCounters().processed > before; }));
         }
     }
     void pressKey(unsigned key) { send({SimulatedTablet::keyReport(true, 1u << (key - 1))}); }
@@ -648,7 +648,7 @@ private slots:
         QVERIFY(!QFile::exists(marker));
         pressKey(2);
         releaseKeys();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kHangGuardMs);
         QCOMPARE(announced->takeTips(), (QStringList{"Missing", "Draw"}));
     }
 
@@ -710,7 +710,7 @@ private slots:
                     SimulatedTabletOptions options;
                     options.model = "TM06";
                     other = bus.plugTablet(options);
-                    QVERIFY2(eventually([&] { return announced->arrivalCount() == 1; }), name.constData());
+                    QVERIFY2(waitFor([&] { return announced->arrivalCount() == 1; }), name.constData());
                 }
 
                 // The tip down with the side button's click, Space and Ctrl+Z held.
@@ -729,7 +729,7 @@ private slots:
                 else
                     app.stop();
                 Reports after;
-                const bool letGo = eventually([&] {
+                const bool letGo = waitFor([&] {
                     const Reports more = injected();
                     after.insert(after.end(), more.begin(), more.end());
                     const Reports keyboardReports = withId(after, VirtualKeyboardReportId);
@@ -745,7 +745,7 @@ private slots:
                     SimulatedTabletOptions options;
                     options.model = "TM06";
                     tablet = bus.plugTablet(options);
-                    QVERIFY2(eventually([&] { return announced->arrivalCount() == 1; }), name.constData());
+                    QVERIFY2(waitFor([&] { return announced->arrivalCount() == 1; }), name.constData());
                 } else if (way == Switched) {
                     tablet = other;
                 } else {

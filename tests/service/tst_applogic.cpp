@@ -2,7 +2,6 @@
 // to the injected input and to a Wintab ring, and the life cycle under load. Also runs under
 // ThreadSanitizer. Signals are received with direct connections on the threads that emit them.
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -132,7 +131,7 @@ class TestAppLogic : public QObject
         const uint64_t before = processed();
         for (const auto &report : reports)
             tablet.sendReport(report);
-        QVERIFY(eventually([&] { return processed() >= before + reports.size(); }));
+        QVERIFY(waitFor([&] { return processed() >= before + reports.size(); }));
     }
     Reports injected() { return bus.virtualDevice()->takeInputReports(); }
 
@@ -210,34 +209,34 @@ private slots:
         // Only the selected tablet's reports are queued.
         first->sendReport(SimulatedTablet::keyReport(true, 1));
         second->sendReport(SimulatedTablet::keyReport(true, 2));
-        QVERIFY(eventually([&] { return queued() == 1; }));
+        QVERIFY(waitFor([&] { return queued() == 1; }));
         app.clearPackets();
 
         // A device listed before the selected one leaves: the index follows the selected device.
         bus.unplugTablet(first);
-        QVERIFY(eventually([&] { return app.deviceInfos().size() == 1; }));
-        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QVERIFY(waitFor([&] { return app.deviceInfos().size() == 1; }));
+        QVERIFY(waitFor([&] { return announced.statusCount() > 0; }));
         QCOMPARE(announced.takeStatuses(), std::vector<bool>{false});
         QCOMPARE(app.currentIndex(), 0);
         second->sendReport(SimulatedTablet::keyReport(true, 2));
-        QVERIFY(eventually([&] { return queued() == 1; }));
+        QVERIFY(waitFor([&] { return queued() == 1; }));
         app.clearPackets();
 
         // An arrival selects the first device; then the selected one leaves and the other takes over.
         auto third = plug("TM10");
-        QVERIFY(eventually([&] { return app.deviceInfos().size() == 2; }));
-        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QVERIFY(waitFor([&] { return app.deviceInfos().size() == 2; }));
+        QVERIFY(waitFor([&] { return announced.statusCount() > 0; }));
         QCOMPARE(announced.takeStatuses(), std::vector<bool>{true});
         QCOMPARE(app.currentIndex(), 0);
         QVERIFY(app.selectDevice(1));
         bus.unplugTablet(third);
-        QVERIFY(eventually([&] { return app.deviceInfos().size() == 1; }));
-        QVERIFY(eventually([&] { return announced.statusCount() > 0; }));
+        QVERIFY(waitFor([&] { return app.deviceInfos().size() == 1; }));
+        QVERIFY(waitFor([&] { return announced.statusCount() > 0; }));
         QCOMPARE(announced.takeStatuses(), std::vector<bool>{false});
         QCOMPARE(app.currentIndex(), 0);
         QVERIFY(app.currentDevice());
         second->sendReport(SimulatedTablet::keyReport(true, 3));
-        QVERIFY(eventually([&] { return queued() == 1; }));
+        QVERIFY(waitFor([&] { return queued() == 1; }));
 
         // An arrival for a path already open reopens it; a removal of an unknown path still announces.
         const std::string path = app.deviceInfos()[0].path;
@@ -247,10 +246,10 @@ private slots:
         QCOMPARE(announced.takeStatuses(), (std::vector<bool>{true, false}));
         app.clearPackets();
         second->sendReport(SimulatedTablet::keyReport(true, 4));
-        QVERIFY(eventually([&] { return queued() == 1; }));
+        QVERIFY(waitFor([&] { return queued() == 1; }));
 
         bus.unplugTablet(second);
-        QVERIFY(eventually([&] { return app.deviceInfos().empty(); }));
+        QVERIFY(waitFor([&] { return app.deviceInfos().empty(); }));
         QCOMPARE(app.currentIndex(), -1);
         QVERIFY(!app.currentDevice());
     }
@@ -265,7 +264,7 @@ private slots:
         QCOMPARE(app.deviceInfos()[0].path, before);
         QCOMPARE(app.currentIndex(), 0);
         bus.unplugTablet(tablet);
-        QVERIFY(eventually([&] { return app.deviceInfos().empty(); }));
+        QVERIFY(waitFor([&] { return app.deviceInfos().empty(); }));
         app.refreshDevices();
         QCOMPARE(app.currentIndex(), -1);
     }
@@ -531,7 +530,7 @@ private slots:
         app.stop();
         app.stop();
         app.start();
-        QVERIFY(eventually([&] { return queued() == 0; }));
+        QVERIFY(waitFor([&] { return queued() == 0; }));
     }
 
     void devicesComeAndGoUnderLoad()
@@ -569,22 +568,22 @@ private slots:
             app.deviceInfos();
             app.driverStatus();
             app.currentDevice();
+            // Pauses of random length mix the actions with the listener's and the worker's work; no
+            // result depends on them.
             std::this_thread::sleep_for(std::chrono::milliseconds(random() % 80));
         }
-        // Once the hot-plug traffic settles, the list matches the bus and the selected tablet is bound.
-        QVERIFY(eventually([&] { return app.deviceInfos().size() == tablets.size(); }));
-        if (!tablets.empty()) {
-            QVERIFY(app.currentIndex() >= 0);
-            const uint64_t before = logic->packetCounters().pushed;
-            QVERIFY(eventually([&] { return logic->packetCounters().pushed > before + 10; }));
-        }
+        // Once the hot-plug traffic settles, the list matches the bus and the selected tablet is bound:
+        // its pen reaches the worker. (The rounds above leave one tablet plugged.)
+        QVERIFY(waitFor([&] { return app.deviceInfos().size() == tablets.size(); }));
+        QVERIFY(!tablets.empty());
+        QVERIFY(app.currentIndex() >= 0);
+        const size_t pens = announced.penCount();
+        QVERIFY(waitFor([&] { return announced.penCount() > pens; }));
         for (auto &tablet : tablets)
             tablet->stopInput();
         app.stop();
         const AppLogic::PacketCounters counters = app.packetCounters();
         QCOMPARE(counters.pushed, counters.processed + counters.dropped + counters.queued);
-        QVERIFY(counters.processed > 0);
-        QVERIFY(announced.penCount() > 0);
         logic.reset();
     }
 };

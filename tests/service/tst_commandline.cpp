@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "service/commandline.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 class TestCommandLine : public QObject
@@ -38,7 +39,7 @@ private slots:
             return started.open(QIODevice::ReadOnly) ? QString::fromUtf8(started.readAll()) : QString();
         };
         runCommand(program);
-        QTRY_COMPARE_WITH_TIMEOUT(startedBy(), program + "\n", 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(startedBy(), program + "\n", kHangGuardMs);
     }
 };
 

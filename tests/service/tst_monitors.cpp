@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -10,6 +9,7 @@
 #include "service/monitorlayout.h"
 #include "service/monitors.h"
 #include "service/screenstatuslisten.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/service/simulatedmonitor.h"
 
@@ -367,9 +367,14 @@ private slots:
     }
 };
 
+// The tests play the listener's ticks themselves (slotTimeout): its own timer is set to an hour, so
+// only the test decides when a tick comes, however slow the machine. The real timer is used where
+// the wiring of the timer is what is tested, with waits that only guard against a hang.
 class TestScreenStatusListen : public QObject
 {
     Q_OBJECT
+
+    static constexpr int kNeverMs = 3600 * 1000;
 
 private slots:
     // The global listener follows every simulated change too; keep its waits short.
@@ -380,21 +385,17 @@ private slots:
     {
         setSimulatedMonitors(twoMonitorsNegativeOrigin());
         ScreenStatusListen listen;
-        listen.setInterval(150);
+        listen.setInterval(kNeverMs);
         QSignalSpy spy(&listen, &ScreenStatusListen::displayChanged);
-        QElapsedTimer sinceLast;
         listen.slotScreenAdded(nullptr);
-        QTest::qWait(60);
         listen.slotVirtualGeometryChanged(QRect());
-        QTest::qWait(60);
         listen.slotScreenRemoved(nullptr);
-        sinceLast.start();
-        QVERIFY(spy.wait(5000));
-        QVERIFY2(sinceLast.elapsed() >= 140, qPrintable(QString::number(sinceLast.elapsed())));
+        QVERIFY(listen.isWaiting());
+        QCOMPARE(spy.count(), 0);
+        listen.slotTimeout();
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(listen.tickCount(), 1);
         QVERIFY(!listen.isWaiting());
-        QTest::qWait(400);
-        QCOMPARE(spy.count(), 1);
     }
 
     void blackScreenGivesTheSignalAfterTenTicks()
@@ -403,32 +404,44 @@ private slots:
         monitors[1].content = Qt::black;
         setSimulatedMonitors(monitors);
         ScreenStatusListen listen;
-        listen.setInterval(20);
+        listen.setInterval(kNeverMs);
         QSignalSpy spy(&listen, &ScreenStatusListen::displayChanged);
         listen.slotPrimaryScreenChanged(QGuiApplication::primaryScreen());
-        QVERIFY(spy.wait(10000));
-        QCOMPARE(listen.tickCount(), ScreenStatusListen::kMaximumTicks);
-        QTest::qWait(100);
+        for (int tick = 1; tick <= 4; ++tick)
+            listen.slotTimeout();
+        // A change in the middle of the wait starts the count again.
+        listen.slotScreenAdded(nullptr);
+        QCOMPARE(listen.tickCount(), 0);
+        for (int tick = 1; tick < ScreenStatusListen::kMaximumTicks; ++tick) {
+            listen.slotTimeout();
+            QCOMPARE(spy.count(), 0);
+            QVERIFY(listen.isWaiting());
+        }
+        listen.slotTimeout();
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(listen.tickCount(), ScreenStatusListen::kMaximumTicks);
+        QVERIFY(!listen.isWaiting());
 
         // Content that comes back ends the wait early.
-        setSimulatedContent(kDisplay2, Qt::black);
         listen.restartTimer();
-        QTest::qWait(50);
+        listen.slotTimeout();
+        QCOMPARE(spy.count(), 1);
         setSimulatedContent(kDisplay2, Qt::darkBlue);
-        QVERIFY(spy.wait(10000));
-        QVERIFY(listen.tickCount() < ScreenStatusListen::kMaximumTicks);
+        listen.slotTimeout();
         QCOMPARE(spy.count(), 2);
+        QCOMPARE(listen.tickCount(), 2);
+        QVERIFY(!listen.isWaiting());
     }
 
     void noMonitorCountsAsContent()
     {
         setSimulatedDisplays(DisplaySnapshot());
         ScreenStatusListen listen;
-        listen.setInterval(10);
+        listen.setInterval(kNeverMs);
         QSignalSpy spy(&listen, &ScreenStatusListen::displayChanged);
         listen.restartTimer();
-        QVERIFY(spy.wait(5000));
+        listen.slotTimeout();
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(listen.tickCount(), 1);
     }
 
@@ -441,6 +454,7 @@ private slots:
         QVERIFY(!listen.isWaiting());
     }
 
+    // The screen signals start the listener's own timer, whose tick emits.
     void startFollowsTheScreenSignals()
     {
         setSimulatedMonitors(twoMonitorsNegativeOrigin());
@@ -454,11 +468,12 @@ private slots:
         QScreen *primary = QGuiApplication::primaryScreen();
         emit primary->virtualGeometryChanged(QRect());
         QVERIFY(listen.isWaiting());
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(kHangGuardMs));
         emit qGuiApp->screenAdded(primary);
         QVERIFY(listen.isWaiting());
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(kHangGuardMs));
         QCOMPARE(spy.count(), 2);
+        QVERIFY(!listen.isWaiting());
     }
 
     // On Linux a change of the simulated displays reaches the global listener like a screen change.
@@ -466,15 +481,16 @@ private slots:
     {
         DisplayManager_Win32 *manager = displayManager();
         QCOMPARE(displayManager(), manager);
-        QTRY_VERIFY_WITH_TIMEOUT(!manager->isWaiting(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isWaiting(), kHangGuardMs);
         QSignalSpy spy(manager, &ScreenStatusListen::displayChanged);
         setSimulatedMonitors(twoMonitorsNegativeOrigin());
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(kHangGuardMs));
         const std::vector<MonitorRecord> records = enumerateMonitors(false);
         MonitorRecord pen = records[0];
         QVERIFY(rotateDisplay(pen, 1));
-        QVERIFY(spy.wait(5000));
-        QTest::qWait(100);
+        QVERIFY(spy.wait(kHangGuardMs));
+        // Its timer has stopped: no further signal can follow.
+        QVERIFY(!manager->isWaiting());
         QCOMPARE(spy.count(), 2);
     }
 };

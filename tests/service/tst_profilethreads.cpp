@@ -13,6 +13,7 @@
 #include "config/tabletmiscaction.h"
 #include "service/foregroundapp.h"
 #include "service/foregroundstandin.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
 
         std::atomic<bool> stop{false};
         std::atomic<int> copies{0};
+        std::atomic<bool> faulted{false};
         std::mutex faultMutex;
         QStringList faults;
         std::thread worker([&] {
@@ -86,6 +88,7 @@ private slots:
                 if (!fault.isEmpty()) {
                     std::lock_guard<std::mutex> lock(faultMutex);
                     faults << fault;
+                    faulted = true;
                     return;
                 }
                 ++copies;
@@ -93,14 +96,16 @@ private slots:
         });
 
         // The interface: replaces the list, lists it while a dialog holds a copy of it, edits the
-        // matching profile in place, reads a shared action.
+        // matching profile in place, reads a shared action; at least 400 times, and on until the worker
+        // has made 400 copies and changed the tool.
         QElapsedTimer timer;
         timer.start();
         int toolsSeen = 0;
         int listed = 0;
         int edited = 0;
         int generation = 1;
-        for (; generation <= 400 || (copies.load() < 400 && timer.elapsed() < 20000); ++generation) {
+        const auto enough = [&] { return generation > 400 && copies.load() >= 400 && toolsSeen > 0; };
+        for (; !enough() && !faulted.load() && timer.elapsed() < kHangGuardMs; ++generation) {
             setAppConfigures(generationList(generation, QIcon(picture), tools));
             {
                 const TabletAppConfigureList held = appConfigures();
@@ -120,8 +125,7 @@ private slots:
         worker.join();
 
         QCOMPARE(faults, QStringList());
-        QVERIFY(copies.load() > 0);
-        QVERIFY(toolsSeen > 0);
+        QVERIFY(enough());
         QCOMPARE(edited, generation - 1);
         QCOMPARE(listed, 2 * edited);
         QVERIFY(tools->toolIndex.load() >= 0 && tools->toolIndex.load() < 3);

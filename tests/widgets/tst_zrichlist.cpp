@@ -168,6 +168,23 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // Only a disabled row shows its texts light.
+    void textsLightOnlyWhenDisabled()
+    {
+        ZRichItem item(ZRichItem::Switch, QStringLiteral("Title"), QStringLiteral("Caption"));
+        item.show();
+        const auto colour = [&](const char *label) {
+            auto *text = item.findChild<QLabel *>(QLatin1String(label));
+            text->ensurePolished();
+            return text->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(colour("riLabelTitle"), QColor(35, 35, 35));
+        QCOMPARE(colour("riLabelCaption"), QColor(140, 140, 140));
+        item.setItemDisabled(true);
+        QCOMPARE(colour("riLabelTitle"), QColor(190, 190, 190));
+        QCOMPARE(colour("riLabelCaption"), QColor(190, 190, 190));
+    }
+
     void switchClicks()
     {
         ZSwitchButton button;

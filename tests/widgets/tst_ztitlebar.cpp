@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/ztitlebar.h"
 
@@ -150,7 +151,7 @@ private slots:
         FramedDialog host;
         host.bar->setButtons(ZTitleBar::PinButton | ZTitleBar::CloseButton);
         host.dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&host.dialog, kHangGuardMs));
         QPushButton *pinButton = button(host.bar, "thumbtack");
         QCOMPARE(pinButton->pos(), QPoint(hostWidth - 72, 4));
         // A point of the pin button that its picture leaves empty.
@@ -202,9 +203,9 @@ private slots:
     {
         FramedDialog host;
         host.dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&host.dialog, kHangGuardMs));
         QTest::mouseClick(button(host.bar, "min"), Qt::LeftButton);
-        QTRY_VERIFY(host.dialog.windowState().testFlag(Qt::WindowMinimized));
+        QTRY_VERIFY_WITH_TIMEOUT(host.dialog.windowState().testFlag(Qt::WindowMinimized), kHangGuardMs);
         host.dialog.showNormal();
         QTest::mouseClick(button(host.bar, "close"), Qt::LeftButton);
         QVERIFY(!host.dialog.isVisible());

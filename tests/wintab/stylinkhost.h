@@ -40,8 +40,9 @@ public:
     std::vector<HostMessage> takeMessages(uint64_t window);
     // A string of the library file's version resource (Windows), else empty.
     std::string versionText(const std::string &name) const;
-    // Lets the library go; true once it is no longer loaded (on Linux at once).
-    bool unload(int timeoutMs);
+    // Lets the library go; true once it is no longer loaded (on Linux at once; else false when the hang
+    // guard ended the wait).
+    bool unload();
 
     struct Impl;
 

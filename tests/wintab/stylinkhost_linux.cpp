@@ -75,7 +75,7 @@ std::string StylinkHost::versionText(const std::string &) const
     return std::string();
 }
 
-bool StylinkHost::unload(int)
+bool StylinkHost::unload()
 {
     if (impl->process)
         (*impl->process)->unload();

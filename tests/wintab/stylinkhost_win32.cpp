@@ -1,9 +1,7 @@
 #include "tests/wintab/stylinkhost.h"
 
-#include <chrono>
-#include <thread>
-
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/testwindow.h"
 #include "wintab/wintabdefs.h"
 
@@ -137,18 +135,12 @@ std::string StylinkHost::versionText(const std::string &name) const
     return std::string(text);
 }
 
-bool StylinkHost::unload(int timeoutMs)
+bool StylinkHost::unload()
 {
     if (!impl->module)
         return true;
     FreeLibrary(impl->module);
     impl->module = nullptr;
     // The library's pipe threads hold it until they have ended; then it goes.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (GetModuleHandleA("Stylink.dll")) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return waitFor([] { return GetModuleHandleA("Stylink.dll") == nullptr; });
 }

@@ -4,7 +4,6 @@
 // meet in the session's shared block, which the test also maps to play OXTablet's part.
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,7 +16,8 @@
 #include "wintab/stylinklibrary.h"
 #include "wintab/stylinkstandin.h"
 
-// A private session (and socket folder) with short waits.
+// A private session (and socket folder). The waits for the session mutex end only a hang; a test
+// that needs one to run out holds the mutex for the whole wait and shortens it for itself.
 struct TestSession
 {
     TestRuntimeFolder folder;
@@ -26,8 +26,8 @@ struct TestSession
     TestSession()
     {
         options.ipc = testIpcOptions(folder);
-        options.lockTimeoutMs = 200;
-        options.unloadLockTimeoutMs = 100;
+        options.lockTimeoutMs = kHangGuardMs;
+        options.unloadLockTimeoutMs = kHangGuardMs;
         options.relayIntervalMs = 500;
     }
 };
@@ -108,13 +108,11 @@ public:
               WintabShareMemory memory(session);
               memory.lock();
               held = true;
-              while (!done)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              waitFor([this] { return done.load(); }, 100 * kHangGuardMs);
               memory.unlock();
           })
     {
-        while (!held)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waitFor([this] { return held.load(); });
     }
     ~SessionMutexHolder() { release(); }
     void release()

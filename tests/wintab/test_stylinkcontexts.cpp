@@ -345,21 +345,26 @@ TEST_F(StylinkContexts, UnloadFreesTheProcessSlots)
     EXPECT_EQ(app->ownContexts().count(), 0);
 }
 
+// Unload has a wait of its own: the other wait for the mutex is ten hang guards long, so only an
+// unload that used it would take as long as the guard.
 TEST_F(StylinkContexts, UnloadWaitsForTheSessionMutexOnlyBriefly)
 {
-    const uint64_t window = app.newWindow();
+    StylinkOptions options = session.options;
+    options.lockTimeoutMs = 10 * kHangGuardMs;
+    options.unloadLockTimeoutMs = 100;
+    TestProcess leaving(options, kSecondProcess);
     WintabLogContextA context = applicationContext();
-    const uint32_t handle = app->wtOpenA(window, &context, true);
+    const uint32_t handle = leaving->wtOpenA(leaving.newWindow(), &context, true);
     ASSERT_NE(handle, 0u);
 
     SessionMutexHolder holder(session.options.ipc.session);
     const auto start = std::chrono::steady_clock::now();
-    app->unload();
+    leaving->unload();
     const auto waited = std::chrono::steady_clock::now() - start;
     holder.release();
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_LT(waited, std::chrono::milliseconds(kHangGuardMs));
     // The slot stays: it is reclaimed once its window is gone.
-    EXPECT_EQ(server.slot(handle).ownerPid, kFirstProcess);
+    EXPECT_EQ(server.slot(handle).ownerPid, kSecondProcess);
 }
 
 } // namespace

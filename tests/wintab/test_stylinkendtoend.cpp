@@ -11,13 +11,11 @@
 #include <thread>
 
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/wintab/stylinkhost.h"
 #include "wintab/wintabdefs.h"
 
 namespace {
-
-// A hang guard only: a healthy run never waits this long.
-constexpr int kHangGuardMs = 60000;
 
 // The application's packet: PK_CONTEXT | PK_STATUS | PK_CHANGED | PK_SERIAL_NUMBER | PK_CURSOR |
 // PK_BUTTONS | PK_X | PK_Y | PK_NORMAL_PRESSURE | PK_ORIENTATION, laid out as its compiler lays out the
@@ -78,23 +76,22 @@ TEST(StylinkEndToEnd, ApplicationReceivesMessagesAndPackets)
     std::vector<std::string> arguments = host.serverArguments();
     ChildProcess server;
     ASSERT_TRUE(server.start(siblingProgram(OX_WINTAB_TEST_SERVER), arguments));
-    ASSERT_TRUE(server.waitForLine("ready", 20000));
+    ASSERT_TRUE(server.waitForLine("ready"));
     server.writeLine("window " + std::to_string(window) + " " + std::to_string(host.processId()));
-    server.writeLine("wait-clients 1 20000");
-    ASSERT_TRUE(server.waitForLine("clients 1", 25000));
+    server.writeLine("wait-clients 1 " + std::to_string(kHangGuardMs));
+    ASSERT_TRUE(server.waitForLine("clients 1"));
     server.writeLine("pen 16384 8192 300 0 0 0 0xA0");
     server.writeLine("pen 16384 8192 4000 30 -30 2 0xA1");
     server.writeLine("pen 0 32767 0 0 0 0 0xC0");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(server.waitForLine("pen 1 1", 10000));
+        ASSERT_TRUE(server.waitForLine("pen 1 1"));
 
     std::vector<HostMessage> received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (wintabMessages(received).size() < 7 && std::chrono::steady_clock::now() < deadline) {
+    waitFor([&] {
         for (const HostMessage &message : host.takeMessages(window))
             received.push_back(message);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return wintabMessages(received).size() >= 7;
+    });
     EXPECT_EQ(wintabMessages(received), (std::vector<uint32_t>{WT_PROXIMITY, WT_CSRCHANGE, WT_PACKET, WT_PACKET,
                                                                WT_CSRCHANGE, WT_PROXIMITY, WT_PACKET}));
     std::vector<HostMessage> packets;
@@ -135,9 +132,9 @@ TEST(StylinkEndToEnd, ApplicationReceivesMessagesAndPackets)
 
     EXPECT_TRUE(host.close(handle));
     server.writeLine("quit");
-    EXPECT_EQ(server.wait(15000), 0);
+    EXPECT_EQ(server.wait(), 0);
     // With its last context closed the library stops its pipe client, so it really unloads.
-    EXPECT_TRUE(host.unload(10000));
+    EXPECT_TRUE(host.unload());
 }
 
 // Two application threads read the context's queue, one taking packets and one peeking, while the
@@ -160,7 +157,7 @@ TEST(StylinkEndToEnd, ApplicationThreadsReadWhileTheServerWrites)
     arguments.push_back(std::to_string(kHangGuardMs));
     ChildProcess server;
     ASSERT_TRUE(server.start(siblingProgram(OX_WINTAB_TEST_SERVER), arguments));
-    ASSERT_TRUE(server.waitForLine("ready", 20000));
+    ASSERT_TRUE(server.waitForLine("ready"));
     server.writeLine("window " + std::to_string(window) + " " + std::to_string(host.processId()));
 
     constexpr uint32_t kPackets = 1000; // fewer than the ring holds: none is overwritten unread
@@ -193,7 +190,7 @@ TEST(StylinkEndToEnd, ApplicationThreadsReadWhileTheServerWrites)
         }
     });
     server.writeLine("repeat " + std::to_string(kPackets) + " 16384 8192 4000 30 -30 2 0xA1");
-    EXPECT_TRUE(server.waitForLine("repeat " + std::to_string(kPackets), kHangGuardMs));
+    EXPECT_TRUE(server.waitForLine("repeat " + std::to_string(kPackets)));
     taker.join();
     peeker.join();
 
@@ -202,11 +199,11 @@ TEST(StylinkEndToEnd, ApplicationThreadsReadWhileTheServerWrites)
     EXPECT_EQ(serials, expected);
     EXPECT_EQ(wrongPackets.load(), 0);
     server.writeLine("pen 0 0 0 0 0 0 0xC0");
-    EXPECT_TRUE(server.waitForLine("pen 1", kHangGuardMs)) << "the session mutex is free";
+    EXPECT_TRUE(server.waitForLine("pen 1")) << "the session mutex is free";
 
     EXPECT_TRUE(host.close(handle));
     server.writeLine("quit");
-    EXPECT_EQ(server.wait(kHangGuardMs), 0);
+    EXPECT_EQ(server.wait(), 0);
 }
 
 } // namespace

@@ -21,12 +21,13 @@ protected:
         handle = app->wtOpenA(window, &context, true);
         ASSERT_NE(handle, 0u);
     }
-    void pushSerials(uint32_t count, uint32_t pressureBase = 100)
+    void pushSerials(uint32_t count, uint32_t pressureBase = 100) { pushSerialsTo(handle, count, pressureBase); }
+    void pushSerialsTo(uint32_t context, uint32_t count, uint32_t pressureBase = 100)
     {
         std::vector<WintabPacketEntry> entries;
         for (uint32_t i = 0; i < count; ++i)
             entries.push_back(penEntry(static_cast<int32_t>(i), 0, pressureBase + i, kPenTipDown, 100, 800));
-        server.push(handle, entries);
+        server.push(context, entries);
     }
     void setPacketData(uint32_t pktData, uint32_t pktMode = 0)
     {
@@ -267,19 +268,26 @@ TEST_F(StylinkQueue, RelativeButtonsNeverCompareWithAnotherPacket)
     }
 }
 
+// The mutex stays held through every wait here, so a short wait runs out for certain.
 TEST_F(StylinkQueue, LockFailureIsShownOncePerProcess)
 {
-    pushSerials(3);
+    StylinkOptions impatient = session.options;
+    impatient.lockTimeoutMs = 100;
+    TestProcess other(impatient, 0x6402);
+    WintabLogContextA context = applicationContext();
+    const uint32_t own = other->wtOpenA(other.newWindow(), &context, true);
+    ASSERT_NE(own, 0u);
+    pushSerialsTo(own, 3);
     SessionMutexHolder holder(session.options.ipc.session);
     DefaultPacket packets[3];
-    EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, true), 0);
-    EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, false), 0);
+    EXPECT_EQ(other->wtPacketsGet(own, 3, packets, true), 0);
+    EXPECT_EQ(other->wtPacketsGet(own, 3, packets, false), 0);
     int count = -1;
-    EXPECT_EQ(app->wtDataGet(handle, 0, 5, 3, packets, &count, true), 0);
+    EXPECT_EQ(other->wtDataGet(own, 0, 5, 3, packets, &count, true), 0);
     EXPECT_EQ(count, 0);
     holder.release();
-    EXPECT_EQ(app.system->lockFailureBoxes(), 1);
-    EXPECT_EQ(app->wtPacketsGet(handle, 3, packets, true), 3);
+    EXPECT_EQ(other.system->lockFailureBoxes(), 1);
+    EXPECT_EQ(other->wtPacketsGet(own, 3, packets, true), 3);
 }
 
 } // namespace

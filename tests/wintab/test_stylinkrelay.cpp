@@ -66,14 +66,14 @@ TEST(StylinkRelay, StartsWithTheFirstInfoAndPostsToOwnWindows)
     EXPECT_FALSE(app->relayRunning());
     EXPECT_EQ(app->wtInfo(0, 0, nullptr, false), 2048u);
     EXPECT_TRUE(app->relayRunning());
-    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.connectionCount() == 1; }));
 
     ASSERT_TRUE(server.send(window, 0x4C8));
     ASSERT_TRUE(server.send(otherWindow, WT_PACKET)); // the other process has no client yet
     ASSERT_TRUE(server.send(window, WT_PROXIMITY, handle, 0x10001));
     ASSERT_TRUE(server.send(window, WT_PACKET, 0, handle));
     std::vector<PostedMessage> received;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         for (const PostedMessage &message : takeStandInMessages(window))
             received.push_back(message);
         return received.size() >= 2;
@@ -88,10 +88,10 @@ TEST(StylinkRelay, StartsWithTheFirstInfoAndPostsToOwnWindows)
     const uint32_t again = app->wtOpenA(window, &context, true);
     ASSERT_NE(again, 0u);
     EXPECT_TRUE(app->relayRunning());
-    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return server.connectionCount() == 2; }));
     takeStandInMessages(window);
     ASSERT_TRUE(server.send(window, WT_CSRCHANGE, 9, again));
-    ASSERT_TRUE(waitUntil([&] { return !takeStandInMessages(window).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !takeStandInMessages(window).empty(); }));
 
     app->unload();
     EXPECT_FALSE(app->relayRunning());

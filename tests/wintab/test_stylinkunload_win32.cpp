@@ -8,6 +8,7 @@
 
 #include "ipc/wintabsharememory.h"
 #include "tests/common/childprocess.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/testwindow.h"
 #include "tests/ipc/ipctestsupport.h"
 #include "wintab/wintabdefs.h"
@@ -19,9 +20,6 @@ namespace {
 using InfoFunction = UINT(WINAPI *)(UINT, UINT, LPVOID);
 using OpenFunction = void *(WINAPI *)(HWND, WintabLogContextA *, BOOL);
 using CloseFunction = BOOL(WINAPI *)(void *);
-
-// A hang guard only: a healthy run never waits this long.
-constexpr int kHangGuardMs = 60000;
 
 template <typename T> T function(HMODULE module, const char *name)
 {
@@ -73,7 +71,7 @@ TEST(StylinkUnload, LastCloseLetsTheLibraryUnload)
     EXPECT_TRUE(close(handle));
     EXPECT_EQ(ownSlots(memory), 0);
     FreeLibrary(module);
-    EXPECT_TRUE(waitUntil([] { return GetModuleHandleA("Stylink.dll") == nullptr; }, kHangGuardMs));
+    EXPECT_TRUE(waitFor([] { return GetModuleHandleA("Stylink.dll") == nullptr; }, kHangGuardMs));
     EXPECT_EQ(ownSlots(memory), 0);
     destroyTestWindow(window);
 }

@@ -1,0 +1,256 @@
+#include "pages/settingspackage.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <limits>
+
+#include "config/configfolders.h"
+#include "config/safefilename.h"
+#include "config/settingsxml.h"
+#include "config/xmlfile.h"
+
+namespace {
+
+constexpr qint64 HeaderBytes = sizeof(SettingsPackageHeader);
+constexpr qint64 EntryBytes = sizeof(SettingsPackageEntry);
+constexpr int NameFieldBytes = sizeof(SettingsPackageEntry::name);
+constexpr int MagicBytes = sizeof(SettingsPackageHeader::magic);
+// The smallest file that is a package at all.
+constexpr qint64 MinimumPackageBytes = 64;
+
+const QString GeneralFileName = QStringLiteral("comm.xml");
+
+void appendUint32(QByteArray &bytes, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((value >> shift) & 0xFF));
+}
+
+uint32_t readUint32(const QByteArray &bytes, qint64 offset)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | uint8_t(bytes.at(int(offset) + i));
+    return value;
+}
+
+bool isSettingsFolderType(uint32_t folderType)
+{
+    return folderType == UserFolderType || folderType == AppFolderType || folderType == ConfigFolderType;
+}
+
+// The name field's bytes before its NUL; false when there is none within the first 31 bytes.
+bool nameFromField(const char *field, QByteArray &name)
+{
+    const void *nul = std::memchr(field, '\0', MaxSettingsPackageNameBytes + 1);
+    if (!nul)
+        return false;
+    name = QByteArray(field, int(static_cast<const char *>(nul) - field));
+    return true;
+}
+
+// The whole file when it opens and holds at most `limit` bytes; false otherwise (without reading
+// a larger one).
+bool readLimited(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+        return false;
+    bytes = file.read(limit + 1);
+    return bytes.size() <= limit && file.error() == QFileDevice::NoError;
+}
+
+void collectFolder(const QString &folder, uint32_t folderType, QVector<SettingsPackageFile> &files)
+{
+    // Hidden files too: Windows has no dot files, and a profile named ".name" is loaded like any other.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        SettingsPackageFile file;
+        file.folderType = folderType;
+        file.name = entry.fileName();
+        if (readLimited(entry.absoluteFilePath(), MaxSettingsXmlBytes, file.data) && isPackableSettingsFile(file))
+            files.append(std::move(file));
+    }
+}
+
+} // namespace
+
+bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType)
+{
+    if (name.isEmpty() || name.size() > MaxSettingsPackageNameBytes || name.contains('\0'))
+        return false;
+    const QString text = QString::fromUtf8(name);
+    if (text.toUtf8() != name) // not valid UTF-8
+        return false;
+    if (!isSafeFileName(text))
+        return false;
+    switch (folderType) {
+    case UserFolderType:
+    case AppFolderType:
+        return text.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    case ConfigFolderType:
+        return text == GeneralFileName;
+    default:
+        return true;
+    }
+}
+
+bool isPackableSettingsFile(const SettingsPackageFile &file)
+{
+    if (file.data.isEmpty() || !isValidSettingsPackageName(file.name.toUtf8(), file.folderType))
+        return false;
+    QDomDocument document;
+    return !isSettingsFolderType(file.folderType) || parseSettingsXml(file.data, document);
+}
+
+QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files)
+{
+    qint64 total = HeaderBytes + EntryBytes * files.size();
+    for (const SettingsPackageFile &file : files) {
+        if (!isPackableSettingsFile(file))
+            return {};
+        total += file.data.size();
+    }
+    if (total > MaxSettingsPackageBytes)
+        return {};
+
+    QByteArray package;
+    package.reserve(int(total));
+    package.append(SettingsPackageMagic, MagicBytes);
+    appendUint32(package, SettingsPackageVersion);
+    appendUint32(package, uint32_t(total));
+    appendUint32(package, uint32_t(files.size()));
+    uint32_t offset = 0;
+    for (const SettingsPackageFile &file : files) {
+        const QByteArray name = file.name.toUtf8();
+        appendUint32(package, file.folderType);
+        appendUint32(package, uint32_t(file.data.size()));
+        package.append(name);
+        package.append(NameFieldBytes - name.size(), '\0');
+        appendUint32(package, offset);
+        offset += uint32_t(file.data.size());
+    }
+    for (const SettingsPackageFile &file : files)
+        package.append(file.data);
+    return package;
+}
+
+bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> &files)
+{
+    files.clear();
+    const qint64 length = bytes.size();
+    if (length < MinimumPackageBytes || length > MaxSettingsPackageBytes)
+        return false;
+    if (std::memcmp(bytes.constData(), SettingsPackageMagic, MagicBytes) != 0)
+        return false;
+    if (readUint32(bytes, 12) != uint64_t(length))
+        return false;
+    // In 64 bits, and against the length before anything is reserved: no count can wrap the
+    // table's size or make the reader allocate.
+    const qint64 count = readUint32(bytes, 16);
+    if (count > (length - HeaderBytes) / EntryBytes)
+        return false;
+
+    QVector<SettingsPackageFile> read;
+    read.reserve(int(count));
+    qint64 dataPosition = HeaderBytes + EntryBytes * count;
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = HeaderBytes + EntryBytes * i;
+        SettingsPackageFile file;
+        file.folderType = readUint32(bytes, entry);
+        const qint64 size = readUint32(bytes, entry + 4);
+        // Each size against the data still left: the sum can neither wrap nor pass the end.
+        if (size == 0 || size > length - dataPosition)
+            return false;
+        QByteArray name;
+        if (!nameFromField(bytes.constData() + entry + 8, name) || !isValidSettingsPackageName(name, file.folderType))
+            return false;
+        file.name = QString::fromUtf8(name);
+        file.data = bytes.mid(int(dataPosition), int(size));
+        dataPosition += size;
+        if (!isPackableSettingsFile(file))
+            return false;
+        read.append(std::move(file));
+    }
+    files = std::move(read);
+    return true;
+}
+
+QString SettingsFolders::forType(uint32_t folderType) const
+{
+    switch (folderType) {
+    case UserFolderType:
+        return user;
+    case AppFolderType:
+        return app;
+    case ConfigFolderType:
+        return config;
+    default:
+        return {};
+    }
+}
+
+SettingsFolders settingsFolders()
+{
+    return {userConfigDirectory(), appConfigDirectory(), configDirectory()};
+}
+
+QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders)
+{
+    QVector<SettingsPackageFile> files;
+    collectFolder(folders.user, UserFolderType, files);
+    collectFolder(folders.app, AppFolderType, files);
+    SettingsPackageFile general;
+    general.folderType = ConfigFolderType;
+    general.name = GeneralFileName;
+    if (readLimited(folders.config + QLatin1Char('/') + GeneralFileName, MaxSettingsXmlBytes, general.data) &&
+        isPackableSettingsFile(general))
+        files.append(std::move(general));
+    return files;
+}
+
+QString settingsPackagePath(const QString &chosen)
+{
+    const QString suffix = QStringLiteral(".oxpkg");
+    return chosen.contains(suffix) ? chosen : chosen + suffix;
+}
+
+SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders)
+{
+    const QVector<SettingsPackageFile> files = collectSettingsFiles(folders);
+    if (files.isEmpty())
+        return SettingsExportResult::NothingToExport;
+    // Empty when the files together pass the limit that import keeps: such a package would not
+    // read back, and leaving a file out would lose it from the backup unseen.
+    const QByteArray package = buildSettingsPackage(files);
+    if (package.isEmpty() || !writeFileAtomically(path, package))
+        return SettingsExportResult::Failed;
+    return SettingsExportResult::Exported;
+}
+
+SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders)
+{
+    SettingsImportResult result;
+    QByteArray bytes;
+    QVector<SettingsPackageFile> files;
+    if (!readLimited(path, MaxSettingsPackageBytes, bytes) || !parseSettingsPackage(bytes, files))
+        return result;
+    result.valid = true;
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const SettingsPackageFile &file : qAsConst(files)) {
+        const QString folder = folders.forType(file.folderType);
+        if (folder.isEmpty())
+            continue; // another type: passed over
+        if (writeFileAtomically(folder + QLatin1Char('/') + file.name, file.data, permissions))
+            ++result.written;
+        else
+            ++result.failed;
+    }
+    return result;
+}

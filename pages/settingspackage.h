@@ -1,0 +1,135 @@
+#pragma once
+// The settings package: one "*.oxpkg" file that carries every settings file of the user, byte for
+// byte: the model files of the `usr` folder, the application profiles of the `app` folder and the
+// general file "comm.xml". All integers are unsigned 32-bit little-endian:
+//
+//   header (20 bytes)      magic "VORAVADE" (no NUL), version 1, total size of the file, entry count
+//   entry table            entry count x 44 bytes, in data order
+//   data area              the files' bytes one after the other, in entry order
+//
+//   entry (44 bytes)       folder type (0 usr, 1 app, 2 the configuration folder), size (above 0),
+//                          name (UTF-8, at most 30 bytes, NUL-padded to 32), data offset (from the
+//                          start of the data area: the running sum of the sizes before it)
+//
+// A package is read whole or not at all: parseSettingsPackage checks every entry (its name, its
+// size against the data left, the XML of every settings file through the guarded reader) before
+// anything is written, and sizes are added up in 64 bits, so no count or size in the file can
+// wrap a sum or make the reader allocate. Export leaves out what import would refuse, so every
+// package the program writes reads back. GUI thread (the folder functions) for the file
+// functions; the codec itself keeps no state.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <cstddef>
+#include <cstdint>
+
+struct SettingsPackageHeader
+{
+    char magic[8];
+    uint32_t version;
+    uint32_t totalSize;
+    uint32_t entryCount;
+};
+static_assert(sizeof(SettingsPackageHeader) == 20, "the header is 20 bytes");
+static_assert(offsetof(SettingsPackageHeader, version) == 8 && offsetof(SettingsPackageHeader, totalSize) == 12 &&
+                  offsetof(SettingsPackageHeader, entryCount) == 16,
+              "header fields");
+
+struct SettingsPackageEntry
+{
+    uint32_t folderType;
+    uint32_t size;
+    char name[32];
+    uint32_t dataOffset;
+};
+static_assert(sizeof(SettingsPackageEntry) == 44, "an entry is 44 bytes");
+static_assert(offsetof(SettingsPackageEntry, size) == 4 && offsetof(SettingsPackageEntry, name) == 8 &&
+                  offsetof(SettingsPackageEntry, dataOffset) == 40,
+              "entry fields");
+
+// The folder an entry belongs to.
+enum SettingsFolderType : uint32_t {
+    UserFolderType = 0,   // the model files ("usr")
+    AppFolderType = 1,    // the application profiles ("app")
+    ConfigFolderType = 2, // the configuration folder itself: "comm.xml"
+};
+
+constexpr char SettingsPackageMagic[] = "VORAVADE";
+constexpr uint32_t SettingsPackageVersion = 1;
+// Bytes of a name, and of a name with its terminating NUL within the 32-byte field.
+constexpr int MaxSettingsPackageNameBytes = 30;
+// A package above this is refused before it is read (and export never writes one).
+constexpr qint64 MaxSettingsPackageBytes = 16 * 1024 * 1024;
+
+// One settings file of a package.
+struct SettingsPackageFile
+{
+    uint32_t folderType = UserFolderType;
+    QString name;
+    QByteArray data;
+};
+
+// Whether `name` (the bytes before the NUL) may name an entry of that folder type: valid UTF-8 of
+// 1 to 30 bytes that makes one safe file name (isSafeFileName: no separator, ':', control
+// character or device name); types 0 and 1 end in ".xml" (any case), type 2 is "comm.xml".
+bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType);
+
+// Whether a settings file of that type may travel in a package: a valid name, content that is
+// not empty and, for the three settings folders, XML that the guarded reader accepts.
+bool isPackableSettingsFile(const SettingsPackageFile &file);
+
+// The package of the files, in their order; empty when a file cannot be packed
+// (isPackableSettingsFile) or the package would exceed MaxSettingsPackageBytes.
+QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files);
+
+// Reads a package into its files, in table order. False, with `files` empty, when the package is
+// invalid: shorter than 64 bytes or above the limit, another magic, a total size other than the
+// length, a table that does not fit, an entry of size 0 or larger than the data left, a name
+// without NUL in its first 31 bytes or refused by isValidSettingsPackageName, or a settings file
+// the guarded XML reader refuses. The version is not checked. Entries of another folder type are
+// returned as they are (their names pass the common rules); the importer passes them over.
+bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> &files);
+
+// The three folders a package is collected from and written to.
+struct SettingsFolders
+{
+    QString user;   // model files
+    QString app;    // application profiles
+    QString config; // "comm.xml"
+
+    // The folder of an entry type; empty for another type.
+    QString forType(uint32_t folderType) const;
+};
+
+// The folders of the configuration (configfolders.h), created when missing.
+SettingsFolders settingsFolders();
+
+// What export packs: the "*.xml" files of `usr`, then of `app` (regular, readable, sorted by
+// name), then "comm.xml", each left out when it is empty, does not read or is not packable.
+QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders);
+
+// The path a chosen export path stands for: ".oxpkg" appended unless the path contains it.
+QString settingsPackagePath(const QString &chosen);
+
+enum class SettingsExportResult {
+    Exported,
+    NothingToExport, // no settings file qualifies; nothing is written
+    Failed,          // the package could not be written whole; a file already at the path stays
+};
+
+// Collects the settings files and writes their package to `path` atomically.
+SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders);
+
+struct SettingsImportResult
+{
+    bool valid = false; // the package was read and every entry passed; else nothing was written
+    int written = 0;    // settings files written
+    int failed = 0;     // settings files that could not be written (each keeps its previous content)
+
+    bool complete() const { return valid && failed == 0; }
+};
+
+// Reads the package at `path` and writes its settings files into the folders, each atomically
+// and with the permissions rw-r--r--. A file above MaxSettingsPackageBytes is not read.
+SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders);

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the test suites again and again on a loaded machine, to show that no result depends on timing:
+#   - builds the trees that ./test.sh tests (native ASan + UBSan, ThreadSanitizer, Windows x86_64);
+#   - starts one busy process per core, which run until the script ends;
+#   - runs the native suite and the threaded suite (ThreadSanitizer) OX_STRESS_RUNS times each (5) with
+#     ctest -j twice the core count, then the Windows suite under Wine as many times, each on a fresh
+#     Wine prefix.
+# Prints one line per run and exits non-zero on the first failure (the failed run's log follows).
+# Run it before submitting a change to tests, threads or timing; it takes a while and loads every core.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+runs=${OX_STRESS_RUNS:-5}
+cores=$(nproc)
+parallel=$((2 * cores))
+logs="$OX_BUILD/stress"
+
+ox_install_packages "${OX_RUN_PACKAGES[@]}" "${OX_TEST_PACKAGES[@]}"
+echo "== building the test suites"
+ox_build_native > /dev/null
+ox_build_tsan > /dev/null
+ox_build_win64 > /dev/null
+mkdir -p "$logs"
+
+load=()
+stop_load() {
+    local pid
+    for pid in "${load[@]}"; do
+        kill "$pid" 2> /dev/null || true
+    done
+    for pid in "${load[@]}"; do
+        wait "$pid" 2> /dev/null || true
+    done
+    load=()
+}
+finish() {
+    stop_load
+    [ -z "${WINEPREFIX:-}" ] || ox_wine_stop
+}
+trap finish EXIT
+for ((core = 0; core < cores; ++core)); do
+    (while :; do :; done) &
+    load+=("$!")
+done
+echo "== $cores busy processes beside the tests; ctest -j $parallel; $runs runs of each suite"
+
+# run_suite <name> <run> <build tree> <ctest arguments>...
+run_suite() {
+    local name=$1 run=$2 tree=$3
+    shift 3
+    local log="$logs/$name-$run.log"
+    local started=$SECONDS
+    if (cd "$tree" && ctest -j "$parallel" --output-on-failure --timeout 600 "$@") > "$log" 2>&1; then
+        printf '%-9s run %d/%d: passed (%s, %d s)\n' "$name" "$run" "$runs" \
+            "$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$log" | sed 's/.* out of /tests: /')" $((SECONDS - started))
+    else
+        printf '%-9s run %d/%d: FAILED after %d s (log: %s)\n' "$name" "$run" "$runs" $((SECONDS - started)) "$log"
+        grep -E '^\s*[0-9]+ - |Failure|FAIL!|Expected|Actual|error' "$log" | head -40 || true
+        exit 1
+    fi
+}
+
+for ((run = 1; run <= runs; ++run)); do
+    run_suite native "$run" "$OX_BUILD/asan"
+done
+for ((run = 1; run <= runs; ++run)); do
+    run_suite threaded "$run" "$OX_BUILD/tsan" -L threaded
+done
+for ((run = 1; run <= runs; ++run)); do
+    # A fresh prefix each time: the first run on a new machine must behave as every later one.
+    ox_wine_prefix "$OX_BUILD/win64/wineprefix" new
+    ox_wine_start
+    run_suite windows "$run" "$OX_BUILD/win64"
+    ox_wine_stop
+done
+echo "== all $((3 * runs)) runs passed"

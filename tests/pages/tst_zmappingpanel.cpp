@@ -1,0 +1,406 @@
+// The mapping page on simulated monitors, with a TM09 tablet or a TM07 pen display as the current
+// device and a counting stand-in for the main window's apply.
+
+#include <QComboBox>
+#include <QCursor>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "config/modelloading.h"
+#include "config/resourcecatalogue.h"
+#include "config/tabletlanguage.h"
+#include "dialogs/zmappingoptiondlg.h"
+#include "dialogs/zscreencalibratedlg.h"
+#include "pages/pageutils.h"
+#include "pages/zdisplaymappingpanel.h"
+#include "pages/zdisplaypanel.h"
+#include "pages/zmappingconnector.h"
+#include "pages/zmappingpanel.h"
+#include "service/configureloader.h"
+#include "service/monitors.h"
+#include "service/tabletpacketwrapper.h"
+#include "tests/common/qtestregistry.h"
+#include "tests/common/tempdatahome.h"
+#include "tests/pages/mappingtestsupport.h"
+#include "tests/service/simulatedmonitor.h"
+#include "widgets/modalrunner.h"
+#include "widgets/uiconfigure.h"
+#include "widgets/zunitedit.h"
+
+namespace {
+
+int applies = 0;
+void countApply()
+{
+    ++applies;
+}
+
+qint64 fakeNow = 5000000;
+qint64 fakeClock()
+{
+    return fakeNow;
+}
+
+TabletDeviceInfo tm09()
+{
+    TabletDeviceInfo info;
+    info.model = "TM09";
+    info.productId = 0x0008;
+    info.maximumX = 50800; // 16:10
+    info.maximumY = 31750;
+    info.maximumPressure = 8191;
+    return info;
+}
+
+TabletDeviceInfo tm07()
+{
+    TabletDeviceInfo info;
+    info.model = "TM07";
+    info.productId = 0x1005;
+    info.maximumX = 118872;
+    info.maximumY = 66865;
+    info.maximumPressure = 16383;
+    info.edgeFlag = true;
+    return info;
+}
+
+// A 1920 x 1080 primary with a 1280 x 1024 monitor to its right.
+std::vector<SimulatedMonitor> twoMonitors()
+{
+    return {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), monitor("GSM5B7F", QRect(1920, 0, 1280, 1024))};
+}
+
+// A 1920 x 1080 primary with a pen display of the same size to its right.
+std::vector<SimulatedMonitor> withPenDisplay()
+{
+    return {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), monitor("OXL1234", QRect(1920, 0, 1920, 1080))};
+}
+
+QVariant penPacket(int pressure)
+{
+    TabletPenPacketWrapper wrapper;
+    wrapper.reported.pressure = uint16_t(pressure);
+    wrapper.maximumPressure = 16383;
+    wrapper.valid = 1;
+    return QVariant::fromValue(wrapper);
+}
+
+} // namespace
+
+class TestMappingPanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home;
+    std::unique_ptr<ZMappingPanel> page;
+
+    template <typename T> T *child(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    ZUnitEdit *edit(const char *name) const { return child<ZUnitEdit>(name); }
+    QComboBox *screens() const { return child<QComboBox>("comboScreens"); }
+    QComboBox *rotation() const { return child<QComboBox>("comboRotation"); }
+    ZMappingConnector *connector() const { return child<ZDisplayMappingPanel>("mappingPanel")->connector(); }
+    TabletMappingConfigure &mapping() const { return currentConfigure()->mapping; }
+    QRect spins(const char *prefix) const
+    {
+        const auto value = [&](const char *axis) { return edit((QByteArray(prefix) + axis).constData())->value(); };
+        return QRect(value("X"), value("Y"), value("W"), value("H"));
+    }
+
+    // The page as the main window shows it after selecting the device: built, reloaded, committed.
+    void openPage(const TabletDeviceInfo &device, const std::vector<SimulatedMonitor> &monitors)
+    {
+        page.reset();
+        QVERIFY(setMonitorsAndSettle(monitors));
+        setCurrentDeviceInfoSource([device] { return std::optional<TabletDeviceInfo>(device); });
+        const TabletConfigurePtr configure = loadConfigure(QString::fromStdString(device.model), true);
+        QVERIFY(configure);
+        setCurrentConfigure(configure);
+        page = std::make_unique<ZMappingPanel>();
+        page->reloadFromConfiguration();
+        page->commitConfiguration();
+    }
+
+    void tap(ZScreenCalibrateDlg *overlay, QPoint at)
+    {
+        QCursor::setPos(overlay->mapToGlobal(at));
+        fakeNow += 600;
+        overlay->onPenData(penPacket(0));
+        overlay->onPenData(penPacket(16383));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempDataHome>();
+        QVERIFY(loadResources());
+        tabletLanguage.setLanguage(TabletLanguage::English);
+        UIConfigure::setApplyHandler(countApply);
+        ZScreenCalibrateDlg::setClock(fakeClock);
+    }
+    void cleanupTestCase()
+    {
+        page.reset();
+        UIConfigure::setApplyHandler(nullptr);
+        ZScreenCalibrateDlg::setClock(nullptr);
+        setCurrentDeviceInfoSource({});
+        setCurrentConfigure(std::make_shared<TabletConfigure>());
+        QVERIFY(setMonitorsAndSettle({}));
+        home.reset();
+    }
+    void cleanup() { page.reset(); }
+
+    void storedAreaIsClippedOnReload()
+    {
+        openPage(tm09(), twoMonitors());
+        QCOMPARE(screens()->count(), 3);
+        QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  1280 x 1024]"));
+        QCOMPARE(screens()->itemText(2), QStringLiteral("All [X:0, Y:0,  3200 x 1080]"));
+        mapping().screenIndex = 1;
+        mapping().screenPart = QRect(100, 100, 3000, 3000);
+        applies = 0;
+        page->reloadFromConfiguration();
+        QCOMPARE(applies, 0);
+        QCOMPARE(screens()->currentIndex(), 1);
+        QCOMPARE(mapping().screenPart, QRect(100, 100, 1180, 924));
+        QCOMPARE(spins("screen"), QRect(100, 100, 1180, 924));
+        QCOMPARE(mapping().absrect, QRect(1920, 0, 1280, 1024));
+
+        // Position and size keep within the monitor: the partner gives way.
+        edit("screenX")->setValue(1200);
+        QCOMPARE(edit("screenW")->value(), 80);
+        edit("screenX")->setValue(1279);
+        QCOMPARE(edit("screenX")->value(), 1270);
+        QCOMPARE(edit("screenW")->value(), 10);
+        QCOMPARE(mapping().screenPart, QRect(1270, 100, 10, 924));
+        QVERIFY(applies > 0);
+    }
+
+    void selectionRotationAndAspect()
+    {
+        openPage(tm09(), twoMonitors());
+        QCOMPARE(screens()->currentIndex(), 0);
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 1920, 1080));
+        // The tablet is 16:10, the screen area 16:9: the height shrinks, centred.
+        child<QPushButton>("btnAspectRatio")->click();
+        QCOMPARE(mapping().workPart, QRect(0, 5, 100, 90));
+
+        applies = 0;
+        rotation()->setCurrentIndex(1);
+        QCOMPARE(mapping().rotation, 1);
+        QCOMPARE(mapping().workPart, QRect(0, 0, 100, 100));
+        QVERIFY(applies > 0);
+
+        screens()->setCurrentIndex(2);
+        QCOMPARE(mapping().screenIndex, 2);
+        QCOMPARE(mapping().absrect, QRect(0, 0, 3200, 1080));
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 3200, 1080));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(mapping().identifyCode.data()), 7), QByteArray("ALL7A3C"));
+        QVERIFY(!child<QPushButton>("btnCalibrate")->isEnabled());
+        screens()->setCurrentIndex(1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(mapping().identifyCode.data()), 7), QByteArray("GSM5B7F"));
+    }
+
+    void switchMonitorSkipsAll()
+    {
+        openPage(tm09(), twoMonitors());
+        page->selectNextScreen();
+        QCOMPARE(screens()->currentIndex(), 1);
+        QCOMPARE(mapping().screenIndex, 1);
+        page->selectNextScreen();
+        QCOMPARE(screens()->currentIndex(), 0);
+        screens()->setCurrentIndex(2);
+        page->selectNextScreen();
+        QCOMPARE(screens()->currentIndex(), 0);
+
+        openPage(tm09(), {monitor("DEL4321", QRect(0, 0, 1920, 1080), true)});
+        QCOMPARE(screens()->count(), 1);
+        page->selectNextScreen();
+        QCOMPARE(screens()->currentIndex(), 0);
+    }
+
+    void restoreDefaultPutsTheModelsMappingBack()
+    {
+        openPage(tm09(), twoMonitors());
+        const TabletMappingConfigure defaults = mapping();
+        screens()->setCurrentIndex(1);
+        rotation()->setCurrentIndex(2);
+        edit("tabletW")->setValue(40);
+        applies = 0;
+        child<QPushButton>("btnRestoreDefault")->click();
+        QCOMPARE(mapping().screenIndex, defaults.screenIndex);
+        QCOMPARE(mapping().screenPart, defaults.screenPart);
+        QCOMPARE(mapping().workPart, defaults.workPart);
+        QCOMPARE(mapping().rotation, defaults.rotation);
+        QCOMPARE(rotation()->currentIndex(), defaults.rotation);
+        QCOMPARE(spins("tablet"), defaults.workPart);
+        QVERIFY(applies > 0);
+        QVERIFY(!readModelConfigure(QStringLiteral("TM09"), false)); // nothing saved
+    }
+
+    void penDisplayMapsWholeTabletOntoItsMonitor()
+    {
+        openPage(tm07(), withPenDisplay());
+        // The pen display's own monitor is selected, whatever the file said.
+        QCOMPARE(screens()->currentIndex(), 1);
+        mapping().screenPart = QRect(10, 10, 500, 500);
+        mapping().workPart = QRect(20, 20, 30, 30);
+        page->reloadFromConfiguration();
+        page->commitConfiguration();
+        for (const char *name :
+             {"screenX", "screenY", "screenW", "screenH", "tabletX", "tabletY", "tabletW", "tabletH"})
+            QVERIFY2(!edit(name)->isEnabled(), name);
+        QVERIFY(child<QPushButton>("btnAspectRatio")->isHidden());
+        QVERIFY(child<QPushButton>("btnFullScreen")->isHidden());
+        QVERIFY(child<QPushButton>("btnFullTablet")->isHidden());
+        QVERIFY(!child<QPushButton>("btnCalibrate")->isHidden());
+        QVERIFY(child<QPushButton>("btnCalibrate")->isEnabled());
+        QVERIFY(!connector()->isEditable());
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 1920, 1080));
+        QCOMPARE(mapping().workPart, QRect(0, 0, 100, 100));
+        // The preview shows the whole active area, not the area stored before.
+        QCOMPARE(connector()->tabletRect(), connector()->tabletRectInOverlay());
+        // Calibrating needs the pen display's own monitor.
+        screens()->setCurrentIndex(0);
+        QVERIFY(!child<QPushButton>("btnCalibrate")->isEnabled());
+    }
+
+    void displayChangeKeepsTheUsersArea()
+    {
+        openPage(tm09(), twoMonitors());
+        screens()->setCurrentIndex(1);
+        edit("screenX")->setValue(100);
+        edit("screenY")->setValue(50);
+        edit("screenW")->setValue(800);
+        edit("screenH")->setValue(600);
+        QCOMPARE(mapping().screenPart, QRect(100, 50, 800, 600));
+
+        // The same monitors again: nothing is lost.
+        applies = 0;
+        QVERIFY(setMonitorsAndSettle(twoMonitors()));
+        QCOMPARE(screens()->currentIndex(), 1);
+        QCOMPARE(mapping().screenIndex, 1);
+        QCOMPARE(mapping().screenPart, QRect(100, 50, 800, 600));
+        QCOMPARE(spins("screen"), QRect(100, 50, 800, 600));
+        QVERIFY(applies > 0);
+
+        // The second monitor shrinks to 800 x 600: the area is cut to it.
+        QVERIFY(setMonitorsAndSettle(
+            {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), monitor("GSM5B7F", QRect(1920, 0, 800, 600))}));
+        QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  800 x 600]"));
+        QCOMPARE(mapping().screenPart, QRect(100, 50, 700, 550));
+    }
+
+    void calibrationCancelledOrFinished()
+    {
+        openPage(tm07(), withPenDisplay());
+        mapping().kx = 1.1;
+        mapping().ky = 1.05;
+        mapping().kcx = 0.95;
+        mapping().kcy = 1.02;
+        ZScreenCalibrateDlg *overlay = page->calibrationOverlay();
+
+        applies = 0;
+        child<QPushButton>("btnCalibrate")->click();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), QRect(1920, 0, 1920, 1080));
+        QCOMPARE(mapping().kx, 1.0);
+        QCOMPARE(mapping().kcy, 1.0);
+        QCOMPARE(applies, 1); // the pen runs uncalibrated meanwhile
+        tap(overlay, calibrationMarks(overlay->size())[0]);
+        QTest::keyClick(overlay, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(mapping().kx, 1.1, 60000);
+        QCOMPARE(mapping().ky, 1.05);
+        QCOMPARE(mapping().kcx, 0.95);
+        QCOMPARE(mapping().kcy, 1.02);
+        QCOMPARE(applies, 2);
+
+        // Five taps, the centre one 96 pixels right of its mark: Kcx 1.1.
+        child<QPushButton>("btnCalibrate")->click();
+        std::array<QPoint, 5> marks = calibrationMarks(overlay->size());
+        marks[4] += QPoint(96, 0);
+        for (const QPoint &mark : marks)
+            tap(overlay, mark);
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(mapping().kcx, 1.1), 60000);
+        QCOMPARE(mapping().kx, 1.0);
+        QCOMPARE(mapping().ky, 1.0);
+        QCOMPARE(mapping().kcy, 1.0);
+    }
+
+    void rotatingAPenDisplay()
+    {
+        openPage(tm07(), withPenDisplay());
+        QVERIFY(currentConfigure()->general.orientation);
+        // 90° chosen by the user turns the pen display; the page then follows the display change.
+        QVERIFY(changeDisplaysAndSettle([&] {
+            rotation()->setCurrentIndex(1);
+            emit rotation()->activated(1);
+        }));
+        QCOMPARE(simulatedModeChanges(), 1);
+        QCOMPARE(simulatedDisplays().adapters.at(1).mode.orientation, 1);
+        QCOMPARE(mapping().rotation, 1);
+        QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  1080 x 1920]"));
+
+        // Turned behind the page's back: the system's display-change message rebuilds the preview
+        // at once, and the page takes the display's orientation and saves it.
+        ZDisplayPanel *display = child<ZDisplayMappingPanel>("mappingPanel")->displayPanel();
+        QSignalSpy rebuilt(display, &ZDisplayPanel::displayChanged);
+        QVERIFY(changeDisplaysAndSettle([&] {
+            QVERIFY(rotateDisplay(enumerateMonitors(false).at(1), 2));
+            page->checkScreenChange();
+            QCOMPARE(rebuilt.size(), 1);
+            QCOMPARE(display->screens().at(1).record.orientation, 2);
+        }));
+        QCOMPARE(mapping().rotation, 2);
+        QCOMPARE(rotation()->currentIndex(), 2);
+        const TabletConfigurePtr saved = readModelConfigure(QStringLiteral("TM07"), false);
+        QVERIFY(saved);
+        QCOMPARE(saved->mapping.rotation, 2);
+
+        // Without automatic rotation the page keeps its rotation.
+        currentConfigure()->general.orientation = false;
+        QVERIFY(changeDisplaysAndSettle([&] { QVERIFY(rotateDisplay(enumerateMonitors(false).at(1), 0)); }));
+        QCOMPARE(mapping().rotation, 2);
+    }
+
+    void moreOptionsWritesTheCurrentConfiguration()
+    {
+        openPage(tm07(), withPenDisplay());
+        mapping().rotation = 3;
+        const TabletConfigurePtr before = currentConfigure();
+        MappingOptions shown;
+        ScopedModalRunner runner([&](QDialog &dialog) {
+            shown = static_cast<ZMappingOptionDlg &>(dialog).options();
+            // A device switch while the dialog runs.
+            setCurrentConfigure(before->clone());
+            currentConfigure()->mapping.rotation = 0;
+            return int(QDialog::Accepted);
+        });
+        child<QPushButton>("btnMoreOptions")->click();
+        QCOMPARE(shown.rotation, 3);
+        QCOMPARE(shown.screenIndex, 1);
+        QVERIFY(shown.penDisplay);
+        QVERIFY(shown.ownMonitor);
+        QVERIFY(currentConfigure() != before);
+        QCOMPARE(mapping().rotation, 3);
+        QCOMPARE(rotation()->currentIndex(), 3);
+    }
+
+    void retranslatesTheScreenItems()
+    {
+        openPage(tm09(), twoMonitors());
+        tabletLanguage.setLanguage(TabletLanguage::German);
+        page->retranslate();
+        const QString screen = QCoreApplication::translate("ZMappingPanel", "Screen");
+        const QString all = QCoreApplication::translate("ZMappingPanel", "All");
+        tabletLanguage.setLanguage(TabletLanguage::English);
+        QVERIFY(screen != QLatin1String("Screen"));
+        QCOMPARE(screens()->itemText(0), screen + QStringLiteral("1 [X:0, Y:0,  1920 x 1080]"));
+        QCOMPARE(screens()->itemText(2), all + QStringLiteral(" [X:0, Y:0,  3200 x 1080]"));
+    }
+};
+
+OX_REGISTER_QTEST(TestMappingPanel);
+#include "tst_zmappingpanel.moc"
