@@ -365,12 +365,12 @@ private slots:
         tablet->sendReport(SimulatedTablet::keyReport(true, 1));
         {
             std::unique_lock<std::mutex> guard(gate);
-            QVERIFY(changed.wait_for(guard, std::chrono::seconds(60), [&] { return inAction; }));
+            QVERIFY(changed.wait_for(guard, std::chrono::milliseconds(kHangGuardMs), [&] { return inAction; }));
         }
         const uint64_t before = processed();
         for (int i = 0; i < 10; ++i)
             tablet->sendReport(penReport(0xA1, 2000 + 100 * i, 1000, 4000));
-        QVERIFY(eventually([&] { return queued() == 10; }));
+        QVERIFY(waitFor([&] { return queued() == 10; }));
         QCOMPARE(direct(), uint64_t(2)); // nothing ran beside the action
         QVERIFY(flagsOf(injected()).empty());
         {
@@ -378,7 +378,7 @@ private slots:
             released = true;
         }
         changed.notify_all();
-        QVERIFY(eventually([&] { return processed() >= before + 11; }));
+        QVERIFY(waitFor([&] { return processed() >= before + 11; }));
         std::vector<int> xs;
         for (const auto &report : injected())
             if (report[0] == VirtualPenReportId)
