@@ -35,6 +35,7 @@ public:
     uint32_t tickCount() override { return 0; }
     VirtualScreen virtualScreen() override { return {}; }
     void showLockFailure() override {}
+    void debuggerOutput(const std::string &) override {}
     std::string toAnsi(const char16_t *, size_t) override { return {}; }
     std::u16string fromAnsi(const char *, size_t) override { return {}; }
 
