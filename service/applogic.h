@@ -123,7 +123,7 @@ public:
     // The listener's callback (listener thread).
     void onTabletStatus(TabletStatus status, const std::string &path);
     // The selected device's data callback (its read thread): decodes the report with the description
-    // of the device that sent it and queues the packet.
+    // of the device that sent it, and processes the packet at once (the one-hop road) or queues it.
     void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
 
     // The queue. A packet pushed without a description belongs to the selected device. Clearing drops
