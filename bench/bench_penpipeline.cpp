@@ -27,12 +27,11 @@ public:
         if (!pen)
             return false;
         const VirtualPenReport report = buildPenReport(*pen, 0);
-        bytes = injectionReportBytes(&report, sizeof report);
-        return true;
+        return buildInjectionReport(&report, sizeof report, bytes);
     }
     void setButtonMode(int, int) override {}
     bool releaseButtons() override { return false; }
-    std::vector<uint8_t> bytes;
+    InjectionReportBytes bytes{};
 };
 
 TabletDeviceInfo tablet()
@@ -145,10 +144,11 @@ BENCHMARK(BM_MapPenAndBuildReport);
 static void BM_BuildPenReport(benchmark::State &state)
 {
     const DigitizerPointerEvent event(12000, 9000, 4100, 20, -15, 0xA1, 0, 0);
+    InjectionReportBytes bytes{};
     const uint64_t before = allocationCount();
     for (auto _ : state) {
         const VirtualPenReport report = buildPenReport(event, 0);
-        benchmark::DoNotOptimize(injectionReportBytes(&report, sizeof report));
+        benchmark::DoNotOptimize(buildInjectionReport(&report, sizeof report, bytes));
     }
     countAllocations(state, before);
 }

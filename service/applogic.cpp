@@ -15,6 +15,7 @@
 #include "service/pensettings.h"
 #include "service/reportdecoder.h"
 #include "service/tabletpacketwrapper.h"
+#include "service/threadpriority.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ void AppLogic::stop()
     m_wake.signal();
     if (m_worker.joinable())
         m_worker.join();
-    // No worker runs now: what it left held is let go here.
+    // No worker runs now, and the read threads only queue: what was left held is let go here, once a
+    // read thread that is still processing a packet has finished it.
+    std::lock_guard<std::mutex> processing(m_processing);
     releaseHeldInput();
 }
 
@@ -251,6 +254,13 @@ void AppLogic::onRawData(const std::vector<uint8_t> &report, const std::shared_p
         return;
     const bool pen = packet->kind == TabletPacket::Pen;
     const int penStatus = pen ? static_cast<const TabletPenPacket &>(*packet).status : 0;
+    // The one-hop road needs the processing lock at once: when the worker (or another read thread)
+    // holds it, the packet is queued behind whatever that one runs.
+    std::unique_lock<std::mutex> processing(m_processing, std::defer_lock);
+    if (pen && m_directProcessing && !m_stop)
+        processing.try_lock();
+    QueuedPacket item{std::move(packet), device};
+    bool direct = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (pen) {
@@ -259,9 +269,33 @@ void AppLogic::onRawData(const std::vector<uint8_t> &report, const std::shared_p
                 return;
             m_lastPenStatus = penStatus;
         }
-        enqueue(QueuedPacket{std::move(packet), device});
+        // Only with nothing queued before it, so that packets keep their order.
+        direct = processing.owns_lock() && !m_stop && m_queue.empty() && mayProcessDirectly(*item.packet);
+        if (direct) {
+            ++m_counters.pushed;
+            ++m_counters.direct;
+        } else {
+            enqueue(std::move(item));
+        }
     }
+    if (direct) {
+        preparePipeline(item);
+        processPacket(item);
+        ++m_processed;
+        return;
+    }
+    if (processing.owns_lock())
+        processing.unlock();
     m_wake.signal();
+}
+
+bool AppLogic::mayProcessDirectly(const TabletPacket &packet) const
+{
+    if (packet.kind != TabletPacket::Pen)
+        return false;
+    // A side button that changes runs its binding's action: that is the worker's.
+    const auto &pen = static_cast<const TabletPenPacket &>(packet);
+    return (pen.lowerButton != 0) == m_lowerButton && (pen.upperButton != 0) == m_upperButton;
 }
 
 void AppLogic::pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDeviceInfo> device)
@@ -288,6 +322,7 @@ void AppLogic::enqueue(QueuedPacket &&item)
     }
     m_queue.push_back(std::move(item));
     ++m_counters.pushed;
+    m_counters.highWater = std::max<uint64_t>(m_counters.highWater, m_queue.size() - m_queuedReleases);
 }
 
 void AppLogic::queueRelease()
@@ -311,6 +346,12 @@ TabletPacketPtr AppLogic::popPacket()
     TabletPacketPtr packet = std::move(oldest->packet);
     m_queue.erase(oldest);
     return packet;
+}
+
+bool AppLogic::hasQueued() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return !m_queue.empty();
 }
 
 bool AppLogic::takePacket(QueuedPacket &item)
@@ -465,13 +506,19 @@ void AppLogic::selectAfterRemoval()
 
 void AppLogic::workerLoop()
 {
+    raiseThreadPriority(PenRoadThread::Worker);
     while (!m_stop) {
-        QueuedPacket item;
-        if (!takePacket(item)) {
+        // An idle worker leaves the processing lock alone, so a read thread finds it free.
+        if (!hasQueued()) {
             ++m_idleWaits;
             m_wake.waitFor(idleWaitMs);
             continue;
         }
+        // Held from taking the packet to its end: a read thread never runs one beside it or before it.
+        std::unique_lock<std::mutex> processing(m_processing);
+        QueuedPacket item;
+        if (!takePacket(item))
+            continue; // cleared meanwhile
         if (!item.packet) {
             // The device that queued the packets before this point was unbound.
             releaseHeldInput();
@@ -479,6 +526,8 @@ void AppLogic::workerLoop()
         }
         preparePipeline(item);
         processPacket(item);
+        // Counted once the lock is free: whoever sees the count finds the worker idle or at its next packet.
+        processing.unlock();
         ++m_processed;
     }
 }

@@ -11,13 +11,19 @@
 // - Worker: the pipeline, the actions and the signals penDataChanged, componentDataChanged,
 //   switchScreen, switchDialAction and actionTip. tabletStatusChanged comes from the listener thread. Receivers
 //   in the user interface connect with queued connections.
+// - The one-hop road: a pen packet that runs no action (no side button changes), arriving while the
+//   worker is idle and nothing waits in the queue, is processed at once on the read thread that
+//   decoded it (pipeline, Wintab entry, injection, penDataChanged); everything else is queued for the
+//   worker, so a slow action never holds up a device's reads. The processing lock makes the two roads
+//   one: whoever runs a packet or a release point holds it, so packets keep their order and nothing
+//   runs twice at once. The worker's state below belongs to the holder of the processing lock.
 // - The device-management lock serialises every change of the device list and of the selection
 //   (start, refreshDevices, selectDevice, onTabletStatus, destruction).
 // - A device's lock guards its data callback; the data callback runs under it.
 // - AppLogic's lock guards the queue, the pending and active configurations, the user pressure table,
 //   the monitor list, the device list and the selection; it is held only for short copies and swaps.
-// - Lock order: device management, then a device's lock, then AppLogic's lock, then the wake event's
-//   mutex. Nothing opens, closes, binds or unbinds a device while holding AppLogic's lock.
+// - Lock order: device management, then a device's lock, then the processing lock, then AppLogic's
+//   lock, then the wake event's mutex. Nothing opens, closes, binds or unbinds a device while holding AppLogic's lock.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -72,6 +78,8 @@ public:
         uint64_t dropped = 0; // queue overflow and clearPackets
         uint64_t queued = 0;
         uint64_t idleWaits = 0; // times the worker waited on an empty queue
+        uint64_t direct = 0;    // processed at once on a read thread (the one-hop road), counted in processed
+        uint64_t highWater = 0; // the most packets ever waiting in the queue at once
     };
 
     explicit AppLogic(QObject *parent = nullptr);
@@ -115,7 +123,7 @@ public:
     // The listener's callback (listener thread).
     void onTabletStatus(TabletStatus status, const std::string &path);
     // The selected device's data callback (its read thread): decodes the report with the description
-    // of the device that sent it and queues the packet.
+    // of the device that sent it, and processes the packet at once (the one-hop road) or queues it.
     void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
 
     // The queue. A packet pushed without a description belongs to the selected device. Clearing drops
@@ -133,6 +141,9 @@ public:
 
     // Test and benchmark seam: runs on the worker after each key, dial and touch packet's handler.
     void setComponentProbe(std::function<void(const TabletPacket &)> probe);
+    // Test and benchmark seam: whether a read thread may process a pen packet at once (the one-hop
+    // road, the default) or always queues it for the worker.
+    void setDirectProcessing(bool enabled) { m_directProcessing = enabled; }
     // Test seam, set before start: the clock of the dial's step filter (steady-clock milliseconds
     // by default). It is called on the worker.
     void setActionClock(std::function<int64_t()> clock);
@@ -177,7 +188,10 @@ private:
     // Under AppLogic's lock: the worker lets go of what is held once it reaches this point of the queue.
     void queueRelease();
     void workerLoop();
+    bool hasQueued() const;
     bool takePacket(QueuedPacket &item);
+    // Under the processing lock: the packet runs no action, so a read thread may process it.
+    bool mayProcessDirectly(const TabletPacket &packet) const;
     void processPacket(const QueuedPacket &item);
     void processPen(const std::shared_ptr<TabletPenPacket> &packet);
     void processComponent(const TabletPacket &packet);
@@ -185,13 +199,13 @@ private:
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const QueuedPacket &item);
 
-    // On the worker, or after it was joined: lets go of everything held. Every held action runs its
+    // Under the processing lock: lets go of everything held. Every held action runs its
     // release, the pen leaves the range at its last point, and the drivers let go of any button and
     // key still down.
     void releaseHeldInput();
     void releaseHeldActions();
 
-    // ---- action execution (applogic_actions.cpp), worker only
+    // ---- action execution (applogic_actions.cpp): on the worker, or in stop once the worker ended
     // The side buttons of a pen packet, before its reported copy is taken.
     bool handlePenButtons(uint8_t lowerButton, uint8_t upperButton);
     bool handleKeyPacket(const TabletKeyPacket &packet);
@@ -261,12 +275,16 @@ private:
     std::atomic<uint64_t> m_processed{0};
     std::atomic<uint64_t> m_idleWaits{0};
     std::thread m_worker;
-    std::atomic<uint8_t> m_stop{0};
+    std::atomic<uint8_t> m_stop{1}; // set while no worker runs: the read threads then only queue
+    std::atomic<bool> m_directProcessing{true};
+    // The processing lock: held by whoever runs a packet or a release point (the worker, a read thread
+    // on the one-hop road, stop); the worker's own state below is the holder's.
+    std::mutex m_processing;
     WaitEvent m_wake;
     bool m_started = false;
     std::function<void(const TabletPacket &)> m_componentProbe; // set before start
 
-    // ---- the worker's own state
+    // ---- the worker's own state, under the processing lock
     PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from

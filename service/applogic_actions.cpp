@@ -1,5 +1,6 @@
 // Execution of the bound actions: the pen's side buttons and the tablet's keys, dials and touch
-// areas. Runs on AppLogic's worker only, so the worker's state here needs no lock.
+// areas. Runs on AppLogic's worker (or in stop, once the worker ended) under the processing lock; a
+// read thread never runs an action, so a slow one never holds up a device's reads.
 //
 // A binding is looked up in the active configuration, or in the profile of the program in the
 // foreground when the configuration's per-application switch of that group is on. A press of a pen

@@ -6,9 +6,11 @@
 void delayMs(unsigned milliseconds)
 {
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto wait = std::chrono::nanoseconds(std::chrono::milliseconds(milliseconds));
-    do {
+    if (milliseconds == 0) {
         std::this_thread::yield();
-    } while (Clock::now() - start < wait);
+        return;
+    }
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now())
+        sleepForNanoseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count());
 }

@@ -1,6 +1,12 @@
 #pragma once
 
-// Yields the thread's time slice until the steady clock has advanced by the given number of
-// milliseconds; delayMs(0) returns after one yield. Used between device commands, injected events
-// and action steps.
+// Sleeps until the steady clock has advanced by the given number of milliseconds; delayMs(0)
+// returns after one yield. Used between device commands, injected events and action steps. The
+// thread sleeps: it costs no processor time while it waits.
 void delayMs(unsigned milliseconds);
+
+// ---- platform layer
+
+// Sleeps the calling thread for about the given time, never less than the system lets it; may
+// return early only by the system's rounding (delayMs sleeps again for what is left).
+void sleepForNanoseconds(long long nanoseconds);

@@ -14,7 +14,9 @@
 #include "service/injectionsystem.h"
 
 // The sessions that enumeration reports (nothing: enumeration fails) and the own session's id
-// (nothing: the query fails). At start: one active session, id 1, which is the own one.
+// (nothing: the query fails). At start: one active session, id 1, which is the own one. The first
+// active session is the one at the console. A change is announced as the system announces one
+// (noteSessionChange).
 void setStandInSessions(std::optional<std::vector<SessionEntry>> sessions, std::optional<uint32_t> ownSessionId);
 void setStandInMouseButtonsSwapped(bool swapped);
 void setStandInKeyboardLanguage(uint16_t languageId);

@@ -6,6 +6,8 @@
 // (injectionstandin.h).
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -23,8 +25,43 @@ struct SessionEntry
 bool sessionAllowsInjection(const std::optional<std::vector<SessionEntry>> &sessions,
                             const std::optional<uint32_t> &ownSessionId);
 
+// The session rule's answer, kept until the sessions change. The session list and the own session
+// are asked for once; after that a call costs one look at the session attached to the console, and
+// the list is asked for again only when that is another session than at the last answer, or after
+// invalidate (the system's notice that sessions changed: a logon, a logoff, a connection, a switch).
+class SessionRule
+{
+public:
+    struct System
+    {
+        std::function<std::optional<std::vector<SessionEntry>>()> sessions;
+        std::function<std::optional<uint32_t>()> ownSession;
+        std::function<std::optional<uint32_t>()> consoleSession;
+    };
+
+    explicit SessionRule(System system) : m_system(std::move(system)) {}
+
+    bool mayInject();
+    void invalidate();
+    // How often the session list was asked for.
+    uint64_t sessionQueries() const;
+
+private:
+    const System m_system;
+    mutable std::mutex m_lock; // guards the members below; any thread may ask or invalidate
+    bool m_known = false;
+    bool m_answer = true;
+    std::optional<uint32_t> m_console;
+    uint64_t m_queries = 0;
+};
+
 // The session rule applied to the system's sessions: false while another user's session is active.
+// One process-wide SessionRule over the platform layer below.
 bool mayInjectInSession();
+// The system announced a change of sessions: the next mayInjectInSession asks again. Any thread.
+void noteSessionChange();
+// How often mayInjectInSession asked the system for the session list.
+uint64_t sessionListQueries();
 
 // ---- platform layer
 
@@ -32,6 +69,9 @@ bool mayInjectInSession();
 std::optional<std::vector<SessionEntry>> enumerateSessions();
 // The id of the session this process runs in, or nothing when the query fails.
 std::optional<uint32_t> currentSessionId();
+// The id of the session attached to the physical console, or nothing while none is (a switch under
+// way). Cheap: no call to the Terminal Services.
+std::optional<uint32_t> activeConsoleSessionId();
 // Whether the user swapped the left and right mouse buttons.
 bool mouseButtonsSwapped();
 // The keyboard layout (the system's handle as a number) of the foreground window's thread; the

@@ -189,9 +189,13 @@ bool usCharacterKey(char16_t character, uint16_t &virtualKey, int &shiftState)
 
 void setStandInSessions(std::optional<std::vector<SessionEntry>> sessions, std::optional<uint32_t> ownSessionId)
 {
-    std::lock_guard<std::mutex> guard(standInLock);
-    standIn.sessions = std::move(sessions);
-    standIn.ownSessionId = ownSessionId;
+    {
+        std::lock_guard<std::mutex> guard(standInLock);
+        standIn.sessions = std::move(sessions);
+        standIn.ownSessionId = ownSessionId;
+    }
+    // As the system announces it (outside the stand-in's lock: the rule asks the stand-in under its own).
+    noteSessionChange();
 }
 
 void setStandInMouseButtonsSwapped(bool swapped)
@@ -222,8 +226,11 @@ std::vector<KeyInput> takeStandInKeyInputs()
 
 void resetInjectionStandIn()
 {
-    std::lock_guard<std::mutex> guard(standInLock);
-    standIn = StandIn();
+    {
+        std::lock_guard<std::mutex> guard(standInLock);
+        standIn = StandIn();
+    }
+    noteSessionChange();
 }
 
 std::optional<std::vector<SessionEntry>> enumerateSessions()
@@ -236,6 +243,17 @@ std::optional<uint32_t> currentSessionId()
 {
     std::lock_guard<std::mutex> guard(standInLock);
     return standIn.ownSessionId;
+}
+
+std::optional<uint32_t> activeConsoleSessionId()
+{
+    // The first active session stands for the one at the console.
+    std::lock_guard<std::mutex> guard(standInLock);
+    if (standIn.sessions)
+        for (const SessionEntry &session : *standIn.sessions)
+            if (session.active)
+                return session.id;
+    return std::nullopt;
 }
 
 bool mouseButtonsSwapped()

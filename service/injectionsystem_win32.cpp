@@ -1,5 +1,5 @@
-// The system's answers to the injection drivers: Terminal Services sessions, the mouse button swap,
-// keyboard layouts, scan codes and SendInput.
+// The system's answers to the injection drivers: Terminal Services sessions and the console's session,
+// the mouse button swap, keyboard layouts, scan codes and SendInput.
 #include "service/injectionsystem.h"
 
 #include <windows.h>
@@ -45,6 +45,14 @@ std::optional<uint32_t> currentSessionId()
         id = uint32_t(*reinterpret_cast<const ULONG *>(buffer));
     WTSFreeMemory(buffer);
     return id;
+}
+
+std::optional<uint32_t> activeConsoleSessionId()
+{
+    const DWORD id = WTSGetActiveConsoleSessionId();
+    if (id == 0xFFFFFFFF)
+        return std::nullopt;
+    return uint32_t(id);
 }
 
 bool mouseButtonsSwapped()

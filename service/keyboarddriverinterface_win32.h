@@ -5,9 +5,9 @@
 // virtual keys, so that the layout's own mapping applies. On each path it keeps what the bindings
 // hold down, so that one binding never lets go of what another still holds.
 //
-// Threads: init on the GUI thread before the worker starts; everything else on AppLogic's worker
-// only (or after it was joined). The key tables are read-only once built. The driver owns its
-// handle of the device.
+// Threads: init on the GUI thread before the worker starts; everything else under AppLogic's
+// processing lock only (its worker, or stop once the worker ended). The key tables are read-only once built. The driver
+// owns its handle of the device.
 
 #include <memory>
 #include <string>

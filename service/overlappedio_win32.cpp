@@ -4,17 +4,15 @@
 
 namespace {
 
-bool transfer(HANDLE handle, bool write, void *buffer, size_t size, unsigned milliseconds, size_t *transferred)
+bool transfer(HANDLE handle, HANDLE event, bool write, void *buffer, size_t size, unsigned milliseconds,
+              size_t *transferred)
 {
     if (transferred)
         *transferred = 0;
-    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || size > MAXDWORD)
-        return false;
-    HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!event)
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || event == nullptr || size > MAXDWORD)
         return false;
     OVERLAPPED overlapped = {};
-    overlapped.hEvent = event;
+    overlapped.hEvent = event; // reset by ReadFile and WriteFile as they start
 
     const BOOL started = write ? WriteFile(handle, buffer, DWORD(size), nullptr, &overlapped)
                                : ReadFile(handle, buffer, DWORD(size), nullptr, &overlapped);
@@ -24,13 +22,12 @@ bool transfer(HANDLE handle, bool write, void *buffer, size_t size, unsigned mil
         if (WaitForSingleObject(event, milliseconds) == WAIT_OBJECT_0) {
             completed = GetOverlappedResult(handle, &overlapped, &moved, FALSE) != FALSE;
         } else {
-            CancelIo(handle);
+            CancelIoEx(handle, &overlapped);
             // Waits for the transfer to end either way; one that completed before the cancel took
             // hold reports success and keeps its data.
             completed = GetOverlappedResult(handle, &overlapped, &moved, TRUE) != FALSE;
         }
     }
-    CloseHandle(event);
     if (transferred)
         *transferred = moved;
     return completed;
@@ -38,12 +35,26 @@ bool transfer(HANDLE handle, bool write, void *buffer, size_t size, unsigned mil
 
 } // namespace
 
-bool overlappedRead(void *handle, void *buffer, size_t size, unsigned milliseconds, size_t *transferred)
+void *createTransferEvent()
 {
-    return transfer(static_cast<HANDLE>(handle), false, buffer, size, milliseconds, transferred);
+    return CreateEventW(nullptr, TRUE, FALSE, nullptr);
 }
 
-bool overlappedWrite(void *handle, const void *buffer, size_t size, unsigned milliseconds, size_t *transferred)
+void closeTransferEvent(void *event)
 {
-    return transfer(static_cast<HANDLE>(handle), true, const_cast<void *>(buffer), size, milliseconds, transferred);
+    if (event)
+        CloseHandle(static_cast<HANDLE>(event));
+}
+
+bool overlappedRead(void *handle, void *event, void *buffer, size_t size, unsigned milliseconds, size_t *transferred)
+{
+    return transfer(static_cast<HANDLE>(handle), static_cast<HANDLE>(event), false, buffer, size, milliseconds,
+                    transferred);
+}
+
+bool overlappedWrite(void *handle, void *event, const void *buffer, size_t size, unsigned milliseconds,
+                     size_t *transferred)
+{
+    return transfer(static_cast<HANDLE>(handle), static_cast<HANDLE>(event), true, const_cast<void *>(buffer), size,
+                    milliseconds, transferred);
 }

@@ -5,8 +5,9 @@
 // foreground application takes the pen alone, injects one pointer event: a pen of the digitizer, an
 // absolute mouse, or in the relative modes a mouse that moves by the pen's motion.
 //
-// Threads: everything on AppLogic's worker, except the eraser and first-event flags, which the
-// actions and the tests may change from anywhere.
+// Threads: everything under AppLogic's processing lock (its worker, or a read thread on the one-hop
+// road), except the eraser and first-event flags, which the actions and the tests may change from
+// anywhere.
 
 #include <atomic>
 #include <cstdint>
@@ -101,7 +102,7 @@ private:
     int m_lastPointerY = 0;
     std::shared_ptr<PointerEvent> m_lastPointerEvent;
     std::shared_ptr<PointerEvent> m_lastSent; // the last event sent in any mode
-    bool m_hasLastPoint = false; // a point in range was mapped; the pen leaves from there
+    bool m_hasLastPoint = false;              // a point in range was mapped; the pen leaves from there
     int m_lastPointX = 0;
     int m_lastPointY = 0;
     RelativeGameState m_gameState;

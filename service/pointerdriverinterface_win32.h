@@ -2,8 +2,8 @@
 // The pointer driver: writes each pointer event as an input report of the virtual HID device.
 //
 // Threads: init on the GUI thread before the worker starts; send, setButtonMode and releaseButtons
-// on AppLogic's worker only (or after it was joined). The driver owns its handle of the device, so
-// it shares none with the keyboard driver.
+// under AppLogic's processing lock only (its worker, a read thread on the one-hop road, or stop). The driver owns its
+// handle of the device, so it shares none with the keyboard driver.
 
 #include <map>
 #include <memory>

@@ -42,8 +42,11 @@ void SimulatedHidEndpoint::deliver(const std::vector<uint8_t> &report)
         {
             std::lock_guard<std::mutex> guard(handle->lock);
             handle->reports.push_back(report);
-            if (handle->reports.size() > inputBufferReports)
+            ++m_delivered;
+            if (handle->reports.size() > inputBufferReports) {
                 handle->reports.pop_front();
+                ++m_overflowed;
+            }
         }
         handle->arrived.notify_all();
     }

@@ -48,6 +48,10 @@ public:
     bool isRemoved() const { return m_removed; }
     // Reads asked of the interface so far, answered or not.
     uint64_t readAttempts() const { return m_readAttempts; }
+    // Input reports handed to the interface's open handles so far, and those a full handle dropped
+    // unread (its oldest) to make room.
+    uint64_t deliveredReports() const { return m_delivered; }
+    uint64_t overflowedReports() const { return m_overflowed; }
     size_t openHandles() const;
     // The interface is gone: reads, writes and strings fail from now on, and its handlers are dropped.
     void remove();
@@ -64,6 +68,8 @@ private:
     WriteHandler m_write;
     std::atomic<bool> m_removed{false};
     std::atomic<uint64_t> m_readAttempts{0};
+    std::atomic<uint64_t> m_delivered{0};
+    std::atomic<uint64_t> m_overflowed{0};
     mutable std::mutex m_lock;
     std::vector<std::weak_ptr<Handle>> m_handles;
 };

@@ -341,7 +341,9 @@ void SimulatedTablet::runInput(std::vector<ScriptStep> steps, bool repeat, unsig
             for (const std::vector<uint8_t> &report : generatedReports(kinds, tick))
                 sendReport(report);
             guard.lock();
-            next += period;
+            // A tablet reports at its own pace: when this thread was held up, it goes on from now
+            // instead of sending the reports it missed at once.
+            next = std::max(next + period, Clock::now() - period);
             m_wake.wait_until(guard, next, [this] { return m_stopInput; });
         }
         return;

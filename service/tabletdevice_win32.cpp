@@ -1,10 +1,12 @@
 #include "service/tabletdevice_win32.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "service/delay.h"
 #include "service/hidstrings.h"
 #include "service/tabletprotocol.h"
+#include "service/threadpriority.h"
 #include "service/usbdevice_win32.h"
 
 TabletDevice_Win32::TabletDevice_Win32() = default;
@@ -131,9 +133,12 @@ void TabletDevice_Win32::readLoop(std::shared_ptr<UsbDevice_Win32Private> device
     const std::chrono::milliseconds timeout(readTimeoutMs);
     const uint16_t length = device->info().inputReportLength;
     const size_t reportLength = length == 0 ? defaultReportLength : length;
+    raiseThreadPriority(PenRoadThread::DeviceReader);
 
+    // One buffer for every read: a report costs no allocation here.
+    std::vector<uint8_t> report(reportLength, 0);
     while (!m_stop) {
-        std::vector<uint8_t> report(reportLength, 0);
+        std::fill(report.begin(), report.end(), uint8_t(0));
         const Clock::time_point started = Clock::now();
         if (device->read(report, readTimeoutMs)) {
             std::lock_guard<std::mutex> guard(m_lock);

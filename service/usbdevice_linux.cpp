@@ -48,12 +48,12 @@ bool UsbDevice_Win32Private::read(std::vector<uint8_t> &buffer, unsigned millise
     return SimulatedHidBus::instance().read(busHandle(m_handle), buffer.data(), buffer.size(), milliseconds);
 }
 
-bool UsbDevice_Win32Private::write(const std::vector<uint8_t> &buffer, unsigned milliseconds)
+bool UsbDevice_Win32Private::write(const void *report, size_t size, unsigned milliseconds)
 {
     (void)milliseconds; // the simulated devices answer at once
-    if (!isOpen() || buffer.empty())
+    if (!isOpen() || size == 0)
         return false;
-    return SimulatedHidBus::instance().write(busHandle(m_handle), buffer.data(), buffer.size());
+    return SimulatedHidBus::instance().write(busHandle(m_handle), static_cast<const uint8_t *>(report), size);
 }
 
 bool queryHidInterface(const std::string &path, HidInterfaceInfo &info, uint16_t &usagePage)

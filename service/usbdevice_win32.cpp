@@ -45,8 +45,18 @@ bool UsbDevice_Win32Private::open(const std::string &path)
         return false;
     }
     info.path = path;
+    void *readEvent = createTransferEvent();
+    void *writeEvent = createTransferEvent();
+    if (!readEvent || !writeEvent) {
+        closeTransferEvent(readEvent);
+        closeTransferEvent(writeEvent);
+        CloseHandle(handle);
+        return false;
+    }
     m_handle = handle;
     m_info = info;
+    m_readEvent = readEvent;
+    m_writeEvent = writeEvent;
     return true;
 }
 
@@ -56,6 +66,10 @@ void UsbDevice_Win32Private::close()
         CloseHandle(static_cast<HANDLE>(m_handle));
     m_handle = invalidHandle();
     m_info = HidInterfaceInfo();
+    closeTransferEvent(m_readEvent);
+    closeTransferEvent(m_writeEvent);
+    m_readEvent = nullptr;
+    m_writeEvent = nullptr;
 }
 
 bool UsbDevice_Win32Private::getIndexedString(unsigned index, std::vector<uint8_t> &buffer)
@@ -72,14 +86,16 @@ bool UsbDevice_Win32Private::read(std::vector<uint8_t> &buffer, unsigned millise
 {
     if (!isOpen() || buffer.empty())
         return false;
-    return overlappedRead(m_handle, buffer.data(), buffer.size(), milliseconds);
+    std::lock_guard<std::mutex> guard(m_readLock);
+    return overlappedRead(m_handle, m_readEvent, buffer.data(), buffer.size(), milliseconds);
 }
 
-bool UsbDevice_Win32Private::write(const std::vector<uint8_t> &buffer, unsigned milliseconds)
+bool UsbDevice_Win32Private::write(const void *report, size_t size, unsigned milliseconds)
 {
-    if (!isOpen() || buffer.empty())
+    if (!isOpen() || size == 0)
         return false;
-    return overlappedWrite(m_handle, buffer.data(), buffer.size(), milliseconds);
+    std::lock_guard<std::mutex> guard(m_writeLock);
+    return overlappedWrite(m_handle, m_writeEvent, report, size, milliseconds);
 }
 
 bool queryHidInterface(const std::string &path, HidInterfaceInfo &info, uint16_t &usagePage)

@@ -1,7 +1,9 @@
 #pragma once
 // One open HID interface: the handle and what its attributes and capabilities say.
 
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,21 @@ public:
     bool read(std::vector<uint8_t> &buffer, unsigned milliseconds);
     // The whole buffer as one report, waited for at most the given time; false at once for a closed
     // handle or an empty buffer.
-    bool write(const std::vector<uint8_t> &buffer, unsigned milliseconds);
+    bool write(const void *report, size_t size, unsigned milliseconds);
+    bool write(const std::vector<uint8_t> &buffer, unsigned milliseconds)
+    {
+        return write(buffer.data(), buffer.size(), milliseconds);
+    }
 
 private:
     void *m_handle = invalidHandle();
     HidInterfaceInfo m_info;
+    // Windows: one event per direction, made at open and used by every transfer of that direction;
+    // each direction's lock lets one transfer at a time use its event.
+    void *m_readEvent = nullptr;
+    void *m_writeEvent = nullptr;
+    std::mutex m_readLock;
+    std::mutex m_writeLock;
 
     static void *invalidHandle() { return reinterpret_cast<void *>(intptr_t(-1)); }
 };

@@ -11,19 +11,29 @@ bool openVirtualDevice(UsbDevice_Win32Private &device)
     return !path.empty() && device.open(path);
 }
 
-std::vector<uint8_t> injectionReportBytes(const void *report, size_t size)
+bool buildInjectionReport(const void *report, size_t size, InjectionReportBytes &bytes)
 {
     if (size == 0 || size > InjectionReportPayloadSize)
-        return std::vector<uint8_t>();
-    std::vector<uint8_t> bytes(InjectionReportSize, 0);
+        return false;
+    bytes.fill(0);
     bytes[0] = InjectionReportId;
     bytes[1] = uint8_t(size);
     std::memcpy(bytes.data() + 2, report, size);
-    return bytes;
+    return true;
+}
+
+std::vector<uint8_t> injectionReportBytes(const void *report, size_t size)
+{
+    InjectionReportBytes bytes;
+    if (!buildInjectionReport(report, size, bytes))
+        return std::vector<uint8_t>();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool writeInjectionReport(UsbDevice_Win32Private &device, const void *report, size_t size)
 {
-    const std::vector<uint8_t> bytes = injectionReportBytes(report, size);
-    return !bytes.empty() && device.write(bytes, injectionWriteTimeoutMs);
+    // On the stack: an injected event costs no allocation here.
+    InjectionReportBytes bytes;
+    return buildInjectionReport(report, size, bytes) &&
+           device.write(bytes.data(), bytes.size(), injectionWriteTimeoutMs);
 }

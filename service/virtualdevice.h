@@ -2,6 +2,7 @@
 // The virtual HID device of ORLIXHID as the injection drivers reach it: its ids, how it is opened,
 // and the InjectionReport that carries one input report to it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,9 +20,13 @@ constexpr unsigned injectionWriteTimeoutMs = 5;
 // open fails.
 bool openVirtualDevice(UsbDevice_Win32Private &device);
 
+using InjectionReportBytes = std::array<uint8_t, InjectionReportSize>;
+
 // The 65-byte output report 9 that carries the given input report (its report id included):
-// byte 0 = 9, byte 1 = the report's length, then the report, then zeros. An empty vector when the
-// report does not fit.
+// byte 0 = 9, byte 1 = the report's length, then the report, then zeros. False, leaving the bytes
+// alone, when the report does not fit.
+bool buildInjectionReport(const void *report, size_t size, InjectionReportBytes &bytes);
+// The same as a vector; empty when the report does not fit.
 std::vector<uint8_t> injectionReportBytes(const void *report, size_t size);
 
 // Writes one input report to the device as an InjectionReport (5 ms time-out); the write's result.

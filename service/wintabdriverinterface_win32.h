@@ -3,8 +3,9 @@
 // loaded Stylink; for each pen record of the pen pipeline it writes one packet into the ring of every
 // eligible context of the session's shared block, sends WT_PACKET, WT_PROXIMITY and WT_CSRCHANGE to
 // every connected Stylink, and tells the pipeline whether the pen may still move the pointer.
-// Called on AppLogic's worker; connections arrive on the accept thread and leave on their own reader
-// thread when their Stylink goes, or on the worker after a failed write.
+// Called under AppLogic's processing lock (its worker, or a read thread on the one-hop road), one call
+// at a time; connections arrive on the accept thread and leave on their own reader thread when their
+// Stylink goes, or on the caller's thread after a failed write.
 
 #include <atomic>
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
 
     // Number of connected Stylinks (read from any thread).
     int connectionCount() const { return connectionCounter.load(); }
-    // Results of the last onPenPacket (worker thread only).
+    // Results of the last onPenPacket (its caller only).
     bool pointerAllowed() const { return pointerMayMove; }
     int foregroundKind() const { return foregroundProcessKind; }
     const WintabPenRecord &lastPenRecord() const { return previousPenRecord; }

@@ -3,11 +3,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+
+#include "widgets/windowshadow.h"
 
 QString readTextFile(const QString &path)
 {
@@ -45,9 +46,8 @@ void styleComboPopup(QComboBox *combo)
 
 void setDropShadow(QWidget *widget, const QColor &colour, qreal blurRadius)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setOffset(0, 0);
-    shadow->setColor(colour);
-    shadow->setBlurRadius(blurRadius);
-    widget->setGraphicsEffect(shadow);
+    if (!widget || !widget->parentWidget())
+        return;
+    delete WindowShadow::of(widget);
+    new WindowShadow(widget, colour, blurRadius);
 }

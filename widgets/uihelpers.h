@@ -22,7 +22,10 @@ void paintStyleSheetBackground(QWidget *widget);
 // delegate, so that the style sheet's item rules reach the rows.
 void styleComboPopup(QComboBox *combo);
 
-// A drop shadow without offset as the widget's graphics effect (owned by the widget).
+// A drop shadow without offset around the widget, the body frame of a frameless window: drawn once
+// behind it by a WindowShadow (widgets/windowshadow.h) and again only when the frame's size changes,
+// never a live graphics effect. The widget needs a parent, which holds the shadow; a second call
+// replaces the first one's shadow.
 void setDropShadow(QWidget *widget, const QColor &colour, qreal blurRadius);
 
 // The shadow of the body frame of every frameless window.

@@ -1,5 +1,4 @@
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "tests/common/qtestregistry.h"
 #include "tests/service/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
+#include "widgets/windowshadow.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"
 #include "widgets/zswitchbutton.h"
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("More Options"));
         auto *frame = dialog->findChild<QFrame *>(prefix + QStringLiteral("Frame"));
         QCOMPARE(frame->geometry(), QRect(10, 10, 560, height - 20));
-        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(frame->graphicsEffect()));
+        QVERIFY(WindowShadow::of(frame));
         QVERIFY(dialog->styleSheet().contains(QStringLiteral("#%1Frame").arg(prefix)));
         auto *bar = dialog->findChild<ZTitleBar *>(prefix + QStringLiteral("WidgetTitle"));
         QCOMPARE(bar->geometry(), QRect(1, 1, 558, 32));

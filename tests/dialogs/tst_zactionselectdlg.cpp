@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "dialogs/zactionselectdlg.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
+#include "widgets/windowshadow.h"
 #include "widgets/zhotkeycaptureedit.h"
 #include "widgets/ztitlebar.h"
 
@@ -163,9 +163,9 @@ private slots:
 
         auto *frame = child<QFrame>(dialog, QStringLiteral("asdFrame"));
         QCOMPARE(frame->geometry(), QRect(10, 10, 560, 360));
-        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(frame->graphicsEffect());
+        WindowShadow *shadow = WindowShadow::of(frame);
         QVERIFY(shadow);
-        QCOMPARE(shadow->color(), QColor(100, 100, 108, 100));
+        QCOMPARE(shadow->colour(), QColor(100, 100, 108, 100));
         QCOMPARE(shadow->blurRadius(), 10.0);
         auto *bar = child<ZTitleBar>(dialog, QStringLiteral("asdWidgetTitle"));
         QCOMPARE(bar->geometry(), QRect(1, 1, 558, 32));
@@ -216,74 +216,90 @@ private slots:
         QTest::newRow("no action: OK gives none") << none << false << ok << true << "none" << QString();
         QTest::newRow("Cancel returns the input action")
             << keyboard("Ctrl+S", "Save") << false << EditorSteps{menu(1), click("btnCancel")} << false
-            << "keyboard 0 Ctrl+S" << "Save";
+            << "keyboard 0 Ctrl+S"
+            << "Save";
         QTest::newRow("a captured shortcut without rows")
-            << none << false << EditorSteps{menu(0), capture("Ctrl+Z"), click("btnOK")} << true
-            << "keyboard 0 Ctrl+Z" << "Ctrl+Z";
+            << none << false << EditorSteps{menu(0), capture("Ctrl+Z"), click("btnOK")} << true << "keyboard 0 Ctrl+Z"
+            << "Ctrl+Z";
         QTest::newRow("Win with a captured shortcut")
             << none << false << EditorSteps{menu(0), capture("Ctrl+Z"), check("checkWin"), click("btnOK")} << true
-            << "keyboard 0 Win+Ctrl+Z" << "Win+Ctrl+Z";
-        QTest::newRow("Win alone added")
-            << none << false << EditorSteps{menu(0), check("checkWin"), click("btnAdd"), click("btnOK")} << true
-            << "keyboard 0 Win" << "Win";
+            << "keyboard 0 Win+Ctrl+Z"
+            << "Win+Ctrl+Z";
+        QTest::newRow("Win alone added") << none << false
+                                         << EditorSteps{menu(0), check("checkWin"), click("btnAdd"), click("btnOK")}
+                                         << true << "keyboard 0 Win"
+                                         << "Win";
         QTest::newRow("no shortcut: stays open")
             << none << false << EditorSteps{menu(0), click("btnAdd"), click("btnOK")} << false << "none" << QString();
         QTest::newRow("a ninth shortcut is refused")
-            << keyboard("A;B;C;D;E;F;G;H", "Letters") << false << EditorSteps{capture("I"), click("btnAdd"), click("btnOK")}
-            << true << "keyboard 0 A;B;C;D;E;F;G;H" << "Letters";
+            << keyboard("A;B;C;D;E;F;G;H", "Letters") << false
+            << EditorSteps{capture("I"), click("btnAdd"), click("btnOK")} << true << "keyboard 0 A;B;C;D;E;F;G;H"
+            << "Letters";
         QTest::newRow("an empty part is dropped")
             << keyboard("Ctrl+Z;;Ctrl+Y", "Undo and redo") << false << ok << true << "keyboard 0 Ctrl+Z;Ctrl+Y"
             << "Ctrl+Z;Ctrl+Y";
         QTest::newRow("an unchanged shortcut keeps its tip")
-            << keyboard("Ctrl+S", "Save") << false << ok << true << "keyboard 0 Ctrl+S" << "Save";
+            << keyboard("Ctrl+S", "Save") << false << ok << true << "keyboard 0 Ctrl+S"
+            << "Save";
         QTest::newRow("a changed shortcut takes its text as tip")
             << keyboard("Ctrl+S", "Save") << false
             << EditorSteps{click("btnClear"), capture("Ctrl+Shift+S"), click("btnOK")} << true
-            << "keyboard 0 Ctrl+Shift+S" << "Ctrl+Shift+S";
-        QTest::newRow("a removed row")
-            << keyboard("A;B;C", "Letters") << false << EditorSteps{selectRow(1), click("btnSub"), click("btnOK")} << true
-            << "keyboard 0 A;C" << "A;C";
+            << "keyboard 0 Ctrl+Shift+S"
+            << "Ctrl+Shift+S";
+        QTest::newRow("a removed row") << keyboard("A;B;C", "Letters") << false
+                                       << EditorSteps{selectRow(1), click("btnSub"), click("btnOK")} << true
+                                       << "keyboard 0 A;C"
+                                       << "A;C";
         QTest::newRow("captured text is ignored beside rows")
             << keyboard("A", "Letter") << false << EditorSteps{capture("B"), click("btnOK")} << true << "keyboard 0 A"
             << "Letter";
         QTest::newRow("typed text loads and keeps its tip")
-            << keyboard("hello", "Greeting", KeyboardText) << false << ok << true << "keyboard 1 hello" << "Greeting";
+            << keyboard("hello", "Greeting", KeyboardText) << false << ok << true << "keyboard 1 hello"
+            << "Greeting";
         QTest::newRow("300 characters are cut to 255")
             << none << false << EditorSteps{menu(0), check("checkTextMode"), paste(QString(300, 'x')), click("btnOK")}
             << true << "keyboard 1 " + QString(255, 'x') << "Keyboard";
         QTest::newRow("no text: stays open")
             << none << false << EditorSteps{menu(0), check("checkTextMode"), click("btnOK")} << false << "none"
             << QString();
-        QTest::newRow("custom tool with only B")
-            << none << false
-            << EditorSteps{menu(2), combo("comboMisc", 2), check("checkToolB"), capture("E", "asdEditHotkeyB"),
-                           click("btnOK")}
-            << true << "misc 3 E" << "E";
+        QTest::newRow("custom tool with only B") << none << false
+                                                 << EditorSteps{menu(2), combo("comboMisc", 2), check("checkToolB"),
+                                                                capture("E", "asdEditHotkeyB"), click("btnOK")}
+                                                 << true << "misc 3 E"
+                                                 << "E";
         QTest::newRow("custom tool without shortcuts: stays open")
             << none << false
             << EditorSteps{menu(2), combo("comboMisc", 2), check("checkToolA"), check("checkToolB"), click("btnOK")}
             << false << "none" << QString();
         QTest::newRow("custom tool keeps tools A, B and C")
-            << misc(MiscCustomTool, "Tools", {"B", "E", "P", "L"}) << false << ok << true << "misc 3 B,E,P" << "Tools";
+            << misc(MiscCustomTool, "Tools", {"B", "E", "P", "L"}) << false << ok << true << "misc 3 B,E,P"
+            << "Tools";
         QTest::newRow("Change Dial Action is blocked")
-            << misc(MiscChangeDialAction, "Dial") << false << ok << false << "misc 4" << "Dial";
+            << misc(MiscChangeDialAction, "Dial") << false << ok << false << "misc 4"
+            << "Dial";
         QTest::newRow("Change Dial Action when allowed")
-            << misc(MiscChangeDialAction, "Dial") << true << ok << true << "misc 4" << "Dial";
+            << misc(MiscChangeDialAction, "Dial") << true << ok << true << "misc 4"
+            << "Dial";
         QTest::newRow("another switch entry unblocks OK")
-            << misc(MiscChangeDialAction, "Dial") << false << EditorSteps{combo("comboMisc", 1), click("btnOK")}
-            << true << "misc 2" << "Pen/Eraser";
+            << misc(MiscChangeDialAction, "Dial") << false << EditorSteps{combo("comboMisc", 1), click("btnOK")} << true
+            << "misc 2"
+            << "Pen/Eraser";
         QTest::newRow("another kind unblocks OK")
-            << misc(MiscChangeDialAction, "Dial") << false << EditorSteps{menu(1), click("btnOK")} << true
-            << "mouse 1" << "Left Click";
+            << misc(MiscChangeDialAction, "Dial") << false << EditorSteps{menu(1), click("btnOK")} << true << "mouse 1"
+            << "Left Click";
         QTest::newRow("coming back to the switch page shows Switch Monitor")
             << misc(MiscPenEraser, "Eraser") << false << EditorSteps{menu(1), menu(2), click("btnOK")} << true
-            << "misc 1" << "Switch Monitor";
+            << "misc 1"
+            << "Switch Monitor";
         QTest::newRow("an event outside the entries shows the first")
-            << mouse(9, "Odd") << false << ok << true << "mouse 1" << "Left Click";
+            << mouse(9, "Odd") << false << ok << true << "mouse 1"
+            << "Left Click";
         QTest::newRow("media key") << none << false << EditorSteps{menu(4), combo("comboMedia", 9), click("btnOK")}
-                                   << true << "media 10" << "Volume +";
+                                   << true << "media 10"
+                                   << "Volume +";
         QTest::newRow("application without a path")
-            << none << false << EditorSteps{menu(3), click("btnOK")} << true << "exec" << "Execute: ";
+            << none << false << EditorSteps{menu(3), click("btnOK")} << true << "exec"
+            << "Execute: ";
         QTest::newRow("Invalid chosen") << mouse(3, "Menu") << false << EditorSteps{menu(5), click("btnOK")} << true
                                         << "none" << QString();
         QTest::newRow("an unknown type loads as Invalid")

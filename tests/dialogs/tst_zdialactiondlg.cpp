@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +14,7 @@
 #include "dialogs/zdialactiondlg.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
+#include "widgets/windowshadow.h"
 #include "widgets/zrichbutton.h"
 #include "widgets/ztitlebar.h"
 
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
         auto *frame = child<QFrame>(dialog, QStringLiteral("zadFrame"));
         QCOMPARE(frame->geometry(), QRect(10, 10, 740, 480));
-        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(frame->graphicsEffect()));
+        QVERIFY(WindowShadow::of(frame));
         QVERIFY(dialog.styleSheet().contains(QStringLiteral("#zadFrame")));
         auto *bar = child<ZTitleBar>(dialog, QStringLiteral("dadWidgetTitle"));
         QCOMPARE(bar->title(), data.title);

@@ -1,7 +1,6 @@
 // The hotkey preview: the lines of its three pages, and what a refresh changes while the window is
 // hidden or shown.
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "dialogs/hotkeypreviewlines.h"
 #include "dialogs/zhotkeypreviewdlg.h"
 #include "tests/common/qtestregistry.h"
+#include "widgets/windowshadow.h"
 #include "widgets/ztitlebar.h"
 
 namespace {
@@ -118,8 +118,7 @@ private slots:
         QCOMPARE(int(dialog.windowFlags()), 0x901);
         QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(dialog.size(), QSize(360, 500));
-        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(
-            dialog.findChild<QWidget *>(QStringLiteral("hpdFrame"))->graphicsEffect()));
+        QVERIFY(WindowShadow::of(dialog.findChild<QWidget *>(QStringLiteral("hpdFrame"))));
         auto *bar = dialog.findChild<ZTitleBar *>(QStringLiteral("hpdWidgetTitle"));
         QCOMPARE(bar->buttons(), 17);
         auto *box = dialog.findChild<QToolBox *>(QStringLiteral("toolBox"));

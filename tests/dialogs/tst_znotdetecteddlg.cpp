@@ -1,5 +1,4 @@
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -8,6 +7,7 @@
 #include "tests/common/hangguard.h"
 #include "tests/common/markingtranslator.h"
 #include "tests/common/qtestregistry.h"
+#include "widgets/windowshadow.h"
 #include "widgets/ztitlebar.h"
 
 class TestZNotDetectedDlg : public QObject
@@ -27,9 +27,9 @@ private slots:
         auto *frame = notice.findChild<QFrame *>(QStringLiteral("nddFrame"));
         QVERIFY(frame);
         QCOMPARE(frame->geometry(), QRect(10, 10, 700, 360));
-        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(frame->graphicsEffect());
+        WindowShadow *shadow = WindowShadow::of(frame);
         QVERIFY(shadow);
-        QCOMPARE(shadow->color(), QColor(100, 100, 108, 100));
+        QCOMPARE(shadow->colour(), QColor(100, 100, 108, 100));
         QCOMPARE(shadow->blurRadius(), 10.0);
 
         auto *bar = notice.findChild<ZTitleBar *>(QStringLiteral("nddWidgetTitle"));

@@ -1,11 +1,11 @@
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 #include "dialogs/zscreendetectdlg.h"
 #include "tests/common/qtestregistry.h"
+#include "widgets/windowshadow.h"
 
 class TestZScreenDetectDlg : public QObject
 {
@@ -23,9 +23,9 @@ private slots:
 
         auto *frame = overlay.findChild<QFrame *>(QStringLiteral("sddFrame"));
         QCOMPARE(frame->geometry(), QRect(10, 10, 300, 220));
-        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(frame->graphicsEffect());
+        WindowShadow *shadow = WindowShadow::of(frame);
         QVERIFY(shadow);
-        QCOMPARE(shadow->color(), QColor(100, 100, 108, 100));
+        QCOMPARE(shadow->colour(), QColor(100, 100, 108, 100));
         QCOMPARE(shadow->blurRadius(), 10.0);
         auto *label = overlay.findChild<QLabel *>(QStringLiteral("labelScreenId"));
         QCOMPARE(label->geometry(), QRect(0, 0, 300, 220));

@@ -108,6 +108,14 @@ TEST(InjectionWin32, PlatformAnswers)
             ownListed = ownListed || session.id == *own;
         EXPECT_TRUE(ownListed);
     }
+    // The session at the console, when there is one, is a listed session.
+    const std::optional<uint32_t> console = activeConsoleSessionId();
+    if (sessions && !sessions->empty() && console) {
+        bool consoleListed = false;
+        for (const SessionEntry &session : *sessions)
+            consoleListed = consoleListed || session.id == *console;
+        EXPECT_TRUE(consoleListed);
+    }
     EXPECT_TRUE(mayInjectInSession()) << "the test's own session is the one at the console";
     (void)mouseButtonsSwapped();
     // Every layout this runs on types a small a without a modifier, on a key with a scan code.

@@ -364,3 +364,47 @@ TEST(SessionRule, AnotherActiveSessionRefusesInjection)
     for (const Case &c : cases)
         EXPECT_EQ(sessionAllowsInjection(c.sessions, c.ownId), c.allowed) << c.name;
 }
+
+// The rule's answer is kept: the session list is asked for again only when the console's session
+// changes or the system announces a change, whatever the number of events in between.
+TEST(SessionRule, AsksAgainOnlyWhenTheSessionsChange)
+{
+    struct FakeSystem
+    {
+        std::vector<SessionEntry> sessions{{1, true}, {2, false}};
+        std::optional<uint32_t> console = 1;
+        int listed = 0;
+    } system;
+    SessionRule rule(SessionRule::System{[&] {
+                                             ++system.listed;
+                                             return std::optional<std::vector<SessionEntry>>(system.sessions);
+                                         },
+                                         [] { return std::optional<uint32_t>(1); }, [&] { return system.console; }});
+
+    for (int event = 0; event < 1000; ++event)
+        ASSERT_TRUE(rule.mayInject());
+    EXPECT_EQ(system.listed, 1);
+
+    // Another user switches to the console: the console's session tells, without a notice.
+    system.sessions = {{1, false}, {2, true}};
+    system.console = 2;
+    EXPECT_FALSE(rule.mayInject());
+    EXPECT_FALSE(rule.mayInject());
+    EXPECT_EQ(system.listed, 2);
+
+    // A remote session becomes active while the console stays: only the system's notice tells.
+    system.sessions = {{1, true}, {2, false}};
+    system.console = 1;
+    EXPECT_TRUE(rule.mayInject());
+    system.sessions = {{1, true}, {3, true}};
+    EXPECT_TRUE(rule.mayInject()) << "kept until the notice";
+    rule.invalidate();
+    EXPECT_FALSE(rule.mayInject());
+    EXPECT_EQ(system.listed, 4);
+    EXPECT_EQ(rule.sessionQueries(), 4u);
+
+    // A switch under way (no session at the console) is a change too.
+    system.console = std::nullopt;
+    rule.mayInject();
+    EXPECT_EQ(system.listed, 5);
+}

@@ -3,8 +3,10 @@
 // ThreadSanitizer. Signals are received with direct connections on the threads that emit them.
 
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -330,6 +332,74 @@ private slots:
         sendAndWait(*tablet, {penReport(0xA1, 200, 100, 4000), penReport(0xA1, 300, 100, 4000)});
         QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0xC0, 0x2D}));
         QVERIFY(!app.firstEventFlag());
+    }
+
+    // The one-hop road: with the worker idle a pen report runs at once on the read thread. While the
+    // worker runs an action, reports queue behind it and run after it, in order; a side button that
+    // changes goes to the worker, which runs its binding.
+    void penReportsTakeOneHopWhenTheWorkerIsIdle()
+    {
+        auto tablet = plug("TM09");
+        std::mutex gate;
+        std::condition_variable changed;
+        bool inAction = false;
+        bool released = false;
+        logic = std::make_unique<AppLogic>(wintab);
+        logic->setComponentProbe([&](const TabletPacket &packet) {
+            if (packet.kind != TabletPacket::Key)
+                return;
+            std::unique_lock<std::mutex> guard(gate);
+            inAction = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+        });
+        AppLogic &app = *logic;
+        app.start();
+        app.setConfiguration(desktopConfiguration());
+        auto direct = [&] { return app.packetCounters().direct; };
+
+        sendAndWait(*tablet, {penReport(0xA1, 1000, 1000, 4000), penReport(0xA1, 1100, 1000, 4000)});
+        QCOMPARE(direct(), uint64_t(2));
+        QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0x21, 0x21}));
+
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+        {
+            std::unique_lock<std::mutex> guard(gate);
+            QVERIFY(changed.wait_for(guard, std::chrono::milliseconds(kHangGuardMs), [&] { return inAction; }));
+        }
+        const uint64_t before = processed();
+        for (int i = 0; i < 10; ++i)
+            tablet->sendReport(penReport(0xA1, 2000 + 100 * i, 1000, 4000));
+        QVERIFY(waitFor([&] { return queued() == 10; }));
+        QCOMPARE(direct(), uint64_t(2)); // nothing ran beside the action
+        QVERIFY(flagsOf(injected()).empty());
+        {
+            std::lock_guard<std::mutex> guard(gate);
+            released = true;
+        }
+        changed.notify_all();
+        QVERIFY(waitFor([&] { return processed() >= before + 11; }));
+        std::vector<int> xs;
+        for (const auto &report : injected())
+            if (report[0] == VirtualPenReportId)
+                xs.push_back(report[2] | report[3] << 8);
+        QCOMPARE(int(xs.size()), 10);
+        QVERIFY(std::is_sorted(xs.begin(), xs.end()) && std::adjacent_find(xs.begin(), xs.end()) == xs.end());
+        QVERIFY(app.packetCounters().highWater >= 10);
+
+        // The lower button goes down (the worker's), stays down (one hop), goes up (the worker's).
+        sendAndWait(*tablet, {penReport(0xA2, 3000, 1000, 0)});
+        QCOMPARE(direct(), uint64_t(2));
+        sendAndWait(*tablet, {penReport(0xA2, 3100, 1000, 0)});
+        QCOMPARE(direct(), uint64_t(3));
+        sendAndWait(*tablet, {penReport(0xA0, 3200, 1000, 0)});
+        QCOMPARE(direct(), uint64_t(3));
+
+        // Without the one-hop road every report takes the queue.
+        app.setDirectProcessing(false);
+        sendAndWait(*tablet, {penReport(0xA0, 3300, 1000, 0), penReport(0xA1, 3300, 1000, 4000)});
+        QCOMPARE(direct(), uint64_t(3));
+        QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0x20, 0x20, 0x20, 0x20, 0x21}));
     }
 
     // A stroke that leaves the used part of the tablet with the tip down stays on its edge, so its

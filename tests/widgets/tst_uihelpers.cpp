@@ -1,14 +1,19 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "tests/common/qtestregistry.h"
 #include "widgets/uihelpers.h"
+#include "widgets/windowshadow.h"
 
 class TestUiHelpers : public QObject
 {
@@ -96,15 +101,90 @@ private slots:
         QCOMPARE(combo.itemDelegate()->parent(), &combo);
     }
 
-    void setDropShadow()
+    // The shadow is the picture the live drop shadow effect drew, to the pixel, but it is rendered
+    // once: a child's repaint leaves it alone, a new size of the frame renders it again.
+    void dropShadowIsDrawnOnce()
     {
-        QWidget widget;
-        ::setDropShadow(&widget, windowShadowColour(), windowShadowBlurRadius);
-        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget.graphicsEffect());
+        struct Window
+        {
+            QWidget window;
+            QFrame *frame = new QFrame(&window);
+            QLabel *label = new QLabel(QStringLiteral("Pressure"), frame);
+
+            explicit Window(bool live)
+            {
+                window.setAttribute(Qt::WA_TranslucentBackground);
+                window.resize(260, 180);
+                frame->setObjectName(QStringLiteral("body"));
+                frame->setStyleSheet(QStringLiteral("#body { background-color: white; border: 1px solid "
+                                                    "rgb(235, 235, 235); border-radius: 8px; }"));
+                frame->setGeometry(10, 10, 240, 160);
+                label->move(20, 20);
+                if (live) {
+                    auto *effect = new QGraphicsDropShadowEffect(frame);
+                    effect->setOffset(0, 0);
+                    effect->setColor(windowShadowColour());
+                    effect->setBlurRadius(windowShadowBlurRadius);
+                    frame->setGraphicsEffect(effect);
+                } else {
+                    ::setDropShadow(frame, windowShadowColour(), windowShadowBlurRadius);
+                }
+            }
+            QImage picture() { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+        };
+
+        Window live(true);
+        Window cached(false);
+        QVERIFY(!cached.frame->graphicsEffect());
+        WindowShadow *shadow = WindowShadow::of(cached.frame);
         QVERIFY(shadow);
-        QCOMPARE(shadow->offset(), QPointF(0, 0));
-        QCOMPARE(shadow->color(), QColor(100, 100, 108, 100));
+        QCOMPARE(shadow->colour(), QColor(100, 100, 108, 100));
         QCOMPARE(shadow->blurRadius(), 10.0);
+        QCOMPARE(shadow->geometry(), QRect(0, 0, 260, 180));
+        QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        const QImage expected = live.picture();
+        QImage actual = cached.picture();
+        QCOMPARE(actual.size(), expected.size());
+        // The shadow around the frame is the same to the bit; on the frame, only the rounding of its
+        // anti-aliased corners differs (the effect drew the frame through a picture of its own).
+        int largest = 0;
+        int outsideTheFrame = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x) {
+                const QRgb a = actual.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                if (a != b && !cached.frame->geometry().contains(x, y))
+                    ++outsideTheFrame;
+            }
+        QCOMPARE(outsideTheFrame, 0);
+        QVERIFY2(largest <= 3, QByteArray::number(largest).constData());
+        QVERIFY(qAlpha(actual.pixel(5, 90)) > 0); // the shadow left of the frame
+
+        const qint64 rendered = shadow->picture().cacheKey();
+        cached.label->setText(QStringLiteral("Pressure 4000"));
+        cached.picture();
+        QCOMPARE(shadow->picture().cacheKey(), rendered);
+
+        cached.frame->setGeometry(20, 20, 200, 120);
+        cached.picture(); // a window not shown hands out the frame's move and resize here
+        QCOMPARE(shadow->geometry(), QRect(10, 10, 220, 140));
+        QVERIFY(shadow->picture().cacheKey() != rendered);
+        QCOMPARE(shadow->picture().size(), QSize(220, 140));
+
+        cached.frame->hide();
+        QVERIFY(shadow->isHidden());
+        cached.frame->show();
+        QVERIFY(!shadow->isHidden());
+
+        // A second call replaces the shadow; the frame takes its shadow with it.
+        ::setDropShadow(cached.frame, windowShadowColour(), 4);
+        QCOMPARE(cached.window.findChildren<WindowShadow *>().size(), 1);
+        QCOMPARE(WindowShadow::of(cached.frame)->blurRadius(), 4.0);
+        delete cached.frame;
+        QTRY_VERIFY(cached.window.findChildren<WindowShadow *>().isEmpty());
     }
 };
 

@@ -1,0 +1,6 @@
+#include "service/threadpriority.h"
+
+bool raiseThreadPriority(PenRoadThread)
+{
+    return false;
+}
