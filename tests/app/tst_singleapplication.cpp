@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSharedMemory>
 #include <QTest>
+#include <QUuid>
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
@@ -18,10 +19,11 @@
 
 namespace {
 
+// A key no earlier run used: the process id alone comes back, and a run that was killed leaves its
+// shared memory behind.
 QString uniqueKey()
 {
-    static int counter = 0;
-    return QStringLiteral("tst-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    return QStringLiteral("tst-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 // One run of the helper program; its standard output is collected line by line.
@@ -417,7 +419,7 @@ private slots:
 
         // A writer that died halfway: a primary is named, the checksum is wrong.
         QSharedMemory memory(name);
-        QVERIFY(memory.create(int(sizeof(SingleInstanceBlock))));
+        QVERIFY2(memory.create(int(sizeof(SingleInstanceBlock))), qPrintable(memory.errorString()));
         QVERIFY(memory.lock());
         auto *block = static_cast<SingleInstanceBlock *>(memory.data());
         block->primary = 1;
