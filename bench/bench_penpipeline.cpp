@@ -8,11 +8,11 @@
 
 #include "bench/allocationcount.h"
 #include "service/driverinterfaceset.h"
-#include "service/penpipeline.h"
-#include "service/pointerevent.h"
-#include "service/pointerreports.h"
-#include "service/reportdecoder.h"
-#include "service/virtualdevice.h"
+#include "service/injection/pointerevent.h"
+#include "service/injection/pointerreports.h"
+#include "service/injection/virtualdevice.h"
+#include "service/pen/penpipeline.h"
+#include "service/pen/reportdecoder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/diagnosereport.h"
-#include "service/monitors.h"
-#include "service/tabletdevice_win32.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/displays/monitors.h"
+#include "service/hid/tabletdevice_win32.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zdiagnosedlg.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"

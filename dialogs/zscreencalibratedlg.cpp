@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "app/mainwindow.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zscreencalibratedlg.h"
 #include "widgets/uihelpers.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "config/tabletappconfigure.h"
-#include "service/tabletdevice_win32.h"
+#include "service/hid/tabletdevice_win32.h"
 
 namespace {
 std::function<std::optional<TabletDeviceInfo>()> &deviceInfoSource()

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 
 class QComboBox;
 class QEvent;

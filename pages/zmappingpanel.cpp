@@ -16,7 +16,7 @@
 #include "pages/zmappingconnector.h"
 #include "pages/ztabletpanel.h"
 #include "service/configureloader.h"
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 #include "ui_zmappingpanel.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"

@@ -7,15 +7,15 @@
 #include <utility>
 
 #include "ipc/ipclog.h"
-#include "service/debugoutput.h"
-#include "service/displaymanager_win32.h"
-#include "service/foregroundprocess.h"
-#include "service/hidenumeration.h"
-#include "service/monitors.h"
-#include "service/pensettings.h"
-#include "service/reportdecoder.h"
-#include "service/tabletpacketwrapper.h"
-#include "service/threadpriority.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/base/debugoutput.h"
+#include "service/base/threadpriority.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/displays/monitors.h"
+#include "service/hid/hidenumeration.h"
+#include "service/pen/pensettings.h"
+#include "service/pen/reportdecoder.h"
+#include "service/pen/tabletpacketwrapper.h"
 
 namespace {
 

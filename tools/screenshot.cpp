@@ -45,7 +45,7 @@
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
-#include "service/displaysimulation.h"
+#include "service/simulation/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "service/actionbindings.h"
+#include "service/actions/actionbindings.h"
 
 bool profileAnswers(const TabletConfigure &configure, BindingGroup group)
 {

@@ -1,9 +1,9 @@
-#include "service/actionrules.h"
+#include "service/actions/actionrules.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "service/keyboardevent.h"
+#include "service/injection/keyboardevent.h"
 
 std::vector<PenButtonEdge> penButtonEdges(bool lastLower, bool lastUpper, bool lower, bool upper)
 {

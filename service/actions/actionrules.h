@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "service/monitorrecord.h"
-#include "service/thirdappcode.h"
+#include "config/monitorrecord.h"
+#include "service/apps/thirdappcode.h"
 
 // ---- pen side buttons
 

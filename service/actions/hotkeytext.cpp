@@ -1,8 +1,8 @@
-#include "service/hotkeytext.h"
+#include "service/actions/hotkeytext.h"
 
 #include <QStringList>
 
-#include "service/keyboardevent.h"
+#include "service/injection/keyboardevent.h"
 
 namespace {
 

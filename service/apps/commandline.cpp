@@ -1,8 +1,8 @@
-#include "service/commandline.h"
+#include "service/apps/commandline.h"
 
 #include <thread>
 
-#include "service/delay.h"
+#include "service/base/delay.h"
 
 void runCommand(const QString &command)
 {

@@ -1,7 +1,7 @@
 // Linux: the command goes to /bin/sh -c. The shell starts it in the background and returns, and is
 // reaped here, so that no zombie is left behind.
 
-#include "service/commandline.h"
+#include "service/apps/commandline.h"
 
 #include <cerrno>
 #include <spawn.h>

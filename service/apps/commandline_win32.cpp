@@ -1,4 +1,4 @@
-#include "service/commandline.h"
+#include "service/apps/commandline.h"
 
 #include <string>
 #include <windows.h>

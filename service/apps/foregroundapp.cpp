@@ -1,7 +1,7 @@
-#include "service/foregroundapp.h"
+#include "service/apps/foregroundapp.h"
 
-#include "service/foregroundprocess.h"
-#include "service/thirdapp.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/apps/thirdapp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // known drawing application matches only by its exact path.
 
 #include "config/tabletappconfigure.h"
-#include "service/processentry.h"
+#include "service/apps/processentry.h"
 
 // Index of the first profile of the list that matches the foreground process; -1 for none.
 int matchingAppConfigure(const TabletAppConfigureList &list, const ProcessEntry &foreground);

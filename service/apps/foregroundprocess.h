@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "service/processentry.h"
+#include "service/apps/processentry.h"
 
 // The process of the foreground window: path = its executable, name = the executable's file name
 // without its last extension, in upper case. False, leaving `process` untouched, when there is no

@@ -3,8 +3,8 @@
 // reports the number of the process's open file descriptors, which is small for shells and helper
 // processes and large for programs with a window (display connection, fonts, pipes and so on).
 
-#include "service/foregroundprocess.h"
-#include "service/foregroundstandin.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/simulation/foregroundstandin.h"
 
 #include <QFile>
 #include <QMutex>

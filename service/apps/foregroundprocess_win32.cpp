@@ -1,4 +1,4 @@
-#include "service/foregroundprocess.h"
+#include "service/apps/foregroundprocess.h"
 
 #include <vector>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "service/runningprocesses.h"
+#include "service/apps/runningprocesses.h"
 
 #include <QFile>
 #include <QFileIconProvider>

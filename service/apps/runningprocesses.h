@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "service/processentry.h"
+#include "service/apps/processentry.h"
 
 // One process of a process snapshot.
 struct ProcessSnapshotEntry

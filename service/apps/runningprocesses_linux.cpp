@@ -1,8 +1,8 @@
 // Linux: the process list from /proc. The name is the file name of the executable; the GDI object
 // count is the stand-in's count of open file descriptors (foregroundprocess_linux.cpp).
 
-#include "service/foregroundprocess.h"
-#include "service/runningprocesses.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/apps/runningprocesses.h"
 
 #include <algorithm>
 #include <dirent.h>

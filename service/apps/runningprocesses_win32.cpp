@@ -1,5 +1,5 @@
-#include "service/foregroundprocess.h"
-#include "service/runningprocesses.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/apps/runningprocesses.h"
 
 #include <windows.h>
 // after windows.h

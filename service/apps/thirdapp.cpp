@@ -1,4 +1,4 @@
-#include "service/thirdapp.h"
+#include "service/apps/thirdapp.h"
 
 const QMap<QString, ThirdAppCode> &thirdAppCodes()
 {

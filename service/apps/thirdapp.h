@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QString>
 
-#include "service/processentry.h"
-#include "service/thirdappcode.h"
+#include "service/apps/processentry.h"
+#include "service/apps/thirdappcode.h"
 
 // Application name (as in the catalogue files) to its code; built on first use, read-only afterwards.
 const QMap<QString, ThirdAppCode> &thirdAppCodes();

@@ -1,4 +1,4 @@
-#include "service/thirdappcatalogue.h"
+#include "service/apps/thirdappcatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QMutexLocker>
 
 #include "config/tabletkeyboardaction.h"
-#include "service/thirdapp.h"
+#include "service/apps/thirdapp.h"
 
 namespace {
 

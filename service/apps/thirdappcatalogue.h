@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "config/tabletaction.h"
-#include "service/processentry.h"
-#include "service/thirdappcode.h"
+#include "service/apps/processentry.h"
+#include "service/apps/thirdappcode.h"
 
 enum ThirdAppPlatform : int {
     ThirdAppWindows = 1,

@@ -1,4 +1,4 @@
-#include "service/debugoutput.h"
+#include "service/base/debugoutput.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "service/delay.h"
+#include "service/base/delay.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 // Sleeps on a waitable timer of the thread's own. Where the system offers it (Windows 10, version
 // 1803 and later) the timer has a high resolution, so a 5 ms pause lasts about 5 ms without raising
 // the whole system's timer rate; elsewhere the pause is rounded up to the system's timer tick.
-#include "service/delay.h"
+#include "service/base/delay.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "service/threadpriority.h"
+#include "service/base/threadpriority.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Linux stand-in: nothing moves a system cursor here, so the position is what a test set.
-#include "service/cursorposition.h"
+#include "service/displays/cursorposition.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "service/cursorposition.h"
+#include "service/displays/cursorposition.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
-#include "service/ddcinterface_win32.h"
+#include "service/displays/ddcinterface_win32.h"
 
 #include <algorithm>
 #include <climits>
 #include <mutex>
 #include <utility>
 
-#include "service/delay.h"
+#include "service/base/delay.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "service/ddcinterface.h"
-#include "service/ddcplatform.h"
+#include "service/displays/ddcinterface.h"
+#include "service/displays/ddcplatform.h"
 
 class DDCInterface_Win32 : public IDDCInterface
 {

@@ -3,16 +3,16 @@
 // nothing. Every call takes the simulation's lock, so the colour dialog's worker may call from its
 // own thread.
 
-#include "service/ddcinterface.h"
-#include "service/ddcplatform.h"
+#include "service/displays/ddcinterface.h"
+#include "service/displays/ddcplatform.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
 #include <utility>
 
-#include "service/displaydevices.h"
-#include "service/displaysimulationstate.h"
+#include "service/displays/displaydevices.h"
+#include "service/simulation/displaysimulationstate.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // DDC/CI through the Monitor Configuration API of dxva2.
 
-#include "service/ddcinterface.h"
-#include "service/ddcplatform.h"
-#include "service/monitorhandles_win32.h"
+#include "service/displays/ddcinterface.h"
+#include "service/displays/ddcplatform.h"
+#include "service/displays/monitorhandles_win32.h"
 
 #include <windows.h>
 

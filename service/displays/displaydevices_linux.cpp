@@ -14,9 +14,9 @@
 #include <map>
 #include <mutex>
 
-#include "service/displaydevices.h"
-#include "service/displaysimulation.h"
-#include "service/displaysimulationstate.h"
+#include "service/displays/displaydevices.h"
+#include "service/simulation/displaysimulation.h"
+#include "service/simulation/displaysimulationstate.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "service/displaydevices.h"
-#include "service/monitorhandles_win32.h"
+#include "service/displays/displaydevices.h"
+#include "service/displays/monitorhandles_win32.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

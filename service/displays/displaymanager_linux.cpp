@@ -1,6 +1,6 @@
-#include "service/displaymanager_win32.h"
+#include "service/displays/displaymanager_win32.h"
 
-#include "service/displaysimulation.h"
+#include "service/simulation/displaysimulation.h"
 
 // A change of the simulated displays reaches the listener as a change of the virtual desktop,
 // which is how Qt reports a real change of the screens.

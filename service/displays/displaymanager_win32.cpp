@@ -1,4 +1,4 @@
-#include "service/displaymanager_win32.h"
+#include "service/displays/displaymanager_win32.h"
 
 DisplayManager_Win32::DisplayManager_Win32() = default;
 

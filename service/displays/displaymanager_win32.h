@@ -1,7 +1,7 @@
 #pragma once
 // The program's one display listener. Created before main runs and kept until the process ends.
 
-#include "service/screenstatuslisten.h"
+#include "service/displays/screenstatuslisten.h"
 
 class DisplayManager_Win32 : public ScreenStatusListen
 {

@@ -1,4 +1,4 @@
-#include "service/monitorlayout.h"
+#include "service/displays/monitorlayout.h"
 
 #include <QImage>
 #include <QPixmap>

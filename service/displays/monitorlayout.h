@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "service/displaydevices.h"
-#include "service/monitorrecord.h"
+#include "config/monitorrecord.h"
+#include "service/displays/displaydevices.h"
 
 // The pen displays' PnP ids, in search order.
 const std::vector<std::string> &penDisplayIds();

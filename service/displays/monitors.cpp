@@ -1,9 +1,9 @@
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 
 #include <QPixmap>
 
-#include "service/displaydevices.h"
-#include "service/monitorlayout.h"
+#include "service/displays/displaydevices.h"
+#include "service/displays/monitorlayout.h"
 
 std::vector<MonitorRecord> enumerateMonitors(bool thumbnails)
 {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "service/monitorrecord.h"
+#include "config/monitorrecord.h"
 
 class QPixmap;
 

@@ -1,11 +1,11 @@
-#include "service/screenstatuslisten.h"
+#include "service/displays/screenstatuslisten.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
-#include "service/monitorlayout.h"
-#include "service/monitors.h"
+#include "service/displays/monitorlayout.h"
+#include "service/displays/monitors.h"
 
 ScreenStatusListen::ScreenStatusListen(QObject *parent) : QObject(parent), m_timer(this)
 {

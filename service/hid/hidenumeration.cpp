@@ -1,7 +1,7 @@
-#include "service/hidenumeration.h"
+#include "service/hid/hidenumeration.h"
 
-#include "service/hidstrings.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/hidstrings.h"
+#include "service/hid/usbdevice_win32.h"
 
 bool isTabletInterfacePath(const std::string &path, const char *vendorId)
 {

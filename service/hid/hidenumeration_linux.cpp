@@ -1,6 +1,6 @@
-#include "service/hidenumeration.h"
+#include "service/hid/hidenumeration.h"
 
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 
 std::vector<std::string> listHidInterfacePaths()
 {

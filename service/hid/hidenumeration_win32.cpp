@@ -1,8 +1,8 @@
-#include "service/hidenumeration.h"
+#include "service/hid/hidenumeration.h"
 
-#include "service/hidsdk_win32.h"
+#include "service/hid/hidsdk_win32.h"
 
-#include "service/hidstrings.h"
+#include "service/hid/hidstrings.h"
 
 namespace {
 

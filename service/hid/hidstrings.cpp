@@ -1,4 +1,4 @@
-#include "service/hidstrings.h"
+#include "service/hid/hidstrings.h"
 
 std::string toLowerAscii(std::string text)
 {

@@ -1,4 +1,4 @@
-#include "service/hidstrings.h"
+#include "service/hid/hidstrings.h"
 
 std::string wideToLocal8Bit(const std::u16string &text)
 {

@@ -1,4 +1,4 @@
-#include "service/hidstrings.h"
+#include "service/hid/hidstrings.h"
 
 #include <windows.h>
 

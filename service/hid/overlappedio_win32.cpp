@@ -1,4 +1,4 @@
-#include "service/overlappedio_win32.h"
+#include "service/hid/overlappedio_win32.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
-#include "service/tabletdevice_win32.h"
+#include "service/hid/tabletdevice_win32.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "service/delay.h"
-#include "service/hidstrings.h"
-#include "service/tabletprotocol.h"
-#include "service/threadpriority.h"
-#include "service/usbdevice_win32.h"
+#include "service/base/delay.h"
+#include "service/base/threadpriority.h"
+#include "service/hid/hidstrings.h"
+#include "service/hid/tabletprotocol.h"
+#include "service/hid/usbdevice_win32.h"
 
 TabletDevice_Win32::TabletDevice_Win32() = default;
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 
 class UsbDevice_Win32Private;
 

@@ -1,9 +1,9 @@
 // The hot-plug listener on the simulated HID bus: the listen thread waits for the bus's notifications.
-#include "service/tabletmanager_win32.h"
+#include "service/hid/tabletmanager_win32.h"
 
 #include <memory>
 
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 
 void TabletManager_Win32::stop()
 {

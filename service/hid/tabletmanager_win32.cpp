@@ -1,11 +1,11 @@
-#include "service/tabletmanager_win32.h"
+#include "service/hid/tabletmanager_win32.h"
 
-#include "service/hidsdk_win32.h"
+#include "service/hid/hidsdk_win32.h"
 
 #include <dbt.h>
 #include <wtsapi32.h>
 
-#include "service/injectionsystem.h"
+#include "service/injection/injectionsystem.h"
 
 namespace {
 

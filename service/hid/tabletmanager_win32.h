@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "service/hidenumeration.h"
-#include "service/hidstrings.h"
+#include "service/hid/hidenumeration.h"
+#include "service/hid/hidstrings.h"
 
 enum TabletStatus : uint8_t {
     TabletRemoved = 0,

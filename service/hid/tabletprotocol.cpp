@@ -1,4 +1,4 @@
-#include "service/tabletprotocol.h"
+#include "service/hid/tabletprotocol.h"
 
 std::string tabletModelName(const std::string &modelString, uint16_t productId)
 {

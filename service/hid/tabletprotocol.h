@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 
 // Indexed strings of the tablet.
 enum TabletString : unsigned {

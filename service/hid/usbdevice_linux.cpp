@@ -1,7 +1,7 @@
 // The HID interface on the simulated HID bus.
-#include "service/usbdevice_win32.h"
+#include "service/hid/usbdevice_win32.h"
 
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 
 namespace {
 

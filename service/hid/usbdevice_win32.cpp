@@ -1,8 +1,8 @@
-#include "service/usbdevice_win32.h"
+#include "service/hid/usbdevice_win32.h"
 
-#include "service/hidsdk_win32.h"
+#include "service/hid/hidsdk_win32.h"
 
-#include "service/overlappedio_win32.h"
+#include "service/hid/overlappedio_win32.h"
 
 namespace {
 

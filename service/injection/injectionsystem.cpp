@@ -1,4 +1,4 @@
-#include "service/injectionsystem.h"
+#include "service/injection/injectionsystem.h"
 
 bool sessionAllowsInjection(const std::optional<std::vector<SessionEntry>> &sessions,
                             const std::optional<uint32_t> &ownSessionId)

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "service/keyboardreports.h"
+#include "service/injection/keyboardreports.h"
 
 struct SessionEntry
 {

@@ -1,7 +1,7 @@
 // Linux stand-in for the system's answers to the injection drivers (injectionstandin.h): sessions,
 // button swap and keyboard layout as set, the keys of a United States keyboard with the differences
 // of a few other layouts, SendInput recorded.
-#include "service/injectionstandin.h"
+#include "service/simulation/injectionstandin.h"
 
 #include <cstdlib>
 #include <cstring>

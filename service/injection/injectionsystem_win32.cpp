@@ -1,6 +1,6 @@
 // The system's answers to the injection drivers: Terminal Services sessions and the console's session,
 // the mouse button swap, keyboard layouts, scan codes and SendInput.
-#include "service/injectionsystem.h"
+#include "service/injection/injectionsystem.h"
 
 #include <windows.h>
 #include <wtsapi32.h>

@@ -1,10 +1,10 @@
-#include "service/keyboarddriverinterface_win32.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
 
-#include "service/delay.h"
-#include "service/injectionsystem.h"
-#include "service/keyboardevent.h"
-#include "service/keytables.h"
-#include "service/virtualdevice.h"
+#include "service/base/delay.h"
+#include "service/injection/injectionsystem.h"
+#include "service/injection/keyboardevent.h"
+#include "service/injection/keytables.h"
+#include "service/injection/virtualdevice.h"
 
 namespace {
 

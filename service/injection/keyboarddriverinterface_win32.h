@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "service/ikeyboarddriverinterface.h"
-#include "service/keyboardreports.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/usbdevice_win32.h"
+#include "service/injection/ikeyboarddriverinterface.h"
+#include "service/injection/keyboardreports.h"
 
 class KeyboardDriverInterface_Win32 : public IKeyboardDriverInterface
 {

@@ -1,4 +1,4 @@
-#include "service/keyboardreports.h"
+#include "service/injection/keyboardreports.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/injectionreport.h"
-#include "service/keyboardevent.h"
+#include "service/injection/keyboardevent.h"
 
 // The report's modifier bits of KeyModifier bits, the left-hand keys: Shift 0x02, Ctrl 0x01,
 // Win (left GUI) 0x08, Alt 0x04.

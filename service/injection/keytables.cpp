@@ -1,4 +1,4 @@
-#include "service/keytables.h"
+#include "service/injection/keytables.h"
 
 #include <algorithm>
 #include <iterator>

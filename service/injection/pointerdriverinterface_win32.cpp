@@ -1,9 +1,9 @@
-#include "service/pointerdriverinterface_win32.h"
+#include "service/injection/pointerdriverinterface_win32.h"
 
-#include "service/injectionsystem.h"
-#include "service/pointerevent.h"
-#include "service/pointerreports.h"
-#include "service/virtualdevice.h"
+#include "service/injection/injectionsystem.h"
+#include "service/injection/pointerevent.h"
+#include "service/injection/pointerreports.h"
+#include "service/injection/virtualdevice.h"
 
 PointerDriverInterface_Win32::~PointerDriverInterface_Win32()
 {

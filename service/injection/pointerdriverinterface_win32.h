@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "service/ipointerdriverinterface.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/usbdevice_win32.h"
+#include "service/injection/ipointerdriverinterface.h"
 
 class PointerDriverInterface_Win32 : public IPointerDriverInterface
 {

@@ -1,4 +1,4 @@
-#include "service/pointerreports.h"
+#include "service/injection/pointerreports.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "driver/injectionreport.h"
-#include "service/pointerevent.h"
+#include "service/injection/pointerevent.h"
 
 // Logical ranges of the report descriptor.
 constexpr int32_t absoluteCoordinateMax = 32767;

@@ -1,9 +1,9 @@
-#include "service/relativepointer.h"
+#include "service/injection/relativepointer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "service/checkedconversion.h"
+#include "service/base/checkedconversion.h"
 
 namespace {
 

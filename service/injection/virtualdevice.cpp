@@ -1,9 +1,9 @@
-#include "service/virtualdevice.h"
+#include "service/injection/virtualdevice.h"
 
 #include <cstring>
 
-#include "service/hidenumeration.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/hidenumeration.h"
+#include "service/hid/usbdevice_win32.h"
 
 bool openVirtualDevice(UsbDevice_Win32Private &device)
 {

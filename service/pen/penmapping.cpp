@@ -1,9 +1,9 @@
-#include "service/penmapping.h"
+#include "service/pen/penmapping.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "service/checkedconversion.h"
+#include "service/base/checkedconversion.h"
 
 namespace {
 

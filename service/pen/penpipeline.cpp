@@ -1,10 +1,10 @@
-#include "service/penpipeline.h"
+#include "service/pen/penpipeline.h"
 
 #include "ipc/wintabformats.h"
-#include "service/cursorposition.h"
+#include "service/displays/cursorposition.h"
 #include "service/driverinterfaceset.h"
-#include "service/pointerevent.h"
-#include "service/wintabdriverinterface_win32.h"
+#include "service/injection/pointerevent.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
 
 PenPipeline::PenPipeline(const DriverInterfaceSet &drivers) : m_drivers(drivers), m_baseTable(basePressureTable()) {}
 

@@ -13,13 +13,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "service/mappedpenpoint.h"
-#include "service/penmapping.h"
-#include "service/penprocessing.h"
-#include "service/pressurecurve.h"
-#include "service/relativepointer.h"
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletpacket.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/injection/relativepointer.h"
+#include "service/pen/mappedpenpoint.h"
+#include "service/pen/penmapping.h"
+#include "service/pen/penprocessing.h"
+#include "service/pen/pressurecurve.h"
+#include "service/pen/tabletpacket.h"
 
 class DriverInterfaceSet;
 class PointerEvent;

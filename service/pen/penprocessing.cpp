@@ -1,9 +1,9 @@
-#include "service/penprocessing.h"
+#include "service/pen/penprocessing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "service/checkedconversion.h"
+#include "service/base/checkedconversion.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "service/pressurecurve.h"
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletpacket.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/pen/pressurecurve.h"
+#include "service/pen/tabletpacket.h"
 
 enum PenPressureMode : uint32_t {
     PenPressureCurve = 0, // through the base and the user curve

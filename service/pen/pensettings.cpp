@@ -1,4 +1,4 @@
-#include "service/pensettings.h"
+#include "service/pen/pensettings.h"
 
 MappingRect mappingRect(const QRect &rect)
 {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "config/monitorrecord.h"
 #include "config/tabletconfigure.h"
-#include "service/monitorrecord.h"
-#include "service/penmapping.h"
-#include "service/penpipeline.h"
-#include "service/penprocessing.h"
+#include "service/pen/penmapping.h"
+#include "service/pen/penpipeline.h"
+#include "service/pen/penprocessing.h"
 
 PenProcessingSettings penProcessingSettings(const TabletConfigure &configure);
 PenMappingSettings penMappingSettings(const TabletConfigure &configure);

@@ -1,8 +1,8 @@
-#include "service/pressurecurve.h"
+#include "service/pen/pressurecurve.h"
 
 #include <algorithm>
 
-#include "service/checkedconversion.h"
+#include "service/base/checkedconversion.h"
 
 void buildPressureCurve(double point1Y, double point2Y, PressureTable &table)
 {

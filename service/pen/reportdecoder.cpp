@@ -1,4 +1,4 @@
-#include "service/reportdecoder.h"
+#include "service/pen/reportdecoder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletpacket.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/pen/tabletpacket.h"
 
 // A view of one raw input report.
 struct ReportBytes

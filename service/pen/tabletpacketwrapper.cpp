@@ -1,4 +1,4 @@
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 
 void registerTabletPacketMetaTypes()
 {

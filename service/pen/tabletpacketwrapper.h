@@ -3,8 +3,8 @@
 
 #include <QMetaType>
 
-#include "service/mappedpenpoint.h"
-#include "service/tabletpacket.h"
+#include "service/pen/mappedpenpoint.h"
+#include "service/pen/tabletpacket.h"
 
 struct TabletPenPacketWrapper
 {
@@ -14,10 +14,10 @@ struct TabletPenPacketWrapper
     {
     }
 
-    TabletPenPacket reported;   // as decoded, after the side-button handling
-    TabletPenPacket processed;  // after pressure and calibration processing
+    TabletPenPacket reported;  // as decoded, after the side-button handling
+    TabletPenPacket processed; // after pressure and calibration processing
     MappedPenPoint mapped;
-    uint8_t valid = 0;          // 1 when filled by the worker
+    uint8_t valid = 0; // 1 when filled by the worker
     int16_t maximumPressure = 8191;
 };
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "service/displaydevices.h"
+#include "service/displays/displaydevices.h"
 
 constexpr const char *kSimulatedDisplaysVariable = "OX_SIMULATED_DISPLAYS";
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "service/displaysimulation.h"
+#include "service/simulation/displaysimulation.h"
 
 class QJsonObject;
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "service/injectionsystem.h"
+#include "service/injection/injectionsystem.h"
 
 // The sessions that enumeration reports (nothing: enumeration fails) and the own session's id
 // (nothing: the query fails). At start: one active session, id 1, which is the own one. The first

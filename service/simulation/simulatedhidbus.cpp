@@ -1,4 +1,4 @@
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "driver/virtualhidclass.h"
-#include "service/hidstrings.h"
-#include "service/simulatedtablet.h"
+#include "service/hid/hidstrings.h"
+#include "service/simulation/simulatedtablet.h"
 
 struct SimulatedHidEndpoint::Handle
 {

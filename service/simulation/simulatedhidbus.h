@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "service/usbdevice_win32.h"
+#include "service/hid/usbdevice_win32.h"
 
 class SimulatedTablet;
 struct SimulatedTabletOptions;

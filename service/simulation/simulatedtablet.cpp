@@ -1,4 +1,4 @@
-#include "service/simulatedtablet.h"
+#include "service/simulation/simulatedtablet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "service/hidstrings.h"
-#include "service/simulatedhidbus.h"
+#include "service/hid/hidstrings.h"
+#include "service/simulation/simulatedhidbus.h"
 
 namespace {
 

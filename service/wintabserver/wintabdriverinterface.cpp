@@ -1,7 +1,7 @@
 // The logic of the Wintab server, shared by the Windows program and its Linux stand-in; the system
 // calls it needs are in wintabplatform_*.cpp.
 
-#include "service/wintabdriverinterface_win32.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "ipc/ipclog.h"
 #include "ipc/wintabring.h"
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabplatform.h"
 
 namespace {
 

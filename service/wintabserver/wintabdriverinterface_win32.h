@@ -19,7 +19,7 @@
 #include "ipc/ipcserver.h"
 #include "ipc/wintabformats.h"
 #include "ipc/wintabsharememory.h"
-#include "service/wintabserveroptions.h"
+#include "service/wintabserver/wintabserveroptions.h"
 
 class WintabDriverInterface_Win32
 {

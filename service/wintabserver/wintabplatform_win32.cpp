@@ -1,4 +1,4 @@
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabplatform.h"
 
 #include <windows.h>
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "config/tabletkeyboardaction.h"
-#include "service/actionbindings.h"
-#include "service/actionrules.h"
-#include "service/hotkeytext.h"
-#include "service/keyboardevent.h"
+#include "service/actions/actionbindings.h"
+#include "service/actions/actionrules.h"
+#include "service/actions/hotkeytext.h"
+#include "service/injection/keyboardevent.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {

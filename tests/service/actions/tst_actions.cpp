@@ -18,12 +18,12 @@
 #include "config/tabletmouseaction.h"
 #include "driver/injectionreport.h"
 #include "service/applogic.h"
-#include "service/cursorposition.h"
-#include "service/simulatedtablet.h"
+#include "service/displays/cursorposition.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/service/desktopconfiguration.h"
-#include "tests/service/simulatedservice.h"
+#include "tests/service/simulation/simulatedservice.h"
 
 namespace {
 

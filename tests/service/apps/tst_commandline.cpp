@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "service/commandline.h"
+#include "service/apps/commandline.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 

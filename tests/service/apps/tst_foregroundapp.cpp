@@ -2,13 +2,13 @@
 #include <QTest>
 
 #include "config/tabletkeyboardaction.h"
+#include "service/apps/foregroundapp.h"
+#include "service/apps/foregroundprocess.h"
 #include "service/configureloader.h"
-#include "service/displaysimulation.h"
-#include "service/foregroundapp.h"
-#include "service/foregroundprocess.h"
-#include "service/foregroundstandin.h"
+#include "service/simulation/displaysimulation.h"
+#include "service/simulation/foregroundstandin.h"
 #include "tests/common/qtestregistry.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 namespace {
 

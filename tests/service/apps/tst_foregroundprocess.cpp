@@ -2,9 +2,9 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "service/foregroundprocess.h"
-#include "service/foregroundstandin.h"
-#include "service/thirdapp.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/apps/thirdapp.h"
+#include "service/simulation/foregroundstandin.h"
 #include "tests/common/qtestregistry.h"
 
 class TestForegroundProcess : public QObject

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "service/runningprocesses.h"
+#include "service/apps/runningprocesses.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {

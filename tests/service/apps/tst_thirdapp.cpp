@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "config/tabletkeyboardaction.h"
-#include "service/thirdapp.h"
-#include "service/thirdappcatalogue.h"
+#include "service/apps/thirdapp.h"
+#include "service/apps/thirdappcatalogue.h"
 #include "tests/common/qtestregistry.h"
 
 class TestThirdApp : public QObject

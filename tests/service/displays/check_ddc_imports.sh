@@ -11,7 +11,7 @@ nm=i686-w64-mingw32-nm
 object=$(mktemp --suffix=.o)
 trap 'rm -f "$object"' EXIT
 "$cxx" -std=c++17 -Wall -Wextra -Werror -I "$root" -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
-    -D_WIN32_WINNT=0x0601 -c "$root/service/ddcplatform_win32.cpp" -o "$object"
+    -D_WIN32_WINNT=0x0601 -c "$root/service/displays/ddcplatform_win32.cpp" -o "$object"
 library=$("$cxx" -print-file-name=libdxva2.a)
 [ -f "$library" ] || { echo "no libdxva2.a for i686" >&2; exit 1; }
 

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <functional>
 
-#include "service/ddcinterface.h"
-#include "service/displaysimulation.h"
+#include "service/displays/ddcinterface.h"
+#include "service/simulation/displaysimulation.h"
 #include "tests/common/qtestregistry.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "service/displaymanager_win32.h"
-#include "service/displaysimulation.h"
-#include "service/monitorlayout.h"
-#include "service/monitors.h"
-#include "service/screenstatuslisten.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/displays/monitorlayout.h"
+#include "service/displays/monitors.h"
+#include "service/displays/screenstatuslisten.h"
+#include "service/simulation/displaysimulation.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 namespace {
 

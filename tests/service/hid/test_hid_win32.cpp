@@ -9,12 +9,12 @@
 #include <windows.h>
 #include <wtsapi32.h>
 
-#include "service/hidenumeration.h"
-#include "service/hidstrings.h"
-#include "service/injectionsystem.h"
-#include "service/overlappedio_win32.h"
-#include "service/tabletmanager_win32.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/hidenumeration.h"
+#include "service/hid/hidstrings.h"
+#include "service/hid/overlappedio_win32.h"
+#include "service/hid/tabletmanager_win32.h"
+#include "service/hid/usbdevice_win32.h"
+#include "service/injection/injectionsystem.h"
 #include "tests/common/hangguard.h"
 
 namespace {

@@ -12,13 +12,13 @@
 
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
-#include "service/hidenumeration.h"
-#include "service/hidstrings.h"
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
-#include "service/tabletdevice_win32.h"
-#include "service/tabletmanager_win32.h"
-#include "service/usbdevice_win32.h"
+#include "service/hid/hidenumeration.h"
+#include "service/hid/hidstrings.h"
+#include "service/hid/tabletdevice_win32.h"
+#include "service/hid/tabletmanager_win32.h"
+#include "service/hid/usbdevice_win32.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/common/hangguard.h"
 
 namespace {

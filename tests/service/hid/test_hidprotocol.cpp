@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "service/hidenumeration.h"
-#include "service/hidstrings.h"
-#include "service/tabletprotocol.h"
+#include "service/hid/hidenumeration.h"
+#include "service/hid/hidstrings.h"
+#include "service/hid/tabletprotocol.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "service/pointerevent.h"
+#include "service/injection/pointerevent.h"
 
 struct PointerCase
 {

@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
-#include "service/injectionsystem.h"
-#include "service/keyboarddriverinterface_win32.h"
-#include "service/keyboardevent.h"
-#include "service/keyboardreports.h"
-#include "service/keytables.h"
-#include "service/pointerdriverinterface_win32.h"
-#include "service/pointerevent.h"
+#include "service/injection/injectionsystem.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
+#include "service/injection/keyboardevent.h"
+#include "service/injection/keyboardreports.h"
+#include "service/injection/keytables.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/injection/pointerevent.h"
 
 namespace {
 

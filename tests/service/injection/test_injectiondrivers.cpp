@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "driver/virtualhidclass.h"
-#include "service/injectionstandin.h"
-#include "service/keyboarddriverinterface_win32.h"
-#include "service/keyboardevent.h"
-#include "service/pointerdriverinterface_win32.h"
-#include "service/pointerreports.h"
-#include "service/simulatedhidbus.h"
-#include "tests/service/pointercases.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
+#include "service/injection/keyboardevent.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/injection/pointerreports.h"
+#include "service/simulation/injectionstandin.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "tests/service/injection/pointercases.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "service/injectionsystem.h"
-#include "service/keyboardreports.h"
-#include "service/keytables.h"
-#include "service/pointerreports.h"
-#include "service/virtualdevice.h"
-#include "tests/service/pointercases.h"
+#include "service/injection/injectionsystem.h"
+#include "service/injection/keyboardreports.h"
+#include "service/injection/keytables.h"
+#include "service/injection/pointerreports.h"
+#include "service/injection/virtualdevice.h"
+#include "tests/service/injection/pointercases.h"
 
 namespace {
 

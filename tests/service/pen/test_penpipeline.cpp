@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "service/checkedconversion.h"
+#include "service/base/checkedconversion.h"
 #include "service/driverinterfaceset.h"
-#include "service/penmapping.h"
-#include "service/penpipeline.h"
-#include "service/penprocessing.h"
-#include "service/pointerevent.h"
-#include "service/pressurecurve.h"
-#include "service/relativepointer.h"
+#include "service/injection/pointerevent.h"
+#include "service/injection/relativepointer.h"
+#include "service/pen/penmapping.h"
+#include "service/pen/penpipeline.h"
+#include "service/pen/penprocessing.h"
+#include "service/pen/pressurecurve.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "service/reportdecoder.h"
+#include "service/pen/reportdecoder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::shared_ptr<TabletPacket> decode(const std::vector<uint8_t> &bytes, const Ta
 // Compact description of the expected packet: kind plus the fields of that kind.
 struct Expected
 {
-    int kind; // TabletPacket::Kind, or -1 for no packet
+    int kind;  // TabletPacket::Kind, or -1 for no packet
     int a = 0; // pen: status; key: key; dial: dial; touch: value
     int b = 0; // key: pressed; dial: value
     int c = 0; // key: group
@@ -88,8 +88,8 @@ struct ComponentCase
 
 std::vector<uint8_t> keyReport(uint8_t subId, uint8_t pressed, uint32_t mask)
 {
-    return {0x09, 0x42, subId, pressed, uint8_t(mask), uint8_t(mask >> 8), uint8_t(mask >> 16), uint8_t(mask >> 24),
-            0, 0, 0, 0, 0};
+    return {0x09, 0x42, subId, pressed, uint8_t(mask), uint8_t(mask >> 8), uint8_t(mask >> 16), uint8_t(mask >> 24), 0,
+            0,    0,    0,     0};
 }
 
 } // namespace
@@ -118,13 +118,30 @@ TEST(ReportDecoder, PenFieldsAndWidths)
         int x, y, pressure, tiltX, tiltY;
     };
     const Case cases[] = {
-        {"L=2, 12 bytes: no tilt", 2, {0x09, 0x41, 0xA0, 0x34, 0x12, 0x78, 0x56, 0xFF, 0x1F, 0, 0, 0x11}, 0x1234,
-         0x5678, 0x1FFF, 0, 0},
-        {"L=2, 13 bytes: tilt from bytes 11 and 12", 2,
-         {0x09, 0x41, 0xA1, 0x10, 0x00, 0x20, 0x00, 0x00, 0x10, 0, 0, 0xF6, 0x14}, 0x10, 0x20, 0x1000, -10, 20},
-        {"L=3: x = 3*65536 + 2*256 + 1", 3,
-         {0x09, 0x41, 0xA1, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xFF, 0x3F, 0x05, 0xFB}, 0x030201, 0x060504, 0x3FFF,
-         5, -5},
+        {"L=2, 12 bytes: no tilt",
+         2,
+         {0x09, 0x41, 0xA0, 0x34, 0x12, 0x78, 0x56, 0xFF, 0x1F, 0, 0, 0x11},
+         0x1234,
+         0x5678,
+         0x1FFF,
+         0,
+         0},
+        {"L=2, 13 bytes: tilt from bytes 11 and 12",
+         2,
+         {0x09, 0x41, 0xA1, 0x10, 0x00, 0x20, 0x00, 0x00, 0x10, 0, 0, 0xF6, 0x14},
+         0x10,
+         0x20,
+         0x1000,
+         -10,
+         20},
+        {"L=3: x = 3*65536 + 2*256 + 1",
+         3,
+         {0x09, 0x41, 0xA1, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xFF, 0x3F, 0x05, 0xFB},
+         0x030201,
+         0x060504,
+         0x3FFF,
+         5,
+         -5},
         {"L=1", 1, {0x09, 0x41, 0xA0, 0x7F, 0x80, 0x34, 0x12, 0, 0}, 0x7F, 0x80, 0x1234, 0, 0},
     };
     for (const Case &c : cases) {
@@ -159,9 +176,9 @@ TEST(ReportDecoder, StatusAndSideButtons)
         int upper, lower, third;
     };
     const Case cases[] = {
-        {0xA0, PenHover, 0, 0, 0},     {0xA1, PenTipDown, 0, 0, 0},   {0xA2, PenHover, 0, 1, 0},
-        {0xA3, PenTipDown, 0, 1, 0},   {0xA4, PenHover, 1, 0, 0},     {0xA5, PenTipDown, 1, 0, 0},
-        {0xA6, PenHover, 0, 0, 0},     {0xA8, PenHover, 0, 0, 1},     {0xA9, PenTipDown, 0, 0, 1},
+        {0xA0, PenHover, 0, 0, 0},      {0xA1, PenTipDown, 0, 0, 0},    {0xA2, PenHover, 0, 1, 0},
+        {0xA3, PenTipDown, 0, 1, 0},    {0xA4, PenHover, 1, 0, 0},      {0xA5, PenTipDown, 1, 0, 0},
+        {0xA6, PenHover, 0, 0, 0},      {0xA8, PenHover, 0, 0, 1},      {0xA9, PenTipDown, 0, 0, 1},
         {0xC0, PenOutOfRange, 0, 0, 0}, {0x80, PenOutOfRange, 0, 0, 0}, {0xE1, PenTipDown, 0, 0, 0},
         {0x00, PenOutOfRange, 0, 0, 0},
     };
@@ -185,8 +202,7 @@ TEST(ReportDecoder, KeysDialsAndTouch)
         {"8 keys, 2 dials: key 7 is dial 1's centre", device(2, 8, 2), keyReport(1, 1, 1u << 6), {2, 1, 0}},
         {"8 keys, 2 dials: key 8 is dial 2's centre", device(2, 8, 2), keyReport(1, 1, 1u << 7), {2, 2, 0}},
         {"8 keys, 2 dials: key 6 is a key", device(2, 8, 2), keyReport(1, 1, 1u << 5), {1, 6, 1, 0}},
-        {"8 keys, 2 dials: releasing key 7 is a key release", device(2, 8, 2), keyReport(1, 0, 1u << 6),
-         {1, 7, 0, 0}},
+        {"8 keys, 2 dials: releasing key 7 is a key release", device(2, 8, 2), keyReport(1, 0, 1u << 6), {1, 7, 0, 0}},
         {"8 keys, 4 dials: dial number 0 yields nothing", device(2, 8, 4), keyReport(1, 1, 1u << 7), {-1}},
         {"10 keys, 2 dials: key 9 is a key", device(2, 10, 2), keyReport(1, 1, 1u << 8), {1, 9, 1, 0}},
         {"10 keys, 2 dials: key 10 is a key", device(2, 10, 2), keyReport(1, 1, 1u << 9), {1, 10, 1, 0}},

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QVariant>
 
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 
 class TestTabletPacketWrapper : public QObject

@@ -1,7 +1,7 @@
 #pragma once
 // A simulated monitor with one adapter, for the tests that set the Linux display simulation.
 
-#include "service/displaysimulation.h"
+#include "service/simulation/displaysimulation.h"
 
 inline SimulatedMonitor monitor(const char *pnpId, QRect mode, bool primary = false, int orientation = 0)
 {

@@ -3,14 +3,14 @@
 // (tests/common/hangguard.h), the simulated desktop, and the bus and the stand-ins set back between tests.
 
 #include "driver/virtualhidclass.h"
-#include "service/displaymanager_win32.h"
-#include "service/displaysimulation.h"
-#include "service/foregroundstandin.h"
-#include "service/injectionstandin.h"
-#include "service/simulatedhidbus.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/pen/tabletpacketwrapper.h"
+#include "service/simulation/displaysimulation.h"
+#include "service/simulation/foregroundstandin.h"
+#include "service/simulation/injectionstandin.h"
+#include "service/simulation/simulatedhidbus.h"
 #include "tests/common/hangguard.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 // Once per test program: the packet metatypes, a quick display listener and one 1920 x 1080 monitor.
 inline void setUpSimulatedDesktop()

@@ -12,8 +12,8 @@
 #include "ipc/ipcclient.h"
 #include "ipc/wintabring.h"
 #include "ipc/wintabsharememory.h"
-#include "service/wintabdriverinterface_win32.h"
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
+#include "service/wintabserver/wintabplatform.h"
 #include "tests/common/childprocess.h"
 #include "tests/ipc/ipctestsupport.h"
 

@@ -11,7 +11,7 @@
 #include "ipc/ipcclient.h"
 #include "ipc/wintabring.h"
 #include "ipc/wintabsharememory.h"
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabplatform.h"
 #include "tests/common/childprocess.h"
 #include "tests/common/testwindow.h"
 #include "tests/ipc/ipctestsupport.h"

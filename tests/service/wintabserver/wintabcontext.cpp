@@ -1,7 +1,7 @@
-#include "tests/service/wintabcontext.h"
+#include "tests/service/wintabserver/wintabcontext.h"
 
 #include "ipc/wintabsharememory.h"
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabplatform.h"
 
 struct TestWintabContext::Block
 {
