@@ -19,6 +19,9 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
 step() { echo; echo "======== $*"; }
 
+step "the input service's folders include only the folders below them"
+"$OX_ROOT/tests/service/check_layers.sh" "$OX_ROOT"
+
 step "native build (ASan + UBSan)"
 ox_build_native
 step "native tests"

@@ -13,6 +13,7 @@
 #include "service/displays/displaymanager_win32.h"
 #include "service/displays/monitors.h"
 #include "service/hid/hidenumeration.h"
+#include "service/injection/injectionsystem.h"
 #include "service/pen/pensettings.h"
 #include "service/pen/reportdecoder.h"
 #include "service/pen/tabletpacketwrapper.h"
@@ -51,7 +52,8 @@ WintabServerHooks wintabHooks()
 AppLogic::AppLogic(QObject *parent) : AppLogic(WintabServerOptions(), parent) {}
 
 AppLogic::AppLogic(const WintabServerOptions &wintabOptions, QObject *parent)
-    : QObject(parent), m_drivers(wintabOptions, wintabHooks()), m_pipeline(m_drivers)
+    : QObject(parent), m_drivers(wintabOptions, wintabHooks()),
+      m_pipeline(m_drivers.pointerDriver(), m_drivers.wintabDriver())
 {
     registerTabletPacketMetaTypes();
     connect(displayManager(), &ScreenStatusListen::displayChanged, this, &AppLogic::refreshMonitors,
@@ -80,6 +82,8 @@ bool AppLogic::start()
         }
         m_listener.setStatusCallback(
             [this](TabletStatus status, const std::string &path) { onTabletStatus(status, path); });
+        // The listener hears of the computer's sessions: the injection's session rule asks the system again.
+        m_listener.setSessionCallback(noteSessionChange);
         m_listener.start();
     }
     if (!m_worker.joinable()) {

@@ -5,8 +5,6 @@
 #include <dbt.h>
 #include <wtsapi32.h>
 
-#include "service/injection/injectionsystem.h"
-
 namespace {
 
 const wchar_t listenWindowClass[] = L"TabletManager_Win32_ListenWndClass";
@@ -22,8 +20,9 @@ struct TabletManagerWindow
             WTSUnRegisterSessionNotification(window); // before the window is gone; harmless when never registered
             PostQuitMessage(0);
         } else if (message == WM_WTSSESSION_CHANGE) {
-            // A logon, logoff, connection or switch: the session rule asks the system again.
-            noteSessionChange();
+            // A logon, logoff, connection or switch (the injection's session rule asks the system again).
+            if (auto *manager = reinterpret_cast<TabletManager_Win32 *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+                manager->sessionsChanged();
         } else if (message == WM_DEVICECHANGE && (wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVECOMPLETE)) {
             const auto *header = reinterpret_cast<const DEV_BROADCAST_HDR *>(lParam);
             auto *manager = reinterpret_cast<TabletManager_Win32 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -87,10 +86,10 @@ int TabletManager_Win32::listen(std::promise<bool> *listening)
     filter.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
     HidD_GetHidGuid(&filter.dbcc_classguid);
     HDEVNOTIFY notification = RegisterDeviceNotificationW(window, &filter, DEVICE_NOTIFY_WINDOW_HANDLE);
-    // The session rule of the injection follows the sessions of every user; without the notices (the
+    // The session callback follows the sessions of every user; without the notices (the
     // Terminal Services not running yet) it still sees a change of the console's session.
     WTSRegisterSessionNotification(window, NOTIFY_FOR_ALL_SESSIONS);
-    noteSessionChange(); // whatever changed before the notices were on
+    sessionsChanged(); // whatever changed before the notices were on
     listening->set_value(true);
 
     MSG message;

@@ -36,6 +36,16 @@ public:
         m_callback = std::move(callback);
     }
 
+    // Set once, before start. Runs on the listen thread when the computer's sessions change (a logon,
+    // logoff, connection or switch), and once when the thread starts listening, for whatever changed
+    // before. The simulated bus has no sessions.
+    using SessionCallback = std::function<void()>;
+    void setSessionCallback(SessionCallback callback)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_sessionCallback = std::move(callback);
+    }
+
     // Starts the listen thread and waits until it is listening; false without a status callback or
     // when the thread cannot listen.
     bool start()
@@ -78,8 +88,21 @@ private:
             callback(status, toLowerAscii(path));
     }
 
-    std::mutex m_lock; // guards the status callback and the listen handle
+    // Runs on the listen thread: hands a change of sessions to the session callback.
+    void sessionsChanged()
+    {
+        SessionCallback callback;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            callback = m_sessionCallback;
+        }
+        if (callback)
+            callback();
+    }
+
+    std::mutex m_lock; // guards the callbacks and the listen handle
     StatusCallback m_callback;
+    SessionCallback m_sessionCallback;
     std::future<int> m_listenThread;
     // What stop uses to end this listener's thread (its window on Windows, its notification queue on
     // the simulated bus, which stop keeps alive while it posts); set by the thread before start

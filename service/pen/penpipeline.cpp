@@ -1,12 +1,18 @@
 #include "service/pen/penpipeline.h"
 
+#include <utility>
+
 #include "ipc/wintabformats.h"
 #include "service/displays/cursorposition.h"
-#include "service/driverinterfaceset.h"
+#include "service/injection/ipointerdriverinterface.h"
 #include "service/injection/pointerevent.h"
 #include "service/wintabserver/wintabdriverinterface_win32.h"
 
-PenPipeline::PenPipeline(const DriverInterfaceSet &drivers) : m_drivers(drivers), m_baseTable(basePressureTable()) {}
+PenPipeline::PenPipeline(std::shared_ptr<IPointerDriverInterface> pointer,
+                         std::shared_ptr<WintabDriverInterface_Win32> wintab)
+    : m_pointer(std::move(pointer)), m_wintab(std::move(wintab)), m_baseTable(basePressureTable())
+{
+}
 
 bool PenPipeline::processPenPacket(TabletPenPacket &packet) const
 {
@@ -97,7 +103,7 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
         m_lastPointY = Y;
     }
 
-    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_pointer;
     std::shared_ptr<PointerEvent> event;
     // The relative modes follow the pen's motion on the rotated area, as the absolute mode does.
     TabletPenPacket turned = pen;
@@ -130,7 +136,7 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
                                                         pen.pressure > 0 ? 1 : 0);
     }
 
-    if (const std::shared_ptr<WintabDriverInterface_Win32> &wintab = m_drivers.wintabDriver()) {
+    if (const std::shared_ptr<WintabDriverInterface_Win32> &wintab = m_wintab) {
         int wintabX = X;
         int wintabY = Y;
         mapToMonitor(X, Y, wintabX, wintabY);
@@ -177,7 +183,7 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
 
 bool PenPipeline::sendHeldButtons()
 {
-    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_pointer;
     if (!pointer || !m_lastSent)
         return false;
     std::shared_ptr<PointerEvent> again;

@@ -21,8 +21,9 @@
 #include "service/pen/pressurecurve.h"
 #include "service/pen/tabletpacket.h"
 
-class DriverInterfaceSet;
+class IPointerDriverInterface;
 class PointerEvent;
+class WintabDriverInterface_Win32;
 
 // What the pipeline takes from a configuration.
 struct PenPipelineSettings
@@ -38,7 +39,8 @@ struct PenPipelineSettings
 class PenPipeline
 {
 public:
-    explicit PenPipeline(const DriverInterfaceSet &drivers);
+    // The outputs (either may be null): the driver set's pointer driver and Wintab server.
+    PenPipeline(std::shared_ptr<IPointerDriverInterface> pointer, std::shared_ptr<WintabDriverInterface_Win32> wintab);
     PenPipeline(const PenPipeline &) = delete;
     PenPipeline &operator=(const PenPipeline &) = delete;
 
@@ -87,7 +89,8 @@ public:
 private:
     void cursorFromVirtualScreen(int &x, int &y) const;
 
-    const DriverInterfaceSet &m_drivers;
+    const std::shared_ptr<IPointerDriverInterface> m_pointer;
+    const std::shared_ptr<WintabDriverInterface_Win32> m_wintab;
     std::shared_ptr<const PenPipelineSettings> m_settings;
     std::shared_ptr<const TabletDeviceInfo> m_device;
     std::shared_ptr<const PressureTable> m_userTable;

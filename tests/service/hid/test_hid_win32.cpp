@@ -130,11 +130,12 @@ TEST(HidWin32, ListenerStartsAndStops)
 }
 
 // The injection's session rule asks the Terminal Services once; the listener's window hears of a
-// change of sessions and makes it ask again.
+// change of sessions and, as the input core wires it, makes it ask again.
 TEST(HidWin32, ListenerRelaysSessionChanges)
 {
     TabletManager_Win32 manager;
     manager.setStatusCallback([](TabletStatus, const std::string &) {});
+    manager.setSessionCallback(noteSessionChange);
     ASSERT_TRUE(manager.start());
     const HWND window = FindWindowW(L"TabletManager_Win32_ListenWndClass", nullptr);
     ASSERT_NE(window, nullptr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "service/base/checkedconversion.h"
-#include "service/driverinterfaceset.h"
+#include "service/injection/ipointerdriverinterface.h"
 #include "service/injection/pointerevent.h"
 #include "service/injection/relativepointer.h"
 #include "service/pen/penmapping.h"
@@ -439,8 +439,7 @@ protected:
     }
 
     std::shared_ptr<RecordingPointer> pointer = std::make_shared<RecordingPointer>();
-    DriverInterfaceSet drivers{pointer, nullptr, nullptr};
-    PenPipeline pipeline{drivers};
+    PenPipeline pipeline{pointer, nullptr};
     std::shared_ptr<PenPipelineSettings> settings;
     MappedPenPoint mapped;
 };
