@@ -62,9 +62,10 @@ class TestMainWindow : public QObject
     }
     MainWindow &started()
     {
-        WintabServerOptions wintab;
-        wintab.ipc = testIpcOptions(folder);
-        window = std::make_unique<MainWindow>(wintab);
+        MainWindowOptions options;
+        options.wintab.ipc = testIpcOptions(folder);
+        options.headless = true; // the offscreen platform
+        window = std::make_unique<MainWindow>(options);
         return *window;
     }
     QComboBox *devices() { return window->findChild<QComboBox *>(QStringLiteral("comboDevices")); }

@@ -460,9 +460,10 @@ class TestSettingsPageInMainWindow : public QObject
         std::shared_ptr<SimulatedTablet> tablet = bus.plugTablet(options);
         // As the program's start does: the profiles of the folder are the list.
         setAppConfigures(loadAppConfigures());
-        WintabServerOptions wintab;
-        wintab.ipc = testIpcOptions(folder);
-        window = std::make_unique<MainWindow>(wintab);
+        MainWindowOptions windowOptions;
+        windowOptions.wintab.ipc = testIpcOptions(folder);
+        windowOptions.headless = true; // the offscreen platform
+        window = std::make_unique<MainWindow>(windowOptions);
         return tablet;
     }
     ZSettingsPanel &page() { return *window->findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel")); }
