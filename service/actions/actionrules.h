@@ -1,4 +1,8 @@
 #pragma once
+// service/actions/: the rules of the bound actions: which binding answers, the rules of execution and
+// the hotkey texts. Pure functions, on any thread; AppLogic (at the top of service/) runs the
+// actions. Includes injection/, displays/, apps/ and config/.
+//
 // The rules of action execution that need neither a thread nor a driver. Pure functions.
 
 #include <QPoint>

@@ -1,4 +1,9 @@
 #pragma once
+// service/apps/: the programs around the driver: drawing applications and their catalogue, the
+// foreground program and its profile, the running programs and command lines. The GUI thread and
+// the worker (each function says). Includes base/ and config/; the *_linux.cpp stand-ins also
+// simulation/.
+//
 // Recognising drawing applications by executable name and path.
 
 #include <QMap>

@@ -1,4 +1,7 @@
 #pragma once
+// service/base/: the few helpers every part of the input service may use: pauses (delay.h), the
+// priority of the pen road's threads, the debugger's output, the worker's wake event and checked
+// number conversions. Each is safe on any thread. Includes nothing of service/.
 
 // Sleeps until the steady clock has advanced by the given number of milliseconds; delayMs(0)
 // returns after one yield. Used between device commands, injected events and action steps. The

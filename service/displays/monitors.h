@@ -1,4 +1,9 @@
 #pragma once
+// service/displays/: monitors and display changes: the display devices, the monitor records and their
+// layout, the display manager and its debounce, DDC/CI and the cursor's position. The GUI thread,
+// except the cursor (any thread) and the colour dialog's DDC worker. Includes base/ and config/; the
+// *_linux.cpp stand-ins also simulation/.
+//
 // The monitor list and the two things done to monitors: grabbing the desktop and turning a
 // pen display. All of it runs on the GUI thread; nothing is cached between calls.
 

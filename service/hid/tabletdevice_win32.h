@@ -1,4 +1,9 @@
 #pragma once
+// service/hid/: the HID device layer: enumeration and strings of HID interfaces, the USB device and
+// its overlapped I/O, the tablet protocol, the opened tablet and the hot-plug listener. Threads: one
+// read thread per open tablet, the listener's thread, and the callers' (GUI, worker). Includes only
+// base/; the *_linux.cpp stand-ins also the simulated bus (simulation/).
+//
 // One opened tablet interface: its description, its working mode and the thread that reads its input
 // reports and hands each to the data callback under the device lock. The same logic runs on Windows
 // and on the Linux stand-in; only UsbDevice_Win32Private differs.

@@ -1,4 +1,10 @@
 #pragma once
+// service/injection/: pointer and keyboard injection: the events, the input reports they become, the
+// key tables, the virtual device of ORLIXHID, the relative pointer and what injection asks of the
+// system. Runs on the caller's thread (the worker, or a read thread on the one-hop road). Includes
+// base/, hid/ (the virtual device is a HID interface) and driver/'s report formats; the *_linux.cpp
+// stand-ins also simulation/.
+//
 // What the injection drivers ask of the system: the sessions at the console, the mouse button swap,
 // the keyboard layout of the foreground window, the keys of virtual keys and characters on a layout,
 // and SendInput.

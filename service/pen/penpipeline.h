@@ -1,4 +1,8 @@
 #pragma once
+// service/pen/: what a tablet's input report becomes: decoding, the packets and their Qt wrappers,
+// the pressure curve, processing, mapping, the pipeline and the settings it takes from a
+// configuration. Includes base/, hid/, injection/, wintabserver/, displays/, ipc/ and config/.
+//
 // The pen pipeline: what one decoded pen packet becomes. Processing (pressure mode, curves, click
 // threshold, tilt switch, edge calibration) changes the packet in place; mapping rotates it, brings
 // it onto the desktop (0..32767), hands a record to the Wintab server and, unless a context of the

@@ -1,4 +1,8 @@
 #pragma once
+// service/simulation/: the Linux stand-ins of what Windows provides: the simulated HID bus and its
+// tablets, and the display, injection and foreground stand-ins that tests set and read. Each says
+// its lock. Meets every folder below it; only tests, tools and the *_linux.cpp files include it.
+//
 // The simulated HID bus of the Linux build: the HID interfaces that enumeration lists and the device
 // layer opens. It holds simulated tablets and the virtual device of ORLIXHID (the driver running
 // in-process under VirtualHidClass), announces plugging and unplugging to listeners, and answers

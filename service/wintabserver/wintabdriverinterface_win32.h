@@ -1,4 +1,8 @@
 #pragma once
+// service/wintabserver/: the Wintab server that every Stylink's pipe client and the session's shared
+// block meet: its options, its platform calls and the server itself. Threads: below. Includes only
+// ipc/.
+//
 // OXTablet's half of the Wintab service. It accepts the pipe connections of every process that has
 // loaded Stylink; for each pen record of the pen pipeline it writes one packet into the ring of every
 // eligible context of the session's shared block, sends WT_PACKET, WT_PROXIMITY and WT_CSRCHANGE to
