@@ -30,9 +30,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// What tests and tools choose for the window: their own session of the Wintab server, and whether
-// it runs on a headless platform, which has no tray and no stacking order of windows (the framework
-// warns when asked for either there).
+// What the window's creator chooses (the program's start, tests, tools): the Wintab server's options
+// (tests and tools run their own session), and whether it runs on a headless platform, which has no
+// tray and no stacking order of windows (the framework warns when asked for either there).
 struct MainWindowOptions
 {
     WintabServerOptions wintab;
@@ -45,7 +45,7 @@ class MainWindow : public QMainWindow, public MainWindowLink
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
-    // With the options of tests and tools.
+    // With the creator's options.
     explicit MainWindow(const MainWindowOptions &options, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -55,7 +55,7 @@ public:
     void rescanDevices() override;
     // No tablet open: the not-detected notice instead of the window; else the window.
     void updateDeviceVisibility();
-    // Show normal, activate, clear the minimised state, raise.
+    // Show normal, activate, clear the minimised state, raise (not when headless).
     void bringToFront();
     // One row per open tablet; selecting row 0 loads the first tablet's configuration.
     void refreshDeviceList();
