@@ -19,6 +19,9 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
 step() { echo; echo "======== $*"; }
 
+step "the input service's folders include only the folders below them"
+"$OX_ROOT/tests/service/check_layers.sh" "$OX_ROOT"
+
 step "native build (ASan + UBSan)"
 ox_build_native
 step "native tests"
@@ -29,7 +32,7 @@ compile32() {
     local platform=$1
     shift
     local file
-    for file in "$OX_ROOT"/ipc/*.cpp "$OX_ROOT"/service/wintab*.cpp; do
+    for file in "$OX_ROOT"/ipc/*.cpp "$OX_ROOT"/service/wintabserver/*.cpp; do
         [ -f "$file" ] || continue
         case "$file" in
         *_linux.cpp) [ "$platform" = linux ] || continue ;;
@@ -43,7 +46,7 @@ compile32 win32 i686-w64-mingw32-g++-posix -DUNICODE -D_UNICODE -DWIN32_LEAN_AND
 echo "-- the shared structures have one layout for 32-bit and 64-bit processes"
 
 step "i686: the DDC/CI layer's imports from dxva2"
-"$OX_ROOT/tests/service/check_ddc_imports.sh" "$OX_ROOT"
+"$OX_ROOT/tests/service/displays/check_ddc_imports.sh" "$OX_ROOT"
 
 step "ThreadSanitizer build of the threaded tests"
 ox_build_tsan

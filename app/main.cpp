@@ -9,10 +9,10 @@
 #include "app/datafolders.h"
 #include "app/mainwindow.h"
 #include "app/programstart.h"
-#include "app/programversion.h"
 #include "app/singleapplication.h"
 #include "app/standins.h"
 #include "config/resourcecatalogue.h"
+#include "widgets/programversion.h"
 #include "widgets/uihelpers.h"
 
 namespace {
@@ -41,7 +41,9 @@ int run(SingleApplication &application)
         return 0;
     }
 
-    auto window = std::make_shared<MainWindow>();
+    MainWindowOptions options;
+    options.headless = runsOnHeadlessPlatform();
+    auto window = std::make_shared<MainWindow>(options);
     QObject::connect(
         &application, &SingleApplication::receivedMessage, window.get(),
         [window = window.get()](quint32, const QByteArray &message) { handleInstanceMessage(*window, message); });

@@ -24,8 +24,8 @@
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
-#include "service/displaymanager_win32.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_mainwindow.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uiconfigure.h"
@@ -51,15 +51,6 @@ QIcon trayPicture()
     return QIcon(logoPath(lowResolution ? 256 : 32));
 }
 
-// The headless platforms (tests, tools) have no tray and no stacking order of windows; the
-// framework warns when asked for either there. Every other platform has a tray or may get one
-// later (the framework then shows the icon when it appears).
-bool isHeadlessPlatform()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
 void addMenuRow(QListWidget *list, const QString &icon, const QString &text)
 {
     auto *item = new QListWidgetItem(QIcon(icon), text, list);
@@ -75,13 +66,14 @@ QString shownModelName(const std::string &model)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : MainWindow(WintabServerOptions(), parent) {}
+MainWindow::MainWindow(QWidget *parent) : MainWindow(MainWindowOptions(), parent) {}
 
-MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), appLogic(wintabOptions)
+MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), headless(options.headless), appLogic(options.wintab)
 {
     ui->setupUi(this);
     mainWindowInstance = this;
+    setMainWindowLink(this);
     UIConfigure::setApplyHandler([] {
         if (mainWindowInstance)
             mainWindowInstance->applyConfiguration();
@@ -162,7 +154,9 @@ MainWindow::MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent
     tray->setIcon(trayPicture());
     tray->setToolTip(tr("Tablet Driver"));
     tray->setContextMenu(trayMenu);
-    tray->setVisible(!isHeadlessPlatform());
+    // Every platform but a headless one has a tray or may get one later (the framework then shows
+    // the icon when it appears).
+    tray->setVisible(!headless);
     connect(tray, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActivated);
 
     notDetected = std::make_unique<ZNotDetectedDlg>();
@@ -198,6 +192,8 @@ MainWindow::~MainWindow()
 {
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
+    if (mainWindowLink() == this)
+        setMainWindowLink(nullptr);
     ui.reset();
     mainPages.clear();
     settingsPages.clear();
@@ -232,7 +228,7 @@ void MainWindow::bringToFront()
     showNormal();
     activateWindow();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    if (!isHeadlessPlatform())
+    if (!headless)
         raise();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "service/applogic.h"
+#include "widgets/mainwindowlink.h"
 
 class QAction;
 class QListWidgetItem;
@@ -29,23 +30,32 @@ namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow
+// What the window's creator chooses (the program's start, tests, tools): the Wintab server's options
+// (tests and tools run their own session), and whether it runs on a headless platform, which has no
+// tray and no stacking order of windows (the framework warns when asked for either there).
+struct MainWindowOptions
+{
+    WintabServerOptions wintab;
+    bool headless = false; // no tray icon, and bringToFront does not raise the window
+};
+
+class MainWindow : public QMainWindow, public MainWindowLink
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
-    // With the Wintab server's options: tests and tools run their own session.
-    explicit MainWindow(const WintabServerOptions &wintabOptions, QWidget *parent = nullptr);
+    // With the creator's options.
+    explicit MainWindow(const MainWindowOptions &options, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Hands a clone of the current configuration to the input core. Every page's commit runs it.
     void applyConfiguration();
     // Closes and reopens every tablet, then refills the device list (which selects the first).
-    void rescanDevices();
+    void rescanDevices() override;
     // No tablet open: the not-detected notice instead of the window; else the window.
     void updateDeviceVisibility();
-    // Show normal, activate, clear the minimised state, raise.
+    // Show normal, activate, clear the minimised state, raise (not when headless).
     void bringToFront();
     // One row per open tablet; selecting row 0 loads the first tablet's configuration.
     void refreshDeviceList();
@@ -57,10 +67,12 @@ public:
 
 private:
     std::unique_ptr<Ui::MainWindow> ui;
+    const bool headless;
 
 public:
-    // The input core; pages and dialogs reach it through mainWindowInstance.
+    // The input core; pages and dialogs reach it through the main window's link.
     AppLogic appLogic;
+    AppLogic &inputCore() override { return appLogic; }
 
 public slots:
     void slotTabletStatusChanged(bool state);

@@ -11,6 +11,12 @@ QPoint centredTopLeft(const QRect &screen, const QSize &window)
     return screen.center() - QPoint(window.width() / 2, window.height() / 2);
 }
 
+bool runsOnHeadlessPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 void presentMainWindow(MainWindow &window, bool silent)
 {
     if (silent)

@@ -15,6 +15,10 @@ inline constexpr char kActivationMessage[] = "ORLIX Tablet Driver";
 // minus half the window's width and height, each half rounded towards zero.
 QPoint centredTopLeft(const QRect &screen, const QSize &window);
 
+// Whether the program runs on a headless platform ("offscreen" or "minimal", as its tests and tools
+// choose), which has no tray and no stacking order of windows: the main window's options follow it.
+bool runsOnHeadlessPlatform();
+
 // Unless silent: shows the window centred on the primary screen, then lets it choose between
 // itself and the not-detected notice. A silent start shows neither (only the tray icon).
 void presentMainWindow(MainWindow &window, bool silent);

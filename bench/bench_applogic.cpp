@@ -44,12 +44,12 @@
 #include "driver/virtualhidclass.h"
 #include "ipc/ipclog.h"
 #include "service/applogic.h"
-#include "service/pensettings.h"
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
-#include "service/waitevent.h"
+#include "service/base/waitevent.h"
+#include "service/pen/pensettings.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/service/desktopconfiguration.h"
-#include "tests/service/wintabcontext.h"
+#include "tests/service/wintabserver/wintabcontext.h"
 
 namespace {
 

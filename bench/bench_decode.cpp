@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "service/reportdecoder.h"
+#include "service/pen/reportdecoder.h"
 
 static void BM_DecodePenReport(benchmark::State &state)
 {

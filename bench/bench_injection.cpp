@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "service/keytables.h"
-#include "service/pointerdriverinterface_win32.h"
-#include "service/pointerevent.h"
-#include "service/pointerreports.h"
-#include "service/virtualdevice.h"
+#include "service/injection/keytables.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/injection/pointerevent.h"
+#include "service/injection/pointerreports.h"
+#include "service/injection/virtualdevice.h"
 
 #ifndef _WIN32
 #include "driver/virtualhidclass.h"
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 #endif
 
 static void BM_BuildPenInjectionReport(benchmark::State &state)

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "bench/allocationcount.h"
-#include "service/driverinterfaceset.h"
-#include "service/penpipeline.h"
-#include "service/pointerevent.h"
-#include "service/pointerreports.h"
-#include "service/reportdecoder.h"
-#include "service/virtualdevice.h"
+#include "service/injection/ipointerdriverinterface.h"
+#include "service/injection/pointerevent.h"
+#include "service/injection/pointerreports.h"
+#include "service/injection/virtualdevice.h"
+#include "service/pen/penpipeline.h"
+#include "service/pen/reportdecoder.h"
 
 namespace {
 
@@ -95,8 +95,7 @@ struct Fixture
         pipeline.setUserTable(table);
     }
     std::shared_ptr<ReportBuildingPointer> pointer = std::make_shared<ReportBuildingPointer>();
-    DriverInterfaceSet drivers{pointer, nullptr, nullptr};
-    PenPipeline pipeline{drivers};
+    PenPipeline pipeline{pointer, nullptr};
 };
 
 } // namespace

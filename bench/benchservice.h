@@ -8,10 +8,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
-#include "service/wintabserveroptions.h"
-#include "tests/service/simulatedmonitor.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
+#include "service/wintabserver/wintabserveroptions.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 // Before the QApplication: the offscreen platform, unless QT_QPA_PLATFORM names another.
 inline void preferOffscreenPlatform()

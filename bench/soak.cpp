@@ -29,9 +29,9 @@
 #include "driver/virtualhidclass.h"
 #include "ipc/ipclog.h"
 #include "service/applogic.h"
-#include "service/hidstrings.h"
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
+#include "service/hid/hidstrings.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/service/desktopconfiguration.h"
 
 namespace {

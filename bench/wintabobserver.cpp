@@ -8,8 +8,8 @@
 #include "ipc/ipcclient.h"
 #include "ipc/wintabformats.h"
 #include "service/driverinterfaceset.h"
-#include "service/wintabdriverinterface_win32.h"
-#include "tests/service/wintabcontext.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
+#include "tests/service/wintabserver/wintabcontext.h"
 
 struct WintabPacketObserver::Client
 {

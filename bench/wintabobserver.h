@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "service/wintabserveroptions.h"
+#include "service/wintabserver/wintabserveroptions.h"
 
 class DriverInterfaceSet;
 class TestWintabContext;

@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "config/monitorrecord.h"
 #include "config/tabletconfigure.h"
-#include "service/monitorrecord.h"
 
 // The model file: the built-in defaults when `fromResource`, else the user's file together with
 // the general settings file. Null when the file is missing, unreadable or not a model file, and

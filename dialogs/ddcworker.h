@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "service/ddcinterface.h"
+#include "service/displays/ddcinterface.h"
 
 // One (min, current, max) read of a monitor setting.
 struct DDCRange

@@ -2,9 +2,9 @@
 
 #include <QRect>
 
-#include "service/monitorrecord.h"
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletpacketwrapper.h"
+#include "config/monitorrecord.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/pen/tabletpacketwrapper.h"
 
 namespace {
 

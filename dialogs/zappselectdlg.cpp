@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "config/tabletconfigure.h"
-#include "service/runningprocesses.h"
+#include "service/apps/runningprocesses.h"
 #include "ui_zappselectdlg.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/tabletappconfigure.h"
-#include "service/processentry.h"
+#include "service/apps/processentry.h"
 
 class QTableWidgetItem;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 #include "ui_zddccontroldlg.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"

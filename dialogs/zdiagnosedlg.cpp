@@ -3,12 +3,13 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include "app/mainwindow.h"
 #include "dialogs/diagnosereport.h"
-#include "service/monitors.h"
-#include "service/tabletdevice_win32.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/applogic.h"
+#include "service/displays/monitors.h"
+#include "service/hid/tabletdevice_win32.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zdiagnosedlg.h"
+#include "widgets/mainwindowlink.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"
 
@@ -24,9 +25,9 @@ ZDiagnoseDlg::ZDiagnoseDlg(QWidget *parent)
     ui->ddWidgetTitle->setButtons(ZTitleBar::CloseButton);
     ui->ddWidgetTitle->setTitle(tr("Diagnose"));
 
-    if (mainWindowInstance) {
+    if (MainWindowLink *link = mainWindowLink()) {
         registerTabletPacketMetaTypes();
-        AppLogic *core = &mainWindowInstance->appLogic;
+        AppLogic *core = &link->inputCore();
         connect(core, &AppLogic::penDataChanged, this, &ZDiagnoseDlg::showPenData, Qt::QueuedConnection);
         connect(core, &AppLogic::componentDataChanged, this, &ZDiagnoseDlg::showComponentData, Qt::QueuedConnection);
     }
@@ -60,11 +61,12 @@ void ZDiagnoseDlg::buildDiagnosticReport()
     StylinkFound x64;
     x86.found = stylinkFileExist(false, x86.version);
     x64.found = stylinkFileExist(true, x64.version);
-    const int status = mainWindowInstance ? mainWindowInstance->appLogic.driverStatus() : 0;
+    MainWindowLink *link = mainWindowLink();
+    const int status = link ? link->inputCore().driverStatus() : 0;
     lines << driverStatusText(status, os, x86, x64);
 
-    if (mainWindowInstance) {
-        if (const std::shared_ptr<TabletDevice_Win32> device = mainWindowInstance->appLogic.currentDevice())
+    if (link) {
+        if (const std::shared_ptr<TabletDevice_Win32> device = link->inputCore().currentDevice())
             lines << deviceText(device->info());
     }
     lines << screenTexts(enumerateMonitors(false));

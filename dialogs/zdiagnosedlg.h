@@ -3,7 +3,7 @@
 // pointer, keyboard and Wintab drivers, the installed Stylink builds, the tablet, the monitors)
 // and, while it is shown, the last pen, key, dial or touch packet the input core processed. The
 // settings page owns it, shows it and builds the report when asked; packets that arrive while it
-// is hidden are dropped. It reaches the input core only through mainWindowInstance. GUI thread.
+// is hidden are dropped. It reaches the input core only through the main window's link. GUI thread.
 
 #include <QDialog>
 #include <QVariant>

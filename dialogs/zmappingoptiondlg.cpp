@@ -3,7 +3,7 @@
 #include "dialogs/optiondialogs.h"
 #include "dialogs/zddccontroldlg.h"
 #include "dialogs/zscreendetectdlg.h"
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 #include "ui_zmappingoptiondlg.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"

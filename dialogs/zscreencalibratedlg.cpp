@@ -5,9 +5,10 @@
 #include <QResizeEvent>
 #include <chrono>
 
-#include "app/mainwindow.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/applogic.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zscreencalibratedlg.h"
+#include "widgets/mainwindowlink.h"
 #include "widgets/uihelpers.h"
 
 namespace {
@@ -31,8 +32,8 @@ ZScreenCalibrateDlg::ZScreenCalibrateDlg(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZScreenCalibrateDlg.qss"));
-    if (mainWindowInstance)
-        connect(&mainWindowInstance->appLogic, &AppLogic::penDataChanged, this, &ZScreenCalibrateDlg::onPenData,
+    if (MainWindowLink *link = mainWindowLink())
+        connect(&link->inputCore(), &AppLogic::penDataChanged, this, &ZScreenCalibrateDlg::onPenData,
                 Qt::QueuedConnection);
 }
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "service/reportdecoder.h"
+#include "service/pen/reportdecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

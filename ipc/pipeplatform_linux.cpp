@@ -98,16 +98,18 @@ struct ServerName
     int lockFd = -1;
 };
 
+// Never destroyed: a connection's reader thread, detached once its client has gone, may still release
+// its name while the process exits.
 std::mutex &serverNamesMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto *mutex = new std::mutex;
+    return *mutex;
 }
 
 std::map<std::string, ServerName> &serverNames()
 {
-    static std::map<std::string, ServerName> names;
-    return names;
+    static auto *names = new std::map<std::string, ServerName>;
+    return *names;
 }
 
 bool acquireServerName(const std::string &path)

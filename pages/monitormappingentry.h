@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "service/monitorrecord.h"
+#include "config/monitorrecord.h"
 
 struct MonitorMappingEntry
 {

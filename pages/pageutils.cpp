@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow.h"
 #include "config/tabletappconfigure.h"
-#include "service/tabletdevice_win32.h"
+#include "service/applogic.h"
+#include "service/hid/tabletdevice_win32.h"
+#include "widgets/mainwindowlink.h"
 
 namespace {
 std::function<std::optional<TabletDeviceInfo>()> &deviceInfoSource()
@@ -25,9 +26,10 @@ std::optional<TabletDeviceInfo> currentDeviceInfo()
 {
     if (deviceInfoSource())
         return deviceInfoSource()();
-    if (!mainWindowInstance)
+    MainWindowLink *link = mainWindowLink();
+    if (!link)
         return std::nullopt;
-    const std::shared_ptr<TabletDevice_Win32> device = mainWindowInstance->appLogic.currentDevice();
+    const std::shared_ptr<TabletDevice_Win32> device = link->inputCore().currentDevice();
     if (!device)
         return std::nullopt;
     return device->info();

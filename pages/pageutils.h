@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 
 class QComboBox;
 class QEvent;
@@ -25,7 +25,7 @@ void retranslateAppCombo(QComboBox *combo, const QString &allApplications, const
 bool isComboWheel(QObject *watched, QEvent *event);
 
 // The description of the tablet the pages edit: by default the input core's current device (through
-// mainWindowInstance); none without a main window or without a device. GUI thread only.
+// the main window's link); none without a main window or without a device. GUI thread only.
 std::optional<TabletDeviceInfo> currentDeviceInfo();
 // Replaces where currentDeviceInfo() looks (tests run a page without a main window); an empty
 // function restores the default.

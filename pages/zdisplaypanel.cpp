@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "pages/mappinggeometry.h"
-#include "service/displaymanager_win32.h"
-#include "service/monitors.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/displays/monitors.h"
 
 ZDisplayPanel::ZDisplayPanel(QWidget *parent) : QWidget(parent)
 {

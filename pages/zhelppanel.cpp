@@ -6,13 +6,13 @@
 #include <QVersionNumber>
 #include <algorithm>
 
-#include "app/programversion.h"
 #include "config/tabletlanguage.h"
 #include "pages/helplinks.h"
 #include "pages/helpsettings.h"
 #include "pages/pageutils.h"
 #include "pages/scrollsync.h"
 #include "ui_zhelppanel.h"
+#include "widgets/programversion.h"
 #include "widgets/uihelpers.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"

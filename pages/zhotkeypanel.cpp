@@ -1,6 +1,5 @@
 #include "pages/zhotkeypanel.h"
 
-#include "app/mainwindow.h"
 #include "config/appconfigurefile.h"
 #include "config/configurefile.h"
 #include "config/resourcecatalogue.h"
@@ -17,11 +16,13 @@
 #include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/pageutils.h"
-#include "service/actionbindings.h"
+#include "service/actions/actionbindings.h"
+#include "service/applogic.h"
+#include "service/apps/foregroundapp.h"
 #include "service/configureloader.h"
-#include "service/foregroundapp.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zhotkeypanel.h"
+#include "widgets/mainwindowlink.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
 
@@ -123,8 +124,8 @@ ZHotkeyPanel::ZHotkeyPanel(QWidget *parent)
     connect(ui->hpHotkeyButton, &ZRichButton::clickButton, this, &ZHotkeyPanel::slotRBClickButton);
     connect(ui->hpHotkeyButton, &ZRichButton::clickIcon, this, &ZHotkeyPanel::showHotkeyPreview);
     connect(ui->hpHotkeyButton, &ZRichButton::titleTextFinished, this, &ZHotkeyPanel::slotRBTitleTextFinished);
-    if (mainWindowInstance)
-        connect(&mainWindowInstance->appLogic, &AppLogic::switchDialAction, this, &ZHotkeyPanel::cycleDialAction,
+    if (MainWindowLink *link = mainWindowLink())
+        connect(&link->inputCore(), &AppLogic::switchDialAction, this, &ZHotkeyPanel::cycleDialAction,
                 Qt::QueuedConnection);
 
     ui->hpHotkeyButton->setIconToolTip(tr("Hotkey Preview"));

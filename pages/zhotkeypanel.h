@@ -16,7 +16,7 @@
 #include "config/tabletaction.h"
 #include "config/tabletdialbinding.h"
 #include "config/tabletlayoutcomponent.h"
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/uilanguage.h"
 

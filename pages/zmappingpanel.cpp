@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "app/mainwindow.h"
 #include "config/configurefile.h"
 #include "config/resourcecatalogue.h"
 #include "dialogs/zmappingoptiondlg.h"
@@ -15,9 +14,11 @@
 #include "pages/zdisplaypanel.h"
 #include "pages/zmappingconnector.h"
 #include "pages/ztabletpanel.h"
+#include "service/applogic.h"
 #include "service/configureloader.h"
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 #include "ui_zmappingpanel.h"
+#include "widgets/mainwindowlink.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
 #include "widgets/zunitedit.h"
@@ -93,8 +94,8 @@ void ZMappingPanel::wire()
             [this](int, QRect area) { setScreenSpins(area); });
     connect(connector(), &ZMappingConnector::tabletSelectChanged, this, &ZMappingPanel::setTabletSpins);
 
-    if (mainWindowInstance)
-        connect(&mainWindowInstance->appLogic, &AppLogic::switchScreen, this, &ZMappingPanel::selectNextScreen,
+    if (MainWindowLink *link = mainWindowLink())
+        connect(&link->inputCore(), &AppLogic::switchScreen, this, &ZMappingPanel::selectNextScreen,
                 Qt::QueuedConnection);
 
     calibrateDlg = std::make_unique<ZScreenCalibrateDlg>();

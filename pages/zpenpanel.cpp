@@ -17,7 +17,7 @@
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/curvehandles.h"
 #include "service/configureloader.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "ui_zpenpanel.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"

@@ -11,7 +11,7 @@
 
 #include "config/tabletaction.h"
 #include "pages/pageutils.h"
-#include "service/tabletdeviceinfo.h"
+#include "service/hid/tabletdeviceinfo.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/uilanguage.h"
 

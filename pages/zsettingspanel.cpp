@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/mainwindow.h"
 #include "config/appconfigurefile.h"
 #include "config/configurefile.h"
 #include "config/tabletconfigure.h"
@@ -21,6 +20,7 @@
 #include "pages/zlanguageitem.h"
 #include "service/configureloader.h"
 #include "ui_zsettingspanel.h"
+#include "widgets/mainwindowlink.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
 #include "widgets/zrichitem.h"
@@ -268,8 +268,8 @@ void ZSettingsPanel::importSettingsPackage()
     if (result.valid) {
         // What was written is in use at once, also when some file could not be written.
         setAppConfigures(loadAppConfigures());
-        if (mainWindowInstance)
-            mainWindowInstance->rescanDevices();
+        if (MainWindowLink *link = mainWindowLink())
+            link->rescanDevices();
     }
     showResult(tr("Import Settings"),
                result.complete() ? tr("Settings import completed") : tr("Settings import abort"));
@@ -308,8 +308,8 @@ void ZSettingsPanel::resetSettings()
     }
     saveConfigure();
     saveAppConfigures();
-    if (mainWindowInstance)
-        mainWindowInstance->rescanDevices();
+    if (MainWindowLink *link = mainWindowLink())
+        link->rescanDevices();
     commitConfiguration();
 }
 

@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "ipc/ipclog.h"
-#include "service/debugoutput.h"
-#include "service/displaymanager_win32.h"
-#include "service/foregroundprocess.h"
-#include "service/hidenumeration.h"
-#include "service/monitors.h"
-#include "service/pensettings.h"
-#include "service/reportdecoder.h"
-#include "service/tabletpacketwrapper.h"
-#include "service/threadpriority.h"
+#include "service/apps/foregroundprocess.h"
+#include "service/base/debugoutput.h"
+#include "service/base/threadpriority.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/displays/monitors.h"
+#include "service/hid/hidenumeration.h"
+#include "service/injection/injectionsystem.h"
+#include "service/pen/pensettings.h"
+#include "service/pen/reportdecoder.h"
+#include "service/pen/tabletpacketwrapper.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ WintabServerHooks wintabHooks()
 AppLogic::AppLogic(QObject *parent) : AppLogic(WintabServerOptions(), parent) {}
 
 AppLogic::AppLogic(const WintabServerOptions &wintabOptions, QObject *parent)
-    : QObject(parent), m_drivers(wintabOptions, wintabHooks()), m_pipeline(m_drivers)
+    : QObject(parent), m_drivers(wintabOptions, wintabHooks()),
+      m_pipeline(m_drivers.pointerDriver(), m_drivers.wintabDriver())
 {
     registerTabletPacketMetaTypes();
     connect(displayManager(), &ScreenStatusListen::displayChanged, this, &AppLogic::refreshMonitors,
@@ -80,6 +82,8 @@ bool AppLogic::start()
         }
         m_listener.setStatusCallback(
             [this](TabletStatus status, const std::string &path) { onTabletStatus(status, path); });
+        // The listener hears of the computer's sessions: the injection's session rule asks the system again.
+        m_listener.setSessionCallback(noteSessionChange);
         m_listener.start();
     }
     if (!m_worker.joinable()) {

@@ -46,21 +46,21 @@
 #include <utility>
 #include <vector>
 
+#include "config/monitorrecord.h"
 #include "config/tabletconfigure.h"
-#include "service/actionbindings.h"
-#include "service/actionrules.h"
+#include "service/actions/actionbindings.h"
+#include "service/actions/actionrules.h"
+#include "service/base/waitevent.h"
 #include "service/driverinterfaceset.h"
-#include "service/keyboardevent.h"
-#include "service/mappedpenpoint.h"
-#include "service/monitorrecord.h"
-#include "service/penmapping.h"
-#include "service/penpipeline.h"
-#include "service/pressurecurve.h"
-#include "service/tabletdevice_win32.h"
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletmanager_win32.h"
-#include "service/tabletpacket.h"
-#include "service/waitevent.h"
+#include "service/hid/tabletdevice_win32.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/hid/tabletmanager_win32.h"
+#include "service/injection/keyboardevent.h"
+#include "service/pen/mappedpenpoint.h"
+#include "service/pen/penmapping.h"
+#include "service/pen/penpipeline.h"
+#include "service/pen/pressurecurve.h"
+#include "service/pen/tabletpacket.h"
 
 class AppLogic : public QObject
 {

@@ -1,7 +1,7 @@
 #include "service/configureloader.h"
 
 #include "config/modelloading.h"
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
 
 TabletConfigurePtr loadConfigure(const QString &model, bool fromResource)
 {

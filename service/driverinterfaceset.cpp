@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "service/keyboarddriverinterface_win32.h"
-#include "service/pointerdriverinterface_win32.h"
-#include "service/wintabdriverinterface_win32.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
 
 DriverInterfaceSet::DriverInterfaceSet(WintabServerOptions wintabOptions, WintabServerHooks wintabHooks)
     : DriverInterfaceSet(

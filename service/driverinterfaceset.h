@@ -9,9 +9,9 @@
 #include <atomic>
 #include <memory>
 
-#include "service/ikeyboarddriverinterface.h"
-#include "service/ipointerdriverinterface.h"
-#include "service/wintabserveroptions.h"
+#include "service/injection/ikeyboarddriverinterface.h"
+#include "service/injection/ipointerdriverinterface.h"
+#include "service/wintabserver/wintabserveroptions.h"
 
 class WintabDriverInterface_Win32;
 

@@ -45,7 +45,7 @@
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
-#include "service/displaysimulation.h"
+#include "service/simulation/displaysimulation.h"
 #include "widgets/uihelpers.h"
 
 namespace {
@@ -304,13 +304,14 @@ int main(int argc, char *argv[])
     second.content = QColor(150, 200, 120);
     setSimulatedMonitors({primary, second});
 
-    WintabServerOptions wintab;
-    wintab.ipc.session = "screenshot";
-    wintab.ipc.runtimeDir = QDir(data.path()).absoluteFilePath(QStringLiteral("run")).toStdString();
-    QDir().mkpath(QString::fromStdString(wintab.ipc.runtimeDir));
+    MainWindowOptions options;
+    options.wintab.ipc.session = "screenshot";
+    options.wintab.ipc.runtimeDir = QDir(data.path()).absoluteFilePath(QStringLiteral("run")).toStdString();
+    options.headless = runsOnHeadlessPlatform();
+    QDir().mkpath(QString::fromStdString(options.wintab.ipc.runtimeDir));
     bool ok = true;
     {
-        MainWindow window(wintab);
+        MainWindow window(options);
         tabletLanguage.setLanguage(TabletLanguage::English);
         presentMainWindow(window, false);
         window.bringToFront();

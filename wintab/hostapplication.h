@@ -1,5 +1,5 @@
 #pragma once
-// Which drawing application has loaded Stylink, in the code space of service/thirdappcode.h: an
+// Which drawing application has loaded Stylink, in the code space of service/apps/thirdappcode.h: an
 // application code with a "listed" flag from a table of executable-name fragments, and a process kind
 // from the full executable path. The pure rules are free functions; HostIdentity asks the system for
 // the host's path and version resource and keeps what it found for the life of the process.
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "service/thirdappcode.h"
+#include "service/apps/thirdappcode.h"
 #include "wintab/stylinksystem.h"
 
 // Name fragments of the listed drawing applications and their codes, walked in byte order of the keys.

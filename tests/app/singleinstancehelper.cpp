@@ -16,9 +16,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "app/programversion.h"
 #include "app/singleapplication.h"
 #include "tests/common/hangguard.h"
+#include "widgets/programversion.h"
 
 namespace {
 

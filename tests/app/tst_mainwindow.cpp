@@ -29,19 +29,18 @@
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/zpenpanel.h"
 #include "service/configureloader.h"
-#include "service/displaymanager_win32.h"
-#include "service/displaysimulation.h"
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/simulation/displaysimulation.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
 
 namespace {
-
 
 } // namespace
 
@@ -63,9 +62,10 @@ class TestMainWindow : public QObject
     }
     MainWindow &started()
     {
-        WintabServerOptions wintab;
-        wintab.ipc = testIpcOptions(folder);
-        window = std::make_unique<MainWindow>(wintab);
+        MainWindowOptions options;
+        options.wintab.ipc = testIpcOptions(folder);
+        options.headless = true; // the offscreen platform
+        window = std::make_unique<MainWindow>(options);
         return *window;
     }
     QComboBox *devices() { return window->findChild<QComboBox *>(QStringLiteral("comboDevices")); }
@@ -368,8 +368,9 @@ private slots:
     {
         plug("TM09");
         started();
-        const RunningProcessSource previous =
-            setRunningProcessSource([] { return std::vector<ProcessEntry>{{"sketcher", "/opt/sketcher", QIcon()}}; });
+        const RunningProcessSource previous = setRunningProcessSource([] {
+            return std::vector<ProcessEntry>{{"sketcher", "/opt/sketcher", QIcon()}};
+        });
         setAppConfigures({});
         {
             ScopedModalRunner runner([](QDialog &dialog) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/processinfo.h"
-#include "app/programversion.h"
 #include "app/singleinstanceprotocol.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
+#include "widgets/programversion.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "dialogs/calibration.h"
 #include "dialogs/zscreencalibratedlg.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {

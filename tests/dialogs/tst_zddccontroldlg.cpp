@@ -11,8 +11,8 @@
 
 #include "dialogs/ddcworker.h"
 #include "dialogs/zddccontroldlg.h"
-#include "service/displaysimulation.h"
-#include "service/monitors.h"
+#include "service/displays/monitors.h"
+#include "service/simulation/displaysimulation.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
 #include "widgets/ztitlebar.h"

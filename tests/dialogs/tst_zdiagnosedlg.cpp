@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "config/monitorrecord.h"
 #include "dialogs/diagnosereport.h"
 #include "dialogs/stylinkcheck.h"
 #include "dialogs/zdiagnosedlg.h"
-#include "service/monitorrecord.h"
-#include "service/tabletdeviceinfo.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/hid/tabletdeviceinfo.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 

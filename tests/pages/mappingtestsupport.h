@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "service/displaymanager_win32.h"
-#include "service/displaysimulation.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/simulation/displaysimulation.h"
 #include "tests/common/hangguard.h"
 
 inline void moveMouse(QWidget *widget, QPoint to, Qt::MouseButtons buttons)
@@ -48,5 +48,6 @@ template <typename Change> bool changeDisplaysAndSettle(Change change)
 // that none arrives later in the middle of a test.
 inline bool setMonitorsAndSettle(const std::vector<SimulatedMonitor> &monitors)
 {
-    return changeDisplaysAndSettle([&] { monitors.empty() ? clearSimulatedDisplays() : setSimulatedMonitors(monitors); });
+    return changeDisplaysAndSettle(
+        [&] { monitors.empty() ? clearSimulatedDisplays() : setSimulatedMonitors(monitors); });
 }

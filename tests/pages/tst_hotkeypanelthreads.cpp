@@ -14,7 +14,7 @@
 #include "pages/zhotkeylayoutpanel.h"
 #include "pages/zhotkeypanel.h"
 #include "service/configureloader.h"
-#include "service/foregroundstandin.h"
+#include "service/simulation/foregroundstandin.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "widgets/zrichbutton.h"

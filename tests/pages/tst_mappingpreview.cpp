@@ -15,7 +15,7 @@
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/pages/mappingtestsupport.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 
 class TestMappingPreview : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "pages/zpenpanel.h"
-#include "service/tabletpacketwrapper.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {

@@ -33,15 +33,15 @@
 #include "pages/zlanguageitem.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
-#include "service/displaymanager_win32.h"
-#include "service/simulatedhidbus.h"
-#include "service/simulatedtablet.h"
+#include "service/displays/displaymanager_win32.h"
+#include "service/simulation/simulatedhidbus.h"
+#include "service/simulation/simulatedtablet.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/pages/folderfiles.h"
-#include "tests/service/simulatedmonitor.h"
+#include "tests/service/simulation/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
 #include "widgets/zrichitem.h"
 #include "widgets/zrichlist.h"
@@ -460,9 +460,10 @@ class TestSettingsPageInMainWindow : public QObject
         std::shared_ptr<SimulatedTablet> tablet = bus.plugTablet(options);
         // As the program's start does: the profiles of the folder are the list.
         setAppConfigures(loadAppConfigures());
-        WintabServerOptions wintab;
-        wintab.ipc = testIpcOptions(folder);
-        window = std::make_unique<MainWindow>(wintab);
+        MainWindowOptions windowOptions;
+        windowOptions.wintab.ipc = testIpcOptions(folder);
+        windowOptions.headless = true; // the offscreen platform
+        window = std::make_unique<MainWindow>(windowOptions);
         return tablet;
     }
     ZSettingsPanel &page() { return *window->findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel")); }

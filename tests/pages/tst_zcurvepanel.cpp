@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "pages/zcurvepanel.h"
-#include "service/pressurecurve.h"
+#include "service/pen/pressurecurve.h"
 #include "tests/common/qtestregistry.h"
 
 namespace {
@@ -100,18 +100,18 @@ private slots:
             << CurveSteps{press(169, 5), drag(150, 30), release(150, 30)} << false << 0.0 << QPointF(86, 86) << 30.0
             << 1;
         QTest::newRow("P1 dragged far left pushes P0 past the edge")
-            << CurveSteps{press(3, 168), drag(40, 168), release(40, 168), press(86, 86), drag(-20, 86),
-                          release(-20, 86)}
+            << CurveSteps{press(3, 168), drag(40, 168), release(40, 168),
+                          press(86, 86), drag(-20, 86), release(-20, 86)}
             << false << -1.0 << QPointF(0, 86) << 0.0 << 2;
         QTest::newRow("P1 pressed at the far left keeps P0 at the edge")
-            << CurveSteps{press(3, 168), drag(40, 168), release(40, 168), press(0, 86), release(0, 86)} << false
-            << 0.0 << QPointF(0, 86) << 0.0 << 2;
+            << CurveSteps{press(3, 168), drag(40, 168), release(40, 168), press(0, 86), release(0, 86)} << false << 0.0
+            << QPointF(0, 86) << 0.0 << 2;
         QTest::newRow("P1 dragged above the top pushes P2 past the edge")
             << CurveSteps{press(86, 86), drag(86, -10), release(86, -10)} << false << 0.0 << QPointF(86, 0) << -1.0
             << 1;
         QTest::newRow("P0 stays left of P1 and inside")
-            << CurveSteps{press(3, 168), drag(50, 168), drag(86, 168), drag(120, 168), drag(0, 168), drag(-5, 168),
-                          release(-5, 168)}
+            << CurveSteps{press(3, 168), drag(50, 168), drag(86, 168),   drag(120, 168),
+                          drag(0, 168),  drag(-5, 168), release(-5, 168)}
             << false << 50.0 << QPointF(86, 86) << 0.0 << 1;
         QTest::newRow("P2 stays above P1 and inside")
             << CurveSteps{press(169, 5), drag(169, 20), drag(169, 86), drag(169, 0), release(169, 0)} << false << 0.0
@@ -119,8 +119,8 @@ private slots:
         QTest::newRow("moves without a press do nothing")
             << CurveSteps{drag(10, 10), drag(100, 100)} << false << 0.0 << QPointF(86, 86) << 0.0 << 0;
         QTest::newRow("disabled: nothing moves, nothing is signalled")
-            << CurveSteps{press(100, 60), drag(120, 30), release(120, 30), press(3, 168), drag(40, 168),
-                          release(40, 168)}
+            << CurveSteps{press(100, 60), drag(120, 30), release(120, 30),
+                          press(3, 168),  drag(40, 168), release(40, 168)}
             << true << 0.0 << QPointF(86, 86) << 0.0 << 0;
     }
     void mouseMovesTheHandles()

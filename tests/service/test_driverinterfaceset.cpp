@@ -6,11 +6,11 @@
 #include "ipc/ipcclient.h"
 #include "ipc/wintabsharememory.h"
 #include "service/driverinterfaceset.h"
-#include "service/wintabdriverinterface_win32.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
 #include "tests/ipc/ipctestsupport.h"
 
 #ifndef _WIN32
-#include "service/simulatedhidbus.h"
+#include "service/simulation/simulatedhidbus.h"
 #endif
 
 namespace {

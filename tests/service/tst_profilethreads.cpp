@@ -11,8 +11,8 @@
 
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletmiscaction.h"
-#include "service/foregroundapp.h"
-#include "service/foregroundstandin.h"
+#include "service/apps/foregroundapp.h"
+#include "service/simulation/foregroundstandin.h"
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 

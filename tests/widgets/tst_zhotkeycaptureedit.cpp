@@ -9,9 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "service/hotkeytext.h"
-#include "service/keyboardevent.h"
-#include "service/keytables.h"
+#include "service/actions/hotkeytext.h"
+#include "service/injection/keyboardevent.h"
+#include "service/injection/keytables.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/hotkeynames.h"
 #include "widgets/zhotkeycaptureedit.h"

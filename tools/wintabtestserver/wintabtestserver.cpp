@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "ipc/ipclog.h"
-#include "service/wintabdriverinterface_win32.h"
-#include "service/wintabplatform.h"
+#include "service/wintabserver/wintabdriverinterface_win32.h"
+#include "service/wintabserver/wintabplatform.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#include "service/base/threadpriority.h"
+
+bool raiseThreadPriority(PenRoadThread)
+{
+    return false;
+}

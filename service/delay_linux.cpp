@@ -1,9 +1,0 @@
-#include "service/delay.h"
-
-#include <chrono>
-#include <thread>
-
-void sleepForNanoseconds(long long nanoseconds)
-{
-    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
-}

@@ -1,0 +1,53 @@
+#pragma once
+// The keyboard driver. On the keyboard layouts of the listed languages it writes the virtual
+// keyboard's reports (the keys arrive as a physical keyboard's); on every other layout, without the
+// virtual keyboard, and for the keys the virtual keyboard cannot carry, it calls SendInput with
+// virtual keys, so that the layout's own mapping applies. On each path it keeps what the bindings
+// hold down, so that one binding never lets go of what another still holds.
+//
+// Threads: init on the GUI thread before the worker starts; everything else under AppLogic's
+// processing lock only (its worker, or stop once the worker ended). The key tables are read-only once built. The driver
+// owns its handle of the device.
+
+#include <memory>
+#include <string>
+
+#include "service/hid/usbdevice_win32.h"
+#include "service/injection/ikeyboarddriverinterface.h"
+#include "service/injection/keyboardreports.h"
+
+class KeyboardDriverInterface_Win32 : public IKeyboardDriverInterface
+{
+public:
+    KeyboardDriverInterface_Win32() = default;
+    ~KeyboardDriverInterface_Win32() override;
+    KeyboardDriverInterface_Win32(const KeyboardDriverInterface_Win32 &) = delete;
+    KeyboardDriverInterface_Win32 &operator=(const KeyboardDriverInterface_Win32 &) = delete;
+
+    // Builds the key tables (once per process), then opens the virtual device.
+    bool init() override;
+    bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) override;
+    // False, with nothing sent, while another user's session is at the console (what is held still
+    // changes, so a later release is right). The virtual keyboard (the event's byte is 1): the report
+    // of everything held is written and the pause waited; the write's result. SendInput (0): the
+    // modifiers and keys that went down or up with the event, each followed by 5 ms; false when
+    // SendInput refused any of them.
+    bool sendKey(const std::shared_ptr<KeyboardEvent> &event, int pause) override;
+    bool usesVirtualKeyboard(bool allowVirtualKeyboard) override;
+    std::shared_ptr<KeyboardEvent> makeKeyEvent(int modifiers, const std::string &key1, const std::string &key2,
+                                                bool pressed, bool allowVirtualKeyboard) override;
+    std::shared_ptr<KeyboardEvent> makeCharacterEvent(char16_t character, int usModifiers,
+                                                      const std::string &usKey) override;
+    bool releaseAllKeys() override;
+
+private:
+    bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
+    bool sendVirtualKeyboard(const KeyboardEvent &event, int pause);
+    bool sendInputs(const KeyboardEvent &event);
+    bool sendKeyInputs(const std::vector<KeyInput> &inputs);
+
+    UsbDevice_Win32Private m_device;
+    HeldKeys m_virtualKeyboardHeld;  // HID usages
+    HeldKeys m_sendInputHeld;        // virtual keys
+    uintptr_t m_sendInputLayout = 0; // the layout of the last keys sent through SendInput
+};

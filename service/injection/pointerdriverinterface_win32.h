@@ -1,0 +1,37 @@
+#pragma once
+// The pointer driver: writes each pointer event as an input report of the virtual HID device.
+//
+// Threads: init on the GUI thread before the worker starts; send, setButtonMode and releaseButtons
+// under AppLogic's processing lock only (its worker, a read thread on the one-hop road, or stop). The driver owns its
+// handle of the device, so it shares none with the keyboard driver.
+
+#include <map>
+#include <memory>
+
+#include "service/hid/usbdevice_win32.h"
+#include "service/injection/ipointerdriverinterface.h"
+
+class PointerDriverInterface_Win32 : public IPointerDriverInterface
+{
+public:
+    PointerDriverInterface_Win32() = default;
+    ~PointerDriverInterface_Win32() override;
+    PointerDriverInterface_Win32(const PointerDriverInterface_Win32 &) = delete;
+    PointerDriverInterface_Win32 &operator=(const PointerDriverInterface_Win32 &) = delete;
+
+    // Finds the virtual device's vendor collection and opens it; false when there is none or it
+    // does not open (every later send then fails at the write).
+    bool init() override;
+    // False, with nothing written, while another user's session is at the console; else the event
+    // becomes the absolute mouse, relative mouse or pen report by its kind, and the result is the
+    // write's. An unknown kind, or an event whose type does not match its kind, gives false.
+    bool send(const std::shared_ptr<PointerEvent> &event) override;
+    void setButtonMode(int holder, int button) override;
+    bool releaseButtons() override;
+    // The buttons of every holder (HeldButton bits).
+    uint8_t heldButtons() const;
+
+private:
+    UsbDevice_Win32Private m_device;
+    std::map<int, int> m_heldButtons; // holder -> PointerButton
+};

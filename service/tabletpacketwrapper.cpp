@@ -1,7 +1,0 @@
-#include "service/tabletpacketwrapper.h"
-
-void registerTabletPacketMetaTypes()
-{
-    qRegisterMetaType<TabletPenPacketWrapper>("TabletPenPacketWrapper");
-    qRegisterMetaType<TabletComponentPacketWrapper>("TabletComponentPacketWrapper");
-}

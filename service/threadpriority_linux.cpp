@@ -1,6 +1,0 @@
-#include "service/threadpriority.h"
-
-bool raiseThreadPriority(PenRoadThread)
-{
-    return false;
-}
