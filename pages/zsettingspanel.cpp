@@ -41,7 +41,7 @@ constexpr int groupCount = int(sizeof(groupTitles) / sizeof(groupTitles[0]));
 
 enum class RowAction { Switch, Export, Import, Reset, Diagnose };
 
-struct RowSpec
+struct SettingRow
 {
     int group;
     const char *title;
@@ -50,7 +50,7 @@ struct RowSpec
     bool TabletGeneralConfigure::*field; // the switch rows' setting
 };
 
-const RowSpec rowSpecs[] = {
+const SettingRow settingRows[] = {
     {1, QT_TRANSLATE_NOOP("ZSettingsPanel", "Pen tilt data"),
      QT_TRANSLATE_NOOP("ZSettingsPanel", "When enabled, output pen tilt Angle data"), RowAction::Switch,
      &TabletGeneralConfigure::tilt},
@@ -122,16 +122,16 @@ void ZSettingsPanel::buildRows()
             connect(languageItem, &ZLanguageItem::languageChanged, this, &ZSettingsPanel::onLanguageChanged);
             list->addWidget(languageItem);
         }
-        for (const RowSpec &spec : rowSpecs) {
-            if (spec.group != group)
+        for (const SettingRow &entry : settingRows) {
+            if (entry.group != group)
                 continue;
-            const auto type = spec.action == RowAction::Switch ? ZRichItem::Switch : ZRichItem::Arrow;
-            auto *row = new ZRichItem(type, tr(spec.title), tr(spec.caption));
-            titleItems.insert(QLatin1String(spec.title), row);
+            const auto type = entry.action == RowAction::Switch ? ZRichItem::Switch : ZRichItem::Arrow;
+            auto *row = new ZRichItem(type, tr(entry.title), tr(entry.caption));
+            titleItems.insert(QLatin1String(entry.title), row);
             list->addItem(row);
-            switch (spec.action) {
+            switch (entry.action) {
             case RowAction::Switch: {
-                const auto field = spec.field;
+                const auto field = entry.field;
                 connect(row, &ZRichItem::activated, this, [this, row, field] { onSwitchChanged(row, field); });
                 break;
             }
@@ -332,10 +332,10 @@ void ZSettingsPanel::retranslate()
         groups[i]->setTitle(tr(groupTitles[i]));
     if (languageItem)
         languageItem->retranslate();
-    for (const RowSpec &spec : rowSpecs) {
-        if (ZRichItem *row = titleItems.value(QLatin1String(spec.title))) {
-            row->setTitle(tr(spec.title));
-            row->setCaption(tr(spec.caption));
+    for (const SettingRow &entry : settingRows) {
+        if (ZRichItem *row = titleItems.value(QLatin1String(entry.title))) {
+            row->setTitle(tr(entry.title));
+            row->setCaption(tr(entry.caption));
         }
     }
 }
