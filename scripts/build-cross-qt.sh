@@ -53,7 +53,7 @@ mkdir -p "$work/src" "$work/qt-build"
 tar -C "$work/src" -xJf "$orig"
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -1)
 
-# The win32-g++ make spec calls <prefix>gcc, <prefix>g++, <prefix>windres ...: the default (win32
+# The win32-g++ mkspec calls <prefix>gcc, <prefix>g++, <prefix>windres ...: the default (win32
 # thread model) compilers lack std::mutex, so the names lead to the posix ones.
 tools="$work/tools"
 rm -rf "$tools"
