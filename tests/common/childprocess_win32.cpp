@@ -3,6 +3,7 @@
 #include "tests/common/outputlines.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <windows.h>
@@ -71,8 +72,15 @@ bool ChildProcess::start(const std::string &program, const std::vector<std::stri
     startup.hStdInput = inRead;
     startup.hStdOutput = outWrite;
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    const BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &impl->process);
+    // Wine, busy with a fresh prefix, now and then fails a start that succeeds when asked again.
+    BOOL created = FALSE;
+    for (int attempt = 1; attempt <= 3 && !created; ++attempt) {
+        created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &impl->process);
+        if (!created)
+            std::fprintf(stderr, "starting %s failed (attempt %d, error %lu)\n", program.c_str(), attempt,
+                         static_cast<unsigned long>(GetLastError()));
+    }
     CloseHandle(inRead);
     CloseHandle(outWrite);
     if (!created) {
