@@ -7,6 +7,9 @@ OX_JOBS=${OX_JOBS:-$(nproc)}
 OX_BUILD=${OX_BUILD:-$OX_ROOT/build}
 OX_WINE=/usr/lib/wine/wine64
 OX_WINESERVER=/usr/lib/wine/wineserver
+# Paths under the checkout are hashed relative to the build folder, so every clone and work tree shares
+# one compiler cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$OX_ROOT}
 
 # Packages the program needs to build and run.
 OX_RUN_PACKAGES=(
