@@ -179,12 +179,14 @@ ox_build_win32() {
 }
 
 # ox_wine32_tests: the i686 build's Qt tests under 32-bit Wine, on a prefix of their own with Wine's X11
-# driver (the tests that post window messages use Qt's Windows platform) on a private X server.
+# driver (the tests that post window messages use Qt's Windows platform) on a private X server, which
+# the prefix's set-up sees too.
 ox_wine32_tests() {
-    OX_WINE_GRAPHICS=x11 ox_wine_prefix "$OX_BUILD/win32/wineprefix"
     xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
+        set -e
         source '$OX_ROOT/scripts/common.sh'
-        ox_wine_start || exit 1
+        OX_WINE_GRAPHICS=x11 ox_wine_prefix '$OX_BUILD/win32/wineprefix'
+        ox_wine_start
         trap ox_wine_stop EXIT
         cd '$OX_BUILD/win32' && ctest -L windows -j '$OX_JOBS' --output-on-failure --timeout 600"
 }
