@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The start-up of OXTablet.exe under Wine on an X server, with no tablet:
-#   1. it starts and shows the not-detected notice (found by its title by a Windows program of the
-#      same window server);
+#   1. it starts, makes its data folders in the user's application data and shows the not-detected
+#      notice (found by its title by a Windows program of the same window server);
 #   2. with the notice closed, a second start hands over to the first and ends; the first, told so,
 #      shows the notice again and keeps running.
 # check_startup.sh <wine loader> <OXTablet.exe> <windowfinder.exe>; WINEPREFIX, WINEPATH and
@@ -35,7 +35,11 @@ fail() {
 "$wine" "$program" > "$logs/first" 2>&1 &
 first=$!
 "$wine" "$finder" shown "$notice" > "$logs/finder-shown" 2>&1 || fail "the not-detected notice did not show"
-echo "-- started; the not-detected notice shows"
+for folder in conf conf/usr conf/app log; do
+    found=("$WINEPREFIX"/drive_c/users/*/AppData/Roaming/OXTablet/V3/$folder)
+    [ -d "${found[0]}" ] || fail "no data folder V3/$folder in the application data"
+done
+echo "-- started; the data folders are made and the not-detected notice shows"
 
 "$wine" "$finder" close "$notice" > "$logs/finder-close" 2>&1 || fail "the notice did not close"
 "$wine" "$program" > "$logs/second" 2>&1
