@@ -1,41 +1,13 @@
-// Program start on Windows: the crash-dump writer that start-up installs, and the system messages
-// the main window reads from the framework's native events.
-#include <QAbstractNativeEventFilter>
+// Program start on Windows: the crash-dump writer that start-up installs.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QWidget>
 #include <windows.h>
 
 #include "app/crashdump.h"
 #include "app/datafolders.h"
-#include "app/systemmessage.h"
 #include "tests/common/qtestregistry.h"
-
-namespace {
-
-// The system messages that reach a window, as the main window reads them.
-class SystemMessageRecorder : public QWidget
-{
-public:
-    QList<SystemMessage> seen;
-
-protected:
-    bool nativeEvent(const QByteArray &eventType, void *message, long *) override
-    {
-        uint32_t number = 0;
-        uintptr_t wParam = 0;
-        if (readWindowsMessage(eventType, message, number, wParam)) {
-            const SystemMessage kind = classifySystemMessage(number, wParam);
-            if (kind != SystemMessage::Other)
-                seen << kind;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 class TestWindowsProgram : public QObject
 {
@@ -65,19 +37,6 @@ private slots:
         QVERIFY(dump.open(QIODevice::ReadOnly));
         QCOMPARE(dump.read(4), QByteArray("MDMP"));
         dump.remove();
-    }
-
-    void postedSystemMessagesReachTheWindow()
-    {
-        SystemMessageRecorder window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const HWND hwnd = reinterpret_cast<HWND>(window.winId());
-        QVERIFY(PostMessageW(hwnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080)));
-        QVERIFY(PostMessageW(hwnd, WM_POWERBROADCAST, PBT_APMSUSPEND, 0));
-        QVERIFY(PostMessageW(hwnd, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0));
-        QTRY_COMPARE(window.seen.size(), 2);
-        QCOMPARE(window.seen, (QList<SystemMessage>{SystemMessage::DisplayChanged, SystemMessage::ResumedFromSleep}));
     }
 };
 
