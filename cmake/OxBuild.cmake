@@ -28,7 +28,7 @@ endif()
 
 if(OX_WITH_QT)
     find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Network)
-    if(OX_TESTS AND NOT CMAKE_CROSSCOMPILING)
+    if(OX_TESTS AND (NOT CMAKE_CROSSCOMPILING OR OX_WINDOWS_QT_TESTS))
         find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
     endif()
 endif()

@@ -56,12 +56,45 @@ function(ox_add_gtest name)
     endif()
 endfunction()
 
-# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [TIMEOUT s])
-# A Qt Test executable, headless (offscreen) with Qt warnings fatal. Native builds only.
+# The folders of the cross-built Qt's DLLs and plugins and of the MinGW runtime, for the Qt tests
+# under Wine: Wine finds the DLLs on WINEPATH (Windows paths, ";" between them), Qt its plugins on
+# QT_PLUGIN_PATH.
+if(CMAKE_CROSSCOMPILING AND WIN32 AND OX_WINDOWS_QT_TESTS)
+    get_target_property(ox_qt_core_dll Qt5::Core IMPORTED_LOCATION_RELEASE)
+    get_filename_component(ox_qt_bin ${ox_qt_core_dll} DIRECTORY)
+    get_filename_component(ox_qt_plugins ${ox_qt_bin}/../plugins ABSOLUTE)
+    set(ox_wine_dirs ${ox_qt_bin})
+    foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                        OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${dll_path}")
+            message(FATAL_ERROR "The MinGW runtime has no ${dll} for the Qt tests under Wine")
+        endif()
+        get_filename_component(dll_dir ${dll_path} DIRECTORY)
+        get_filename_component(dll_dir ${dll_dir} REALPATH)
+        list(APPEND ox_wine_dirs ${dll_dir})
+    endforeach()
+    set(ox_wine_path "")
+    foreach(dir IN LISTS ox_wine_dirs)
+        string(REPLACE "/" "\\" dir "Z:${dir}")
+        string(APPEND ox_wine_path "${dir}\\;")
+    endforeach()
+    set(OX_WINE_PATH "${ox_wine_path}" CACHE INTERNAL "")
+    set(OX_WINE_QT_PLUGINS "${ox_qt_plugins}" CACHE INTERNAL "")
+endif()
+
+# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [TIMEOUT s] [PLATFORM p])
+# A Qt Test executable, headless (offscreen) with Qt warnings fatal. In a Windows cross build only
+# with OX_WINDOWS_QT_TESTS (the tests of tests/windows, label "windows"), run under Wine on the
+# platform plugin PLATFORM ("windows" where a test posts window messages: offscreen windows receive
+# none).
 function(ox_add_qtest name)
-    cmake_parse_arguments(T "THREADED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    if(CMAKE_CROSSCOMPILING OR NOT OX_WITH_QT)
+    cmake_parse_arguments(T "THREADED" "TIMEOUT;PLATFORM" "SOURCES;LIBS" ${ARGN})
+    if(NOT OX_WITH_QT OR (CMAKE_CROSSCOMPILING AND NOT OX_WINDOWS_QT_TESTS))
         return()
+    endif()
+    if(NOT T_PLATFORM OR NOT CMAKE_CROSSCOMPILING)
+        set(T_PLATFORM offscreen)
     endif()
     add_executable(${name} ${T_SOURCES})
     ox_target_defaults(${name})
@@ -70,7 +103,12 @@ function(ox_add_qtest name)
     add_test(NAME ${name} COMMAND ${name})
     _ox_test_env(${name})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-                 "QT_QPA_PLATFORM=offscreen" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
+                 "QT_QPA_PLATFORM=${T_PLATFORM}" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
+    if(CMAKE_CROSSCOMPILING)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "WINEPATH=${OX_WINE_PATH}"
+                     "QT_PLUGIN_PATH=${OX_WINE_QT_PLUGINS}")
+        set_property(TEST ${name} APPEND PROPERTY LABELS windows)
+    endif()
     if(T_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
     else()

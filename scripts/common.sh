@@ -6,6 +6,7 @@ OX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OX_JOBS=${OX_JOBS:-$(nproc)}
 OX_BUILD=${OX_BUILD:-$OX_ROOT/build}
 OX_WINE=/usr/lib/wine/wine64
+OX_WINE32=/usr/lib/wine/wine
 OX_WINESERVER=/usr/lib/wine/wineserver
 # Paths under the checkout are hashed relative to the build folder, so every clone and work tree shares
 # one compiler cache.
@@ -25,6 +26,9 @@ OX_TEST_PACKAGES=(
     wine64 g++-multilib libxml2-utils xz-utils
 )
 
+# 32-bit Wine, for the i686 build's Qt tests and OXTablet.exe (installed by ox_install_wine32).
+OX_WINE32_PACKAGES=(wine32:i386)
+
 ox_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -43,6 +47,82 @@ ox_install_packages() {
         ox_sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
         ox_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# ---- the stages of test.sh, and the ones skipped by name
+
+OX_STAGES=(native tsan fuzz win64 win32 wine32)
+OX_SKIPPED_STAGES=()
+
+# ox_stages_parse "<stage> ...": the stages to skip (names separated by spaces or commas); an unknown
+# name ends the run, so that a misspelt one does not run a stage that was meant to be skipped.
+ox_stages_parse() {
+    local name
+    for name in ${1//,/ }; do
+        if [[ " ${OX_STAGES[*]} " != *" $name "* ]]; then
+            echo "OX_SKIP_STAGES names no stage \"$name\"; the stages are: ${OX_STAGES[*]}" >&2
+            exit 1
+        fi
+        OX_SKIPPED_STAGES+=("$name")
+    done
+}
+
+ox_stage_wanted() {
+    [[ " ${OX_SKIPPED_STAGES[*]} " != *" $1 "* ]]
+}
+
+# ox_stage_missing "<stage> ..." <what is missing> <how to get it>: ends the run, saying what the stages
+# lack, how to get it, and the variable that skips them.
+ox_stage_missing() {
+    local skip=("${OX_SKIPPED_STAGES[@]}") name label="stage $1"
+    [[ $1 == *" "* ]] && label="stages ${1// / and }"
+    for name in $1; do
+        ox_stage_wanted "$name" && skip+=("$name")
+    done
+    {
+        echo
+        echo "======== the $label cannot run on this machine: $2"
+        echo "   To run it: $3."
+        echo "   To skip it: OX_SKIP_STAGES=\"${skip[*]}\" $0"
+    } >&2
+    exit 1
+}
+
+# The last line of a run: all passed, and which stages were skipped as asked.
+ox_stages_summary() {
+    if [ ${#OX_SKIPPED_STAGES[@]} -eq 0 ]; then
+        echo "all tests passed"
+    else
+        echo "all tests passed except the stages skipped as asked by OX_SKIP_STAGES: ${OX_SKIPPED_STAGES[*]}"
+    fi
+}
+
+# ox_probe_32bit: true when the kernel runs a 32-bit program (some kernels run none, and then no 32-bit
+# Wine either); otherwise false with the reason in OX_PROBE_32BIT_ERROR.
+ox_probe_32bit() {
+    local dir
+    dir=$(mktemp -d)
+    printf 'int main(void) { return sizeof(void *) == 4 ? 0 : 1; }\n' > "$dir/probe.c"
+    OX_PROBE_32BIT_ERROR=
+    if ! OX_PROBE_32BIT_ERROR=$(gcc -m32 -static "$dir/probe.c" -o "$dir/probe" 2>&1); then
+        OX_PROBE_32BIT_ERROR="gcc -m32 could not build it: $OX_PROBE_32BIT_ERROR"
+    elif ! OX_PROBE_32BIT_ERROR=$("$dir/probe" 2>&1); then
+        OX_PROBE_32BIT_ERROR=${OX_PROBE_32BIT_ERROR:-it did not end with success}
+        OX_PROBE_32BIT_ERROR=${OX_PROBE_32BIT_ERROR##*: }
+    else
+        OX_PROBE_32BIT_ERROR=
+    fi
+    rm -rf "$dir"
+    [ -z "$OX_PROBE_32BIT_ERROR" ]
+}
+
+# ox_install_wine32: Debian's 32-bit Wine, after the i386 architecture is added (call ox_probe_32bit first).
+ox_install_wine32() {
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        echo "== adding the i386 architecture for 32-bit Wine"
+        ox_sudo dpkg --add-architecture i386
+    fi
+    ox_install_packages "${OX_WINE32_PACKAGES[@]}"
 }
 
 # ox_configure <build dir> <cmake arguments>...: configures once, reconfigures when asked.
@@ -85,15 +165,43 @@ ox_build_win64() {
     cmake --build "$OX_BUILD/win64" -j "$OX_JOBS"
 }
 
+# ox_build_win32 <Qt prefix>: Windows i686 cross build of OXTablet.exe against the cross-built Qt, with
+# the Qt tests of the Windows code (only those: the rest of the suite runs natively and in win64).
+ox_build_win32() {
+    local stylink_x64=()
+    # No 64-bit Stylink is built here: the diagnosis learns the digest of the x86_64 build's.
+    [ -f "$OX_BUILD/win64/wintab/Stylink.dll" ] &&
+        stylink_x64=(-DOX_STYLINK_X64_LIBRARY="$OX_BUILD/win64/wintab/Stylink.dll")
+    ox_configure "$OX_BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-i686.cmake" \
+        -DCMAKE_PREFIX_PATH="$1" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=ON -DOX_WINDOWS_QT_TESTS=ON \
+        "${stylink_x64[@]}"
+    cmake --build "$OX_BUILD/win32" -j "$OX_JOBS"
+}
+
+# ox_wine32_tests: the i686 build's Qt tests under 32-bit Wine, on a prefix of their own with Wine's X11
+# driver (the tests that post window messages use Qt's Windows platform) on a private X server, which
+# the prefix's set-up sees too.
+ox_wine32_tests() {
+    xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
+        set -e
+        source '$OX_ROOT/scripts/common.sh'
+        OX_WINE_GRAPHICS=x11 ox_wine_prefix '$OX_BUILD/win32/wineprefix'
+        ox_wine_start
+        trap ox_wine_stop EXIT
+        cd '$OX_BUILD/win32' && ctest -L windows -j '$OX_JOBS' --output-on-failure --timeout 600"
+}
+
 # ---- the Wine prefix of the Windows tests
 
 # ox_wine_prefix <folder> [new]: exports WINEPREFIX=<folder> and makes it a prefix that is ready for
 # the tests, building it when it is new, when its set-up never finished, or when "new" asks for a fresh
 # one. Ready means: wineboot and every process it started have ended, the server has written the
-# registry to disk, and Wine's null display driver is chosen (there is no display here; the driver is
-# read when the server starts).
+# registry to disk, and Wine's display driver is chosen: null (there is no display here), or the one
+# OX_WINE_GRAPHICS names (x11 for tests on an X server); the driver is read when the server starts.
+# With wine32 installed the prefix is a WoW64 one: 64-bit and 32-bit programs run in it.
 ox_wine_prefix() {
     export WINEPREFIX=$1 WINEDEBUG=-all
+    local graphics=${OX_WINE_GRAPHICS:-null}
     local ready="$WINEPREFIX/.ox-prefix-ready"
     if [ -f "$ready" ] && [ "${2:-}" != new ]; then
         return 0
@@ -105,13 +213,13 @@ ox_wine_prefix() {
     local log="$WINEPREFIX.log"
     {
         WINEDLLOVERRIDES="mscoree=;mshtml=" "$OX_WINE" wineboot -i
-        "$OX_WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+        "$OX_WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f
         "$OX_WINESERVER" -w
     } > "$log" 2>&1 || {
         cat "$log"
         return 1
     }
-    if ! grep -q '^"Graphics"="null"' "$WINEPREFIX/user.reg" 2> /dev/null; then
+    if ! grep -q "^\"Graphics\"=\"$graphics\"" "$WINEPREFIX/user.reg" 2> /dev/null; then
         echo "the Wine prefix $WINEPREFIX was not set up:"
         cat "$log"
         return 1
