@@ -78,8 +78,11 @@ private slots:
                                ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).size()
                                : metrics.size(0, text);
         QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(need.width()).arg(need.height())
-                                .arg(room.width()).arg(room.height())));
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(room.width())
+                                .arg(room.height())));
         QVERIFY(QRect(QPoint(), box.size()).contains(QRect(label->mapTo(&box, QPoint()), label->size())));
         QVERIFY(box.width() >= 360 && box.height() >= 160);
     }

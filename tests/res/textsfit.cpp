@@ -5,6 +5,7 @@
 // and header text is measured against the room its widget gives it. A text needs a few pixels to
 // spare, since other systems' fonts differ.
 //
+// The main window runs on two simulated tablets, a TM09 and a TM28 (OX_SIMULATED_TABLETS chooses others).
 // Run it under Xvfb (ctest does):  xvfb-run -a -s "-screen 0 1920x1080x24" check_texts_fit
 // Every overflow is listed as  [language] window > form > widget (class) "text": needs N px, has M px
 // and the program exits 1 when there is one. "-language <file name without .qm>" checks one
@@ -43,8 +44,8 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
 #include "app/standins.h"
-#include "config/resourcecatalogue.h"
 #include "config/configurefile.h"
+#include "config/resourcecatalogue.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
@@ -82,11 +83,16 @@ struct LanguageFile
 };
 
 const LanguageFile kLanguages[] = {
-    {TabletLanguage::English, "en"},          {TabletLanguage::SimplifiedChinese, "zh_CN"},
-    {TabletLanguage::TraditionalChinese, "zh_TW"}, {TabletLanguage::French, "fr"},
-    {TabletLanguage::German, "de"},           {TabletLanguage::Italian, "it"},
-    {TabletLanguage::Japanese, "ja"},         {TabletLanguage::Korean, "ko"},
-    {TabletLanguage::Russian, "ru"},          {TabletLanguage::Spanish, "es"},
+    {TabletLanguage::English, "en"},
+    {TabletLanguage::SimplifiedChinese, "zh_CN"},
+    {TabletLanguage::TraditionalChinese, "zh_TW"},
+    {TabletLanguage::French, "fr"},
+    {TabletLanguage::German, "de"},
+    {TabletLanguage::Italian, "it"},
+    {TabletLanguage::Japanese, "ja"},
+    {TabletLanguage::Korean, "ko"},
+    {TabletLanguage::Russian, "ru"},
+    {TabletLanguage::Spanish, "es"},
     {TabletLanguage::Portuguese, "pt"},
 };
 
@@ -119,11 +125,13 @@ public:
         settle(50);
         checkVisible(window, window);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-            turnPages(window, tabs->count(), [tabs] { return tabs->currentIndex(); },
-                      [tabs](int index) { tabs->setCurrentIndex(index); });
+            turnPages(
+                window, tabs->count(), [tabs] { return tabs->currentIndex(); },
+                [tabs](int index) { tabs->setCurrentIndex(index); });
         for (QToolBox *box : window->findChildren<QToolBox *>())
-            turnPages(window, box->count(), [box] { return box->currentIndex(); },
-                      [box](int index) { box->setCurrentIndex(index); });
+            turnPages(
+                window, box->count(), [box] { return box->currentIndex(); },
+                [box](int index) { box->setCurrentIndex(index); });
     }
 
     // The toast with a text: the text ends inside the window, which is at most 640 pixels wide.
@@ -156,8 +164,7 @@ public:
                 if (need > label->height())
                     report(&box, label, label->text(), need - kSpare, label->height() - kSpare, "high");
             } else if (label->minimumSizeHint().width() > label->width()) {
-                report(&box, label, label->text(), label->minimumSizeHint().width() - kSpare,
-                       label->width() - kSpare);
+                report(&box, label, label->text(), label->minimumSizeHint().width() - kSpare, label->width() - kSpare);
             }
             const QRect inBox(label->mapTo(&box, QPoint()), label->size());
             if (!box.rect().contains(inBox))
@@ -200,8 +207,7 @@ private:
         QStringList forms;
         for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
             const QString name = QLatin1String(up->metaObject()->className());
-            if (name.startsWith(QLatin1Char('Z')) || name == QLatin1String("MainWindow") ||
-                up == window) {
+            if (name.startsWith(QLatin1Char('Z')) || name == QLatin1String("MainWindow") || up == window) {
                 if (forms.isEmpty() || forms.first() != name)
                     forms.prepend(name);
             }
@@ -213,15 +219,15 @@ private:
         return forms.join(QStringLiteral(" > "));
     }
 
-    void report(QWidget *window, QWidget *widget, const QString &text, int need, int room,
-                const char *what = "wide")
+    void report(QWidget *window, QWidget *widget, const QString &text, int need, int room, const char *what = "wide")
     {
-        const QString line = QStringLiteral("[%1] %2 \"%3\": needs %4 px, has %5 px (%6 px too %7)")
-                                 .arg(language, path(window, widget), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
-                                 .arg(need + kSpare)
-                                 .arg(room + kSpare)
-                                 .arg(need - room)
-                                 .arg(QLatin1String(what));
+        const QString line =
+            QStringLiteral("[%1] %2 \"%3\": needs %4 px, has %5 px (%6 px too %7)")
+                .arg(language, path(window, widget), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                .arg(need + kSpare)
+                .arg(room + kSpare)
+                .arg(need - room)
+                .arg(QLatin1String(what));
         if (!reported.contains(line)) {
             reported.insert(line);
             overflows << line;
@@ -232,8 +238,8 @@ private:
     {
         ++measured;
         if (listAll)
-            std::printf("  [%s] %s \"%s\": %d of %d px\n", qUtf8Printable(language), qUtf8Printable(path(window, widget)),
-                        qUtf8Printable(text), need + kSpare, room + kSpare);
+            std::printf("  [%s] %s \"%s\": %d of %d px\n", qUtf8Printable(language),
+                        qUtf8Printable(path(window, widget)), qUtf8Printable(text), need + kSpare, room + kSpare);
         if (text.contains(QChar(0x2026)))
             report(window, widget, text + QStringLiteral(" (elided)"), need, room, what);
         else if (need > room)
@@ -245,8 +251,7 @@ private:
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->objectName() != QLatin1String("qt_msgbox_label"))
                 checkLabel(window, label);
-        }
-        else if (auto *button = qobject_cast<QPushButton *>(widget))
+        } else if (auto *button = qobject_cast<QPushButton *>(widget))
             checkPushButton(window, button);
         else if (auto *box = qobject_cast<QCheckBox *>(widget))
             checkIndicatorButton(window, box, QStyle::SE_CheckBoxContents);
@@ -281,8 +286,8 @@ private:
         room.adjust(margin, margin, -margin, -margin);
         if (label->indent() > 0)
             room.setWidth(room.width() - label->indent());
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         QSize need;
         if (rich) {
             QTextDocument document;
@@ -476,10 +481,10 @@ void checkDialogs(TextsFit &check)
         dialog.hide();
     };
     {
-        ZActionSelectDlg editor(ActionSelectData{QStringLiteral("[ K1 ]  "),
-                                                 std::make_shared<TabletKeyboardAction>(
-                                                     QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"), KeyboardHotkey),
-                                                 false});
+        ZActionSelectDlg editor(ActionSelectData{
+            QStringLiteral("[ K1 ]  "),
+            std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"), KeyboardHotkey),
+            false});
         look(editor);
     }
     {
@@ -491,8 +496,8 @@ void checkDialogs(TextsFit &check)
         if (colour.loadDisplay(1))
             look(colour);
         else
-            check.overflows << QStringLiteral("[%1] the colour dialog did not open the simulated pen display")
-                                   .arg(check.language);
+            check.overflows
+                << QStringLiteral("[%1] the colour dialog did not open the simulated pen display").arg(check.language);
     }
     if (const TabletConfigurePtr dials = loadConfigure(QStringLiteral("TM28"), true)) {
         DialActionData data;
@@ -589,10 +594,18 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
     window.bringToFront();
     auto *mainMenu = window.findChild<QListWidget *>(QStringLiteral("menuMain"));
     auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings"));
-    for (int row = 0; mainMenu && row < mainMenu->count(); ++row) {
-        choose(mainMenu, row);
-        check.checkWindow(&window);
+    // The pen, hotkey and mapping pages of each tablet: a TM09 (keys) and a TM28 (dials too).
+    auto *devices = window.findChild<QComboBox *>(QStringLiteral("comboDevices"));
+    for (int device = 0; devices && device < devices->count(); ++device) {
+        devices->setCurrentIndex(device);
+        settle(100);
+        for (int row = 0; mainMenu && row < mainMenu->count(); ++row) {
+            choose(mainMenu, row);
+            check.checkWindow(&window);
+        }
     }
+    if (devices)
+        devices->setCurrentIndex(0);
     for (int row = 0; settingsMenu && row < settingsMenu->count(); ++row) {
         choose(settingsMenu, row);
         check.checkWindow(&window);
@@ -633,9 +646,9 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
     // The toast: the pages' confirmation, the actions' names and the dial's pair of actions.
     for (const char *context : {"ZPenPanel", "ZHotkeyPanel", "ZMappingPanel"})
         check.checkToast(QCoreApplication::translate(context, "Configuration saved"));
-    for (const char *name : {"Zoom In", "Zoom Out", "Undo", "Redo", "Brush", "Eraser", "Hand Tool", "Pen", "Wheel Up",
-                             "Wheel Down", "Pen/Eraser", "Right Click", "Keyboard", "Mouse", "Device", "Application",
-                             "Media"})
+    for (const char *name :
+         {"Zoom In", "Zoom Out", "Undo", "Redo", "Brush", "Eraser", "Hand Tool", "Pen", "Wheel Up", "Wheel Down",
+          "Pen/Eraser", "Right Click", "Keyboard", "Mouse", "Device", "Application", "Media"})
         check.checkToast(tabletLanguage.translateTip(QLatin1String(name)));
     const auto tipOf = [](const TabletActionPtr &action) {
         return action ? tabletLanguage.translateTip(action->tip) : QString();
@@ -657,7 +670,7 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("OX_SIMULATED_TABLETS"))
-        qputenv("OX_SIMULATED_TABLETS", QByteArray("TM09"));
+        qputenv("OX_SIMULATED_TABLETS", QByteArray("TM09,TM28"));
     prepareStandIns();
     QTemporaryDir data;
     if (!data.isValid())
@@ -734,6 +747,7 @@ int main(int argc, char *argv[])
     for (const QString &line : overflows)
         std::printf("%s\n", qUtf8Printable(line));
     std::printf("%d texts measured in %d languages in %.1f s: %s\n", measured, languages, clock.elapsed() / 1000.0,
-                overflows.isEmpty() ? "every text fits" : qUtf8Printable(QStringLiteral("%1 do not fit").arg(overflows.size())));
+                overflows.isEmpty() ? "every text fits"
+                                    : qUtf8Printable(QStringLiteral("%1 do not fit").arg(overflows.size())));
     return overflows.isEmpty() && languages > 0 ? 0 : 1;
 }
