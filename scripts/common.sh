@@ -16,7 +16,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$OX_ROOT}
 OX_RUN_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config python3
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core fonts-noto-cjk xvfb xauth
 )
 # Further packages of the test run: test frameworks, sanitizers, fuzzing, the Windows cross build.
 OX_TEST_PACKAGES=(

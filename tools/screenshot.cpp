@@ -9,8 +9,9 @@
 // hotkey page (hotkeypage.png), the dial editor (dialeditor.png) and the hotkey preview
 // (hotkeypreview.png). The program runs with a data folder and a Wintab session of its own and one
 // simulated tablet (OX_SIMULATED_TABLETS chooses others).
-// It also writes docs/mappingpage.png, the mapping page on two simulated monitors, and
-// docs/calibration.png, the calibration overlay of a pen display.
+// It also writes docs/mappingpage.png, the mapping page on two simulated monitors,
+// docs/calibration.png, the calibration overlay of a pen display, and docs/settingspage-ja.png, the
+// settings page in Japanese.
 
 #include <QApplication>
 #include <QDir>
@@ -231,6 +232,27 @@ bool saveSettingsPictures(MainWindow &window, const QString &folder)
     return ok;
 }
 
+// The settings page in Japanese, with the language chosen on it.
+bool saveTranslatedPicture(MainWindow &window, const QString &folder)
+{
+    auto *settingsMenu = window.findChild<QListWidget *>(QStringLiteral("menuSettings"));
+    auto *page = window.findChild<ZSettingsPanel *>(QStringLiteral("settingsPanel"));
+    if (!settingsMenu || !page)
+        return false;
+    const int language = currentConfigure()->general.language;
+    currentConfigure()->general.language = TabletLanguage::Japanese;
+    bool ok = tabletLanguage.setLanguage(TabletLanguage::Japanese);
+    page->reloadFromConfiguration();
+    settingsMenu->setCurrentRow(0);
+    settle(300);
+    ok = ok && savePicture(window, folder + QStringLiteral("/settingspage-ja.png"));
+    currentConfigure()->general.language = language;
+    tabletLanguage.setLanguage(TabletLanguage::English);
+    page->reloadFromConfiguration();
+    settle(100);
+    return ok;
+}
+
 // The hotkey page with its first key selected, the dial editor and the bindings preview.
 bool saveHotkeyPictures(MainWindow &window, const QString &folder)
 {
@@ -347,6 +369,7 @@ int main(int argc, char *argv[])
         ok &= savePicture(window, folder + QStringLiteral("/mappingpage.png"));
         ok &= saveHelpAndPicker(window, folder);
         ok &= saveSettingsPictures(window, folder);
+        ok &= saveTranslatedPicture(window, folder);
         window.hide();
 
         ZNotDetectedDlg notice;

@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Clear all</source>
-        <translation>Alle entfernen</translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation>Benutzer</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>RGB Gain</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Tastenbelegung (Übersicht)</translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Tastenbelegung (Übersicht)</translation>
+        <translation>Übersicht</translation>
     </message>
 </context>
 <context>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation>Ganzer Bildschirm</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Full Tablet</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>More Options</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation>Konfiguration gespeichert</translation>
+        <translation>Einstellungen gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Sichern und Wiederherstellen</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Maintenance</source>

@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>

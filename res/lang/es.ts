@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Hot Key</source>
-        <translation>Teclas de acceso rápido</translation>
+        <translation>Teclas rápidas</translation>
     </message>
     <message>
         <source>Mapping</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Hot Key</source>
-        <translation>Teclas de acceso rápido</translation>
+        <translation>Teclas rápidas</translation>
     </message>
     <message>
         <source>Click the keys area to set hotkey</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Restaurar valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Save</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Vista previa de atajos</translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Vista previa de atajos</translation>
+        <translation>Atajos</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Restaurar valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>More Options</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>píxeles</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Soft</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Copia de seguridad y restauración</translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>Maintenance</source>

@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation>Utilisateur</translation>
+        <translation>Perso</translation>
     </message>
     <message>
         <source>RGB Gain</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Save</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Aperçu des raccourcis</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Aperçu des raccourcis</translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>More Options</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Sauvegarde et restauration</translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Maintenance</source>

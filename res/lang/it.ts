@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Anteprima scorciatoie</translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Anteprima scorciatoie</translation>
+        <translation>Anteprima</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Ripristina</translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>Save</source>

@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>既定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Save</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>ショートカットのプレビュー</translation>
+        <translation>キー一覧</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>ショートカットのプレビュー</translation>
+        <translation>キー一覧</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>ピクセル</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>

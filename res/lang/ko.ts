@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Application</source>
-        <translation>응용 프로그램</translation>
+        <translation>애플리케이션</translation>
     </message>
     <message>
         <source>Media</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Application</source>
-        <translation>응용 프로그램</translation>
+        <translation>애플리케이션</translation>
     </message>
     <message>
         <source>Application Path</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation>구성이 저장되었습니다</translation>
+        <translation>설정이 저장되었습니다</translation>
     </message>
 </context>
 <context>

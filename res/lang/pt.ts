@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Pré-visualização dos atalhos</translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Pré-visualização dos atalhos</translation>
+        <translation>Atalhos</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>

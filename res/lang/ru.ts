@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Контрастность</translation>
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>Color Temperature</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation>Пользовательский</translation>
+        <translation>Польз.</translation>
     </message>
     <message>
         <source>RGB Gain</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Подтвердить</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Display adapter/slot not supported</source>
@@ -612,7 +612,7 @@
     <name>ZHotkeyOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Дополнительные параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>Дополнительные параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Restore Default</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Обзор горячих клавиш</translation>
+        <translation>Обзор клавиш</translation>
     </message>
     <message>
         <source>Configuration saved</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Hotkey Preview</source>
-        <translation>Обзор горячих клавиш</translation>
+        <translation>Обзор клавиш</translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@
     <name>ZMappingOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Дополнительные параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation>Дополнительные параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Save</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>пикс.</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>All</source>
@@ -923,7 +923,7 @@
     <name>ZPenOptionDlg</name>
     <message>
         <source>More Options</source>
-        <translation>Дополнительные параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Soft</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>Дополнительно</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Restore Default</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Backup &amp; Restore</source>
-        <translation>Резервное копирование и восстановление</translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <source>Maintenance</source>

@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>恢復預設</translation>
+        <translation>還原預設值</translation>
     </message>
     <message>
         <source>More Options</source>

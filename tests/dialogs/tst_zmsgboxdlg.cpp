@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +42,49 @@ private slots:
             QVERIFY(button->width() >= 96);
             QVERIFY(button->height() >= 24);
         }
+    }
+
+    // The text shows whole in the styled font: on one line when the box can be that wide, else
+    // wrapped. Texts of about 0, 350 and 900 pixels.
+    void textShowsWhole_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("short") << 0;
+        QTest::newRow("wider than the minimum") << 350;
+        QTest::newRow("wraps") << 900;
+    }
+    void textShowsWhole()
+    {
+        QFETCH(int, pixels);
+        QWidget host;
+        host.resize(800, 600);
+        ZMsgboxDlg box(&host);
+        box.setWindowFlags(Qt::Widget);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.ensurePolished();
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        label->ensurePolished();
+        const QFontMetrics metrics(label->font());
+        QString text = QStringLiteral("Reset");
+        while (metrics.horizontalAdvance(text) < pixels)
+            text += QStringLiteral(" settings");
+        box.setText(text);
+        host.show();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kHangGuardMs));
+        const QRect room = label->contentsRect();
+        const QSize need = label->wordWrap()
+                               ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).size()
+                               : metrics.size(0, text);
+        QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(QRect(QPoint(), box.size()).contains(QRect(label->mapTo(&box, QPoint()), label->size())));
+        QVERIFY(box.width() >= 360 && box.height() >= 160);
     }
 };
 

@@ -5,6 +5,9 @@
    unfinished text, and every message carries a translation.
 2. Every compiled .qm file, read back with lconvert, holds exactly the messages of its .ts file
    with their translations, in its own language.
+3. An English text that appears in several forms has one translation in each language, so a
+   button reads the same, and fits the same, wherever it is; the pairs below may differ, each for
+   its reason.
 """
 import argparse
 import shutil
@@ -15,6 +18,10 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 SOURCE_FOLDERS = ["app", "config", "service", "widgets", "pages", "dialogs"]
+
+# (language, English text): why its forms translate it differently.
+OWN_TRANSLATIONS = {
+}
 
 
 def messages(ts_text):
@@ -63,6 +70,14 @@ def main():
             for key, (translation, finished) in sorted(shipped.items()):
                 if not finished or not translation:
                     errors.append(f"{language}.ts: no translation for {key}")
+            by_source = {}
+            for (context, source), (translation, _) in shipped.items():
+                by_source.setdefault(source, {}).setdefault(translation, []).append(context)
+            for source, translations in sorted(by_source.items()):
+                if len(translations) > 1 and (language, source) not in OWN_TRANSLATIONS:
+                    forms = "; ".join(f"{translation!r} in {', '.join(sorted(contexts))}"
+                                      for translation, contexts in sorted(translations.items()))
+                    errors.append(f"{language}.ts: {source!r} is translated in more than one way: {forms}")
             if not any(context == "QObject" for context, _ in shipped):
                 errors.append(f"{language}.ts: no text in the context QObject")
             if language != "en":
