@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Grafikadapter/Anschluss wird nicht unterstützt</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Der Monitor hat die Einstellungen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Der Monitor hat seine vorherigen Einstellungen nicht wieder übernommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

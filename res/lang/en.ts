@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Display adapter/slot not supported</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>The monitor did not store the settings.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>The monitor did not take back its previous settings.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

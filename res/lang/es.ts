@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Adaptador o puerto de pantalla no compatible</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>El monitor no guardó la configuración.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>El monitor no recuperó su configuración anterior.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Adaptateur ou port d&apos;affichage non pris en charge</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Le moniteur n'a pas enregistré les paramètres.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Le moniteur n'a pas repris ses paramètres précédents.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Scheda video o porta non supportata</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Il monitor non ha memorizzato le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Il monitor non ha ripristinato le impostazioni precedenti.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>ディスプレイ アダプター/ポートは対応していません</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>モニターが設定を保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>モニターが以前の設定に戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

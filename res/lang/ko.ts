@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>디스플레이 어댑터/포트가 지원되지 않습니다</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>모니터가 설정을 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>모니터가 이전 설정으로 돌아가지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

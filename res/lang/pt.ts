@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Adaptador ou porta de vídeo não compatível</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>O monitor não guardou as configurações.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>O monitor não retomou as configurações anteriores.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

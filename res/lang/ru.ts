@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>Видеоадаптер или порт не поддерживается</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Монитор не сохранил настройки.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Монитор не вернул прежние настройки.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

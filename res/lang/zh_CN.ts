@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>不支持该显示适配器/接口</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>显示器未保存设置。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>显示器未恢复之前的设置。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>

@@ -510,6 +510,18 @@
         <source>Display adapter/slot not supported</source>
         <translation>不支援此顯示卡/連接埠</translation>
     </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>顯示器未儲存設定。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>顯示器未恢復先前的設定。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>ZDiagnoseDlg</name>
