@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>The tablet settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>The general settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>The application settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 could not be read and was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -1253,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Settings import abort, the settings are now partly imported</translation>
     </message>
 </context>
 <context>
