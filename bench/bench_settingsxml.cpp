@@ -59,9 +59,9 @@ static void BM_SettingsXmlLongValue(benchmark::State &state)
 }
 BENCHMARK(BM_SettingsXmlLongValue)->Unit(benchmark::kMillisecond);
 
-// 17,000 elements of 8 attributes each.
+// Elements of 8 attributes each, up to 17,000 (1 MiB): the time grows with the count, no faster.
 static void BM_SettingsXmlManyElements(benchmark::State &state)
 {
-    readShape(state, "<r>" + repeated(element(8, "a", "1"), 17000) + "</r>", true);
+    readShape(state, "<r>" + repeated(element(8, "a", "1"), int(state.range(0))) + "</r>", true);
 }
-BENCHMARK(BM_SettingsXmlManyElements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsXmlManyElements)->Arg(4250)->Arg(8500)->Arg(17000)->Unit(benchmark::kMillisecond);
