@@ -8,15 +8,6 @@
 
 namespace {
 
-QByteArray repeated(const QByteArray &part, int count)
-{
-    QByteArray bytes;
-    bytes.reserve(part.size() * count);
-    for (int i = 0; i < count; ++i)
-        bytes += part;
-    return bytes;
-}
-
 QByteArray element(int attributes, const QByteArray &name, const QByteArray &value)
 {
     QByteArray bytes = "<a";
@@ -48,20 +39,20 @@ BENCHMARK(BM_SettingsXmlManyAttributes)->Unit(benchmark::kMillisecond);
 // The most attributes allowed, with names of 4,000 characters (the XML reader refuses longer names).
 static void BM_SettingsXmlLongNames(benchmark::State &state)
 {
-    readShape(state, "<r>" + element(MaxSettingsXmlAttributes, repeated("n", 4000), "") + "</r>", true);
+    readShape(state, "<r>" + element(MaxSettingsXmlAttributes, QByteArray("n").repeated(4000), "") + "</r>", true);
 }
 BENCHMARK(BM_SettingsXmlLongNames)->Unit(benchmark::kMillisecond);
 
 // One value of 1,000,000 characters.
 static void BM_SettingsXmlLongValue(benchmark::State &state)
 {
-    readShape(state, "<r>" + element(1, "a", repeated("v", 1000000)) + "</r>", true);
+    readShape(state, "<r>" + element(1, "a", QByteArray("v").repeated(1000000)) + "</r>", true);
 }
 BENCHMARK(BM_SettingsXmlLongValue)->Unit(benchmark::kMillisecond);
 
 // Elements of 8 attributes each, up to 17,000 (1 MiB): the time grows with the count, no faster.
 static void BM_SettingsXmlManyElements(benchmark::State &state)
 {
-    readShape(state, "<r>" + repeated(element(8, "a", "1"), int(state.range(0))) + "</r>", true);
+    readShape(state, "<r>" + element(8, "a", "1").repeated(int(state.range(0))) + "</r>", true);
 }
 BENCHMARK(BM_SettingsXmlManyElements)->Arg(4250)->Arg(8500)->Arg(17000)->Unit(benchmark::kMillisecond);
