@@ -11,6 +11,7 @@
 #include "app/programstart.h"
 #include "app/singleapplication.h"
 #include "app/standins.h"
+#include "config/fileplatform.h"
 #include "config/resourcecatalogue.h"
 #include "widgets/programversion.h"
 #include "widgets/uihelpers.h"
@@ -63,6 +64,8 @@ int run(SingleApplication &application)
 int main(int argc, char *argv[])
 {
     prepareStandIns();
+    // A save beyond the file-size limit fails and says so, instead of ending the program.
+    letOversizedWritesFail();
     // Part of the single-instance key; no version resource gives it on Linux.
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     SingleApplication application(argc, argv, true, SingleApplicationOption::User, 1000);

@@ -196,9 +196,9 @@ TabletConfigurePtr configureFromDocument(const QDomDocument &document)
 TabletConfigurePtr readConfigure(const QString &path, const QString &generalPath)
 {
     QDomDocument document;
-    if (!loadSettingsXml(path, document))
-        return nullptr;
-    TabletConfigurePtr configure = configureFromDocument(document);
+    TabletConfigurePtr configure = loadSettingsXml(path, document) ? configureFromDocument(document) : nullptr;
+    if (!path.startsWith(QLatin1Char(':'))) // a user's file, not a built-in default
+        noteSettingsFileRead(path, configure != nullptr);
     if (configure && !generalPath.isEmpty())
         readGeneralConfigure(configure->general);
     return configure;
@@ -310,18 +310,18 @@ void readMappingElement(const QDomElement &element, TabletMappingConfigure &mapp
     }
 }
 
-bool saveConfigure()
+unsigned saveConfigureFiles()
 {
     const TabletConfigurePtr configure = currentConfigure();
-    if (configure->model.isEmpty())
-        return false;
-    const QString path = userConfigPath(configure->model);
-    if (path.isEmpty())
-        return false;
-    if (!saveXmlDocument(configureDocument(*configure), path))
-        return false;
-    saveGeneralConfigure(configure->general);
-    return true;
+    const QString path = configure->model.isEmpty() ? QString() : userConfigPath(configure->model);
+    if (path.isEmpty() || !saveXmlDocument(configureDocument(*configure), path))
+        return UnsavedModelFile | UnsavedGeneralFile;
+    return saveGeneralConfigure(configure->general) ? 0u : unsigned(UnsavedGeneralFile);
+}
+
+bool saveConfigure()
+{
+    return saveConfigureFiles() == 0;
 }
 
 void writePenElement(QDomDocument &document, QDomElement &element, const TabletPenConfigure &pen)

@@ -64,10 +64,20 @@ TabletDialBinding readDialElement(const QDomElement &dial);
 // Appends one <ActionPair> per mode to a <Dial> element (which carries "id" and "index").
 void writeDialElement(QDomDocument &document, QDomElement &dial, const TabletDialBinding &binding);
 
+// The settings files a save could not write, as flags.
+enum UnsavedSettingsFile : unsigned {
+    UnsavedModelFile = 1,   // the model file: pen, hotkeys, mapping
+    UnsavedGeneralFile = 2, // "comm.xml": language, pen tilt, rotation, hotkey messages
+    UnsavedProfiles = 4,    // the application profiles
+};
+
 // Writes the current configuration to its model's user file and then the general settings file.
-// Both are replaced atomically, so a failed write keeps the previous file. False when the current
-// model is empty or not a safe file name, or when the model file could not be written (then the
-// general file is left alone too); a failure of the general file is not reported.
+// Both are replaced atomically, so a failed write keeps the previous file. Returns the files not
+// written (0 when both were): both when the current model is empty or not a safe file name, or
+// when the model file could not be written (then the general file is left alone too).
+unsigned saveConfigureFiles();
+
+// saveConfigureFiles, true when both files were written.
 bool saveConfigure();
 
 void writePenElement(QDomDocument &document, QDomElement &element, const TabletPenConfigure &pen);

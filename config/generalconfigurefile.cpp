@@ -26,7 +26,10 @@ bool generalFromDocument(const QDomDocument &document, TabletGeneralConfigure &g
 bool readGeneralConfigure(TabletGeneralConfigure &general)
 {
     QDomDocument document;
-    return loadSettingsXml(generalConfigPath(), document) && generalFromDocument(document, general);
+    const QString path = generalConfigPath();
+    const bool read = loadSettingsXml(path, document) && generalFromDocument(document, general);
+    noteSettingsFileRead(path, read);
+    return read;
 }
 
 bool generalConfigureFromXml(const QByteArray &bytes, TabletGeneralConfigure &general)

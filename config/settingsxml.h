@@ -6,6 +6,10 @@
 //   - more than MaxSettingsXmlBytes bytes (1 MiB; no real settings file comes near it),
 //   - any document type declaration, so no entity can be declared, let alone expanded,
 //   - elements nested deeper than MaxSettingsXmlDepth (the deepest format nests 6),
+//   - an element with more than MaxSettingsXmlAttributes attributes (the formats put at most 8 on
+//     one element), counted on the raw text before the XML reader parses the tag: the reader
+//     compares each attribute with all earlier ones, so an element of 100,000 attributes would
+//     take a minute,
 //   - anything that is not well-formed XML 1.0: bytes that are not valid in the declared
 //     encoding, characters XML forbids, undeclared entities, a second root.
 // A refused input reads as unreadable. The scan is linear in the input and keeps no more than one
@@ -19,12 +23,18 @@
 
 constexpr int MaxSettingsXmlBytes = 1024 * 1024;
 constexpr int MaxSettingsXmlDepth = 16;
+constexpr int MaxSettingsXmlAttributes = 64;
 
 // Builds `document` from the bytes (no namespace processing); false when the scan refuses them
 // or they do not parse. On false `document` is left empty.
 bool parseSettingsXml(const QByteArray &bytes, QDomDocument &document);
 
+// True when `path` names a regular file (or a resource): not a symbolic link (a link to the
+// folder holding it counts as that folder), a folder, a pipe or a device.
+bool isRegularSettingsFile(const QString &path);
+
 // Reads the file at `path` (a resource path or any file) and parses it as parseSettingsXml does;
-// false also when it does not open or is larger than the limit (which is found out without
+// false also when it is not a regular file (isRegularSettingsFile: never opened then, so a pipe
+// cannot hold the reader), does not open or is larger than the limit (which is found out without
 // reading the file).
 bool loadSettingsXml(const QString &path, QDomDocument &document);

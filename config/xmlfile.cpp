@@ -1,8 +1,14 @@
 #include "config/xmlfile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QStringList>
 #include <limits>
+
+#include "config/fileplatform.h"
+#include "config/settingsxml.h"
 
 QDomDocument newXmlDocument()
 {
@@ -72,10 +78,18 @@ bool saveXmlDocument(const QDomDocument &document, const QString &path)
     if (path.isEmpty())
         return false;
     cleanXmlTree(document);
-    return writeFileAtomically(path, document.toByteArray(4));
+    // What the guarded reader would refuse (a file above its size limit, say) is not written: the
+    // previous file, which does read, stays.
+    const QByteArray bytes = document.toByteArray(4);
+    QDomDocument check;
+    if (!parseSettingsXml(bytes, check) || !setAsideUnreadableFile(path))
+        return false;
+    return writeFileAtomically(path, bytes);
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+namespace {
+
+bool writeThroughSaveFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -92,6 +106,78 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevi
         return false;
     }
     return file.commit();
+}
+
+// Settings files that were there but did not read (GUI thread only), and the copies made of them.
+QSet<QString> &unreadableFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+QStringList &setAsideFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    if (!QFileInfo(path).isSymLink())
+        return writeThroughSaveFile(path, bytes, permissions);
+    // QSaveFile would write the link's target, which may be anywhere (or, for a dangling link,
+    // create it). The link itself is replaced by a regular file, written whole beside it first
+    // under a fresh name that does not end in ".xml".
+    QTemporaryFile fresh(path + QStringLiteral(".XXXXXX"));
+    fresh.setAutoRemove(true);
+    if (!fresh.open())
+        return false;
+    const QFileDevice::Permissions mode = permissions ? permissions
+                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!fresh.setPermissions(mode) || fresh.write(bytes) != bytes.size() || !fresh.flush())
+        return false;
+    fresh.close();
+    if (!replaceFile(fresh.fileName(), path))
+        return false;
+    fresh.setAutoRemove(false);
+    return true;
+}
+
+void noteSettingsFileRead(const QString &path, bool read)
+{
+    // A missing file is no loss: only one that is there (in any form) and did not read is kept.
+    const QFileInfo info(path);
+    if (read || (!info.exists() && !info.isSymLink()))
+        unreadableFiles().remove(path);
+    else
+        unreadableFiles().insert(path);
+}
+
+bool setAsideUnreadableFile(const QString &path)
+{
+    if (!unreadableFiles().contains(path))
+        return true;
+    const QString aside = path + UnreadableSuffix;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        // One copy per file: an older copy makes room.
+        if (!replaceFile(path, aside))
+            return false;
+        setAsideFiles() << aside;
+    }
+    unreadableFiles().remove(path);
+    return true;
+}
+
+QStringList takeSetAsideFiles()
+{
+    QStringList files;
+    files.swap(setAsideFiles());
+    return files;
 }
 
 QString xmlBoolText(bool value)

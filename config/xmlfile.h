@@ -10,6 +10,7 @@
 #include <QFileDevice>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 enum class XmlTrim { No, Yes };
 
@@ -20,14 +21,34 @@ QDomDocument newXmlDocument();
 
 // Writes the document with an indentation of 4 through QSaveFile: the previous file is replaced
 // only when the whole new file was written. False on any failure (the old file is kept). Every
-// attribute value and text is first cleaned with cleanXmlText (in the document itself), so a
-// written file always reads back.
+// attribute value and text is first cleaned with cleanXmlText (in the document itself), and the
+// bytes are read back through the guarded reader (settingsxml.h) before they are written: a
+// document it would refuse (one above its size limit) is not written and gives false.
 bool saveXmlDocument(const QDomDocument &document, const QString &path);
 
 // Writes `bytes` to `path` through QSaveFile, flushed before the commit, so that the previous file
 // is replaced only by the whole new one. With `permissions` the new file gets exactly those.
-// False on any failure (the old file is kept).
+// False on any failure (the old file is kept). A settings file is a regular file: a symbolic link
+// at `path` is replaced by the new file (its target is left alone, a dangling link is not
+// followed), then with `permissions` or rw-r--r--. A link to the folder itself is followed.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
+
+// A user's settings file that is there but does not read (damaged, too large, not a regular file)
+// is not overwritten unseen: the reader notes it, and the first save of that path through
+// saveXmlDocument moves it aside to "<path>.unreadable" (replacing an older copy of that file, so
+// there is one per file; the name does not end in ".xml", so no loader takes it for a settings
+// file). GUI thread only.
+inline const QString UnreadableSuffix = QStringLiteral(".unreadable");
+
+// Notes whether the settings file at `path` read (`read`) or, being there, did not.
+void noteSettingsFileRead(const QString &path, bool read);
+
+// Moves the file at `path` aside when it was noted unreadable; true when it was moved or nothing
+// had to be done, false when it is still there (then it must not be replaced).
+bool setAsideUnreadableFile(const QString &path);
+
+// The copies made by setAsideUnreadableFile since the last call, so the user is told once.
+QStringList takeSetAsideFiles();
 
 // `text` without the characters that XML 1.0 does not allow in a document: control characters
 // other than tab, line feed and carriage return, unpaired surrogates, U+FFFE and U+FFFF.

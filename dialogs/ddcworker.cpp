@@ -68,17 +68,27 @@ void DDCWorker::send(Control control, int value)
     m_wake.notify_one();
 }
 
-void DDCWorker::enqueueTask(std::function<void(IDDCInterface &)> task)
+bool DDCWorker::enqueueTask(std::function<void(IDDCInterface &)> task)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_finishing)
-            return;
+            return false;
         Item item;
         item.task = std::move(task);
         m_queue.push_back(std::move(item));
     }
     m_wake.notify_one();
+    return true;
+}
+
+std::future<bool> DDCWorker::enqueueResult(std::function<bool(IDDCInterface &)> task)
+{
+    auto promise = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = promise->get_future();
+    if (!enqueueTask([promise, task = std::move(task)](IDDCInterface &ddc) { promise->set_value(task(ddc)); }))
+        promise->set_value(false);
+    return result;
 }
 
 void DDCWorker::setColorPreset(unsigned code)
@@ -97,27 +107,30 @@ void DDCWorker::restoreFactoryColor()
     });
 }
 
-void DDCWorker::saveSettings()
+std::future<bool> DDCWorker::saveSettings()
 {
-    enqueueTask([](IDDCInterface &ddc) { ddc.saveSettings(); });
+    return enqueueResult([](IDDCInterface &ddc) { return ddc.saveSettings(); });
 }
 
-void DDCWorker::writeBack(const DDCReadings &saved)
+std::future<bool> DDCWorker::writeBack(const DDCReadings &saved)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         for (auto item = m_queue.begin(); item != m_queue.end();)
             item = item->isValue ? m_queue.erase(item) : item + 1;
     }
-    enqueueTask([saved](IDDCInterface &ddc) {
+    return enqueueResult([saved](IDDCInterface &ddc) {
+        // Every write is tried, whatever an earlier one gave.
+        bool written = true;
         if (saved.brightness.read)
-            ddc.setBrightness(saved.brightness.current);
+            written = ddc.setBrightness(saved.brightness.current) && written;
         if (saved.contrast.read)
-            ddc.setContrast(saved.contrast.current);
+            written = ddc.setContrast(saved.contrast.current) && written;
         if (saved.preset != 0)
-            ddc.setColorPreset(unsigned(saved.preset));
+            written = ddc.setColorPreset(unsigned(saved.preset)) && written;
         if (saved.gainsRead)
-            ddc.setRGBGain(saved.red.current, saved.green.current, saved.blue.current);
+            written = ddc.setRGBGain(saved.red.current, saved.green.current, saved.blue.current) && written;
+        return written;
     });
 }
 
@@ -136,24 +149,43 @@ void DDCWorker::finish()
     m_ddc.reset();
 }
 
-void DDCWorker::sendValue(IDDCInterface &ddc, Control control, int value)
+bool DDCWorker::sendValue(IDDCInterface &ddc, Control control, int value)
 {
     switch (control) {
     case Brightness:
-        ddc.setBrightness(value);
-        break;
+        return ddc.setBrightness(value);
     case Contrast:
-        ddc.setContrast(value);
-        break;
+        return ddc.setContrast(value);
     case RedGain:
-        ddc.setRGBGain(value, 0, 0);
-        break;
+        return ddc.setRGBGain(value, 0, 0);
     case GreenGain:
-        ddc.setRGBGain(0, value, 0);
-        break;
+        return ddc.setRGBGain(0, value, 0);
     case BlueGain:
-        ddc.setRGBGain(0, 0, value);
-        break;
+        return ddc.setRGBGain(0, 0, value);
+    }
+    return false;
+}
+
+void DDCWorker::readControl(IDDCInterface &ddc, Control control)
+{
+    unsigned min = 0, current = 0, max = 0;
+    switch (control) {
+    case Brightness:
+        if (ddc.getBrightness(&min, &current, &max))
+            emit controlRead(control, toInt(current));
+        return;
+    case Contrast:
+        if (ddc.getContrast(&min, &current, &max))
+            emit controlRead(control, toInt(current));
+        return;
+    case RedGain:
+    case GreenGain:
+    case BlueGain: {
+        std::vector<int> gains[3];
+        if (ddc.getRGBGain(gains[0], gains[1], gains[2]))
+            emit controlRead(control, gains[control - RedGain].at(1));
+        return;
+    }
     }
 }
 
@@ -169,9 +201,10 @@ void DDCWorker::run()
             item = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        if (item.isValue)
-            sendValue(*m_ddc, item.control, item.value);
-        else
+        if (item.isValue) {
+            if (!sendValue(*m_ddc, item.control, item.value))
+                readControl(*m_ddc, item.control);
+        } else
             item.task(*m_ddc);
     }
 }

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -55,24 +56,28 @@ public:
     ~DDCWorker() override;
 
     // The newest value of a control: replaces the control's value that waits behind the last task,
-    // else queues it.
+    // else queues it. A value the monitor refuses is followed by a read of that control
+    // (controlRead), so the dialog shows what the monitor has.
     void send(Control control, int value);
     // Sets the preset, then re-reads it (presetRead).
     void setColorPreset(unsigned code);
     // Restores the factory colour, then re-reads every setting (settingsRead).
     void restoreFactoryColor();
-    // Makes the monitor store its settings.
-    void saveSettings();
+    // Makes the monitor store its settings; the result is whether it did (false also when the
+    // worker has finished).
+    std::future<bool> saveSettings();
     // Drops every value not sent yet, then writes back what was read: brightness and contrast when
     // read, the preset when it was one of the presets, the gains when all three were read (a gain of
-    // 0 cannot be written and stays as it is).
-    void writeBack(const DDCReadings &saved);
+    // 0 cannot be written and stays as it is). The result is whether the monitor took every write.
+    std::future<bool> writeBack(const DDCReadings &saved);
     // Sends what is queued, ends the thread, joins it and releases the interface. Later calls, and
     // commands asked for afterwards, do nothing.
     void finish();
 
 signals:
     void presetRead(int code);
+    // After a refused value: the control's current value as read from the monitor.
+    void controlRead(int control, int value);
     void settingsRead(const DDCReadings &readings);
 
 private:
@@ -84,9 +89,13 @@ private:
         std::function<void(IDDCInterface &)> task;
     };
 
-    void enqueueTask(std::function<void(IDDCInterface &)> task);
+    // False when the worker has finished (the task is dropped).
+    bool enqueueTask(std::function<void(IDDCInterface &)> task);
+    // Queues a task with a result; a dropped task gives false.
+    std::future<bool> enqueueResult(std::function<bool(IDDCInterface &)> task);
     void run();
-    static void sendValue(IDDCInterface &ddc, Control control, int value);
+    static bool sendValue(IDDCInterface &ddc, Control control, int value);
+    void readControl(IDDCInterface &ddc, Control control);
 
     DDCInterfacePtr m_ddc;
     std::mutex m_lock; // guards the queue and the flags below

@@ -1,8 +1,12 @@
 #include "dialogs/zddccontroldlg.h"
 
 #include <QButtonGroup>
+#include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <iterator>
+
+#include "dialogs/zmsgboxdlg.h"
 
 #include "service/displays/monitors.h"
 #include "ui_zddccontroldlg.h"
@@ -130,6 +134,14 @@ bool ZDDCControlDlg::loadDisplay(int n)
     connect(m_worker.get(), &DDCWorker::settingsRead, this, [this](const DDCReadings &readings) {
         if (!m_workerDone)
             showReadings(readings);
+    });
+    // A value the monitor refused: the slider shows what the monitor has.
+    connect(m_worker.get(), &DDCWorker::controlRead, this, [this](int control, int value) {
+        if (m_workerDone)
+            return;
+        QSlider *const sliders[] = {ui->sliderBrightness, ui->sliderContrast, ui->sliderR, ui->sliderG, ui->sliderB};
+        if (control >= 0 && control < int(std::size(sliders)) && !sliders[control]->isSliderDown())
+            sliders[control]->setValue(value);
     });
     return true;
 }
@@ -279,14 +291,31 @@ void ZDDCControlDlg::on_btnDefault_clicked()
 
 void ZDDCControlDlg::on_btnCancel_clicked()
 {
-    if (m_worker && !m_workerDone)
-        m_worker->writeBack(m_saved);
+    // The dialog closes only once the monitor has its previous settings back (the close waits for
+    // the worker anyway); otherwise it says so and stays, so the user can try again.
+    if (m_worker && !m_workerDone && !m_worker->writeBack(m_saved).get()) {
+        showFailure(tr("The monitor did not take back its previous settings."));
+        return;
+    }
     reject();
 }
 
 void ZDDCControlDlg::on_btnConfirm_clicked()
 {
-    if (m_worker && !m_workerDone)
-        m_worker->saveSettings();
+    if (m_worker && !m_workerDone && !m_worker->saveSettings().get()) {
+        showFailure(tr("The monitor did not store the settings."));
+        return;
+    }
     accept();
+}
+
+void ZDDCControlDlg::showFailure(const QString &text)
+{
+    ZMsgboxDlg box(this);
+    box.setWindowTitle(tr("Display color temperature"));
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(tr("OK"));
+    runModal(box);
 }

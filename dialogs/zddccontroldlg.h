@@ -3,7 +3,9 @@
 // practice the pen display) over DDC/CI. Slider drags and preset clicks reach the monitor at once,
 // through a worker thread that owns the DDC interface once the dialog has read the monitor; Confirm
 // makes the monitor store its settings, Default restores its factory colour, Cancel writes back what
-// was read when the dialog opened.
+// was read when the dialog opened. Confirm and Cancel wait for the monitor's answer: when it
+// refuses, a message says so and the dialog stays open. A value the monitor refuses is read back
+// and shown.
 
 #include <QDialog>
 #include <memory>
@@ -67,6 +69,8 @@ private:
     void showReadings(const DDCReadings &readings);
     void showPreset(int code);
     void finishWorker();
+    // A message box over the dialog, which stays open.
+    void showFailure(const QString &text);
 
     std::unique_ptr<Ui::ZDDCControlDlg> ui;
     QButtonGroup *m_presetGroup = nullptr;

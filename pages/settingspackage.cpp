@@ -4,10 +4,13 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include "config/configfolders.h"
+#include "config/fileplatform.h"
 #include "config/safefilename.h"
 #include "config/settingsxml.h"
 #include "config/xmlfile.h"
@@ -52,10 +55,12 @@ bool nameFromField(const char *field, QByteArray &name)
     return true;
 }
 
-// The whole file when it opens and holds at most `limit` bytes; false otherwise (without reading
-// a larger one).
+// The whole file when it is a file (not a pipe or device, whose open or read could wait forever),
+// opens and holds at most `limit` bytes; false otherwise (without reading a larger one).
 bool readLimited(const QString &path, qint64 limit, QByteArray &bytes)
 {
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
         return false;
@@ -72,7 +77,7 @@ void collectFolder(const QString &folder, uint32_t folderType, QVector<SettingsP
         SettingsPackageFile file;
         file.folderType = folderType;
         file.name = entry.fileName();
-        if (readLimited(entry.absoluteFilePath(), MaxSettingsXmlBytes, file.data) && isPackableSettingsFile(file))
+        if (isRegularSettingsFile(entry.absoluteFilePath()) && readLimited(entry.absoluteFilePath(), MaxSettingsXmlBytes, file.data) && isPackableSettingsFile(file))
             files.append(std::move(file));
     }
 }
@@ -109,6 +114,8 @@ bool isPackableSettingsFile(const SettingsPackageFile &file)
 
 QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files)
 {
+    if (files.size() > MaxSettingsPackageEntries)
+        return {};
     qint64 total = HeaderBytes + EntryBytes * files.size();
     for (const SettingsPackageFile &file : files) {
         if (!isPackableSettingsFile(file))
@@ -152,7 +159,7 @@ bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> 
     // In 64 bits, and against the length before anything is reserved: no count can wrap the
     // table's size or make the reader allocate.
     const qint64 count = readUint32(bytes, 16);
-    if (count > (length - HeaderBytes) / EntryBytes)
+    if (count > MaxSettingsPackageEntries || count > (length - HeaderBytes) / EntryBytes)
         return false;
 
     QVector<SettingsPackageFile> read;
@@ -207,7 +214,8 @@ QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders
     SettingsPackageFile general;
     general.folderType = ConfigFolderType;
     general.name = GeneralFileName;
-    if (readLimited(folders.config + QLatin1Char('/') + GeneralFileName, MaxSettingsXmlBytes, general.data) &&
+    const QString generalPath = folders.config + QLatin1Char('/') + GeneralFileName;
+    if (isRegularSettingsFile(generalPath) && readLimited(generalPath, MaxSettingsXmlBytes, general.data) &&
         isPackableSettingsFile(general))
         files.append(std::move(general));
     return files;
@@ -232,6 +240,49 @@ SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFold
     return SettingsExportResult::Exported;
 }
 
+namespace {
+
+// The names of an import beside each target: none ends in ".xml", so no loader takes them for a
+// settings file, whatever happens to the program meanwhile.
+const QString ImportingSuffix = QStringLiteral(".importing");
+const QString BackupSuffix = QStringLiteral(".backup");
+
+struct ImportTarget
+{
+    QString path;
+    const QByteArray *data = nullptr;
+    bool hadFile = false; // an old file was moved to the backup name
+    bool movedIn = false;
+};
+
+bool occupied(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Takes the moved-in files out again and puts the old ones back, last first; false when one could
+// not be restored.
+bool putBack(QVector<ImportTarget> &targets)
+{
+    bool restored = true;
+    for (int i = targets.size() - 1; i >= 0; --i) {
+        ImportTarget &target = targets[i];
+        if (target.hadFile) {
+            if (replaceFile(target.path + BackupSuffix, target.path))
+                target.hadFile = false;
+            else
+                restored = false;
+        } else if (target.movedIn && !QFile::remove(target.path)) {
+            restored = false;
+        }
+        target.movedIn = false;
+    }
+    return restored;
+}
+
+} // namespace
+
 SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders)
 {
     SettingsImportResult result;
@@ -240,17 +291,67 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
     if (!readLimited(path, MaxSettingsPackageBytes, bytes) || !parseSettingsPackage(bytes, files))
         return result;
     result.valid = true;
-    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+    // One target per file name: the last entry of a name counts, the first's place is kept.
+    QVector<ImportTarget> targets;
+    QHash<QString, int> byKey;
     for (const SettingsPackageFile &file : qAsConst(files)) {
         const QString folder = folders.forType(file.folderType);
         if (folder.isEmpty())
             continue; // another type: passed over
-        if (writeFileAtomically(folder + QLatin1Char('/') + file.name, file.data, permissions))
-            ++result.written;
-        else
-            ++result.failed;
+        const QString target = folder + QLatin1Char('/') + file.name;
+        const QString key = QString::number(file.folderType) + QLatin1Char('/') + file.name.toCaseFolded();
+        const auto found = byKey.constFind(key);
+        if (found != byKey.cend()) {
+            targets[*found] = {target, &file.data};
+        } else {
+            byKey.insert(key, targets.size());
+            targets.append({target, &file.data});
+        }
     }
+
+    // Every new file whole under its temporary name first.
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto removeTemporaries = [&targets] {
+        for (const ImportTarget &target : qAsConst(targets))
+            QFile::remove(target.path + ImportingSuffix);
+    };
+    for (const ImportTarget &target : qAsConst(targets)) {
+        if (!writeFileAtomically(target.path + ImportingSuffix, *target.data, permissions)) {
+            removeTemporaries();
+            result.failed = true;
+            return result;
+        }
+    }
+
+    // Then each into place, the old file kept under its backup name until all are in.
+    for (ImportTarget &target : targets) {
+        const QString backup = target.path + BackupSuffix;
+        const QFileInfo old(target.path);
+        if (old.isDir() && !old.isSymLink())
+            break; // a folder is no settings file: it is not replaced
+        if (occupied(target.path)) {
+            target.hadFile = replaceFile(target.path, backup);
+            if (!target.hadFile)
+                break;
+        }
+        target.movedIn = replaceFile(target.path + ImportingSuffix, target.path);
+        if (!target.movedIn)
+            break;
+    }
+    const bool allIn = std::all_of(targets.cbegin(), targets.cend(), [](const ImportTarget &t) { return t.movedIn; });
+    if (!allIn) {
+        result.mixed = !putBack(targets);
+        removeTemporaries();
+        result.failed = true;
+        return result;
+    }
+    for (const ImportTarget &target : qAsConst(targets)) {
+        if (target.hadFile)
+            QFile::remove(target.path + BackupSuffix);
+    }
+    result.written = targets.size();
     return result;
 }

@@ -61,6 +61,10 @@ constexpr uint32_t SettingsPackageVersion = 1;
 constexpr int MaxSettingsPackageNameBytes = 30;
 // A package above this is refused before it is read (and export never writes one).
 constexpr qint64 MaxSettingsPackageBytes = 16 * 1024 * 1024;
+// More entries than a user's settings ever hold (a model file per model, a profile per program, the
+// general file): a package with more is refused before anything is written, and export refuses to
+// write one.
+constexpr int MaxSettingsPackageEntries = 1000;
 
 // One settings file of a package.
 struct SettingsPackageFile
@@ -80,12 +84,13 @@ bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType);
 bool isPackableSettingsFile(const SettingsPackageFile &file);
 
 // The package of the files, in their order; empty when a file cannot be packed
-// (isPackableSettingsFile) or the package would exceed MaxSettingsPackageBytes.
+// (isPackableSettingsFile), there are more than MaxSettingsPackageEntries files or the package
+// would exceed MaxSettingsPackageBytes.
 QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files);
 
 // Reads a package into its files, in table order. False, with `files` empty, when the package is
 // invalid: shorter than 64 bytes or above the limit, another magic, a total size other than the
-// length, a table that does not fit, an entry of size 0 or larger than the data left, a name
+// length, more than MaxSettingsPackageEntries entries, a table that does not fit, an entry of size 0 or larger than the data left, a name
 // without NUL in its first 31 bytes or refused by isValidSettingsPackageName, or a settings file
 // the guarded XML reader refuses. The version is not checked. Entries of another folder type are
 // returned as they are (their names pass the common rules); the importer passes them over.
@@ -106,7 +111,8 @@ struct SettingsFolders
 SettingsFolders settingsFolders();
 
 // What export packs: the "*.xml" files of `usr`, then of `app` (regular, readable, sorted by
-// name), then "comm.xml", each left out when it is empty, does not read or is not packable.
+// name), then "comm.xml", each left out when it is empty, is not a regular file (a link, a pipe:
+// isRegularSettingsFile), does not read or is not packable.
 QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders);
 
 // The path a chosen export path stands for: ".oxpkg" appended unless the path contains it.
@@ -124,12 +130,18 @@ SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFold
 struct SettingsImportResult
 {
     bool valid = false; // the package was read and every entry passed; else nothing was written
-    int written = 0;    // settings files written
-    int failed = 0;     // settings files that could not be written (each keeps its previous content)
+    int written = 0;    // settings files replaced or added
+    bool failed = false; // a file could not be written or moved in: no settings file changed...
+    bool mixed = false;  // ...unless a file could not be put back either: then some are new, some old
 
-    bool complete() const { return valid && failed == 0; }
+    bool complete() const { return valid && !failed; }
 };
 
-// Reads the package at `path` and writes its settings files into the folders, each atomically
-// and with the permissions rw-r--r--. A file above MaxSettingsPackageBytes is not read.
+// Reads the package at `path` (a regular file of at most MaxSettingsPackageBytes, else not read)
+// and replaces the settings files of its entries, all or none: every file is first written whole
+// under a temporary name beside its target (mode rw-r--r--), then each old file is moved to a
+// backup name and the new one moved in; when a write or a move fails, the files already moved in
+// are taken out and the old ones put back. No temporary or backup name ends in ".xml". Entries of
+// another folder type are passed over; of entries with the same name (letter case ignored, as on
+// Windows) the last one counts; files not in the package stay.
 SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders);

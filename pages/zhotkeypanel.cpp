@@ -16,6 +16,7 @@
 #include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/pageutils.h"
+#include "pages/savereport.h"
 #include "service/actions/actionbindings.h"
 #include "service/applogic.h"
 #include "service/apps/foregroundapp.h"
@@ -469,10 +470,11 @@ void ZHotkeyPanel::on_btnRestoreDefault_clicked()
 
 void ZHotkeyPanel::on_btnOK_clicked()
 {
-    const bool modelSaved = saveConfigure();
-    const bool profilesSaved = saveAppConfigures();
+    unsigned unsaved = saveConfigureFiles();
+    if (!saveAppConfigures())
+        unsaved |= UnsavedProfiles;
     commitConfiguration();
-    if (modelSaved && profilesSaved)
+    if (reportSave(this, unsaved))
         ZTipMsgboxDlg::showTip(tr("Configuration saved"));
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/mappinggeometry.h"
 #include "pages/pageutils.h"
+#include "pages/savereport.h"
 #include "pages/zdisplaymappingpanel.h"
 #include "pages/zdisplaypanel.h"
 #include "pages/zmappingconnector.h"
@@ -417,7 +418,7 @@ void ZMappingPanel::on_btnMoreOptions_clicked()
 
 void ZMappingPanel::on_btnOK_clicked()
 {
-    if (saveConfigure())
+    if (reportSave(this, saveConfigureFiles()))
         ZTipMsgboxDlg::showTip(tr("Configuration saved"));
 }
 

@@ -15,6 +15,7 @@
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "pages/savereport.h"
 #include "pages/curvehandles.h"
 #include "service/configureloader.h"
 #include "service/pen/tabletpacketwrapper.h"
@@ -337,10 +338,11 @@ void ZPenPanel::on_btnRestoreDefault_clicked()
 
 void ZPenPanel::on_btnOK_clicked()
 {
-    const bool saved = saveConfigure();
-    saveAppConfigures();
+    unsigned unsaved = saveConfigureFiles();
+    if (!saveAppConfigures())
+        unsaved |= UnsavedProfiles;
     commitConfiguration();
-    if (saved)
+    if (reportSave(this, unsaved))
         ZTipMsgboxDlg::showTip(tr("Configuration saved"));
 }
 

@@ -15,6 +15,7 @@
 #include "dialogs/zdiagnosedlg.h"
 #include "dialogs/zmsgboxdlg.h"
 #include "pages/pageutils.h"
+#include "pages/savereport.h"
 #include "pages/scrollsync.h"
 #include "pages/settingspackage.h"
 #include "pages/zlanguageitem.h"
@@ -193,7 +194,7 @@ void ZSettingsPanel::commitConfiguration()
     if (isUpdating())
         return;
     applyToInputCore();
-    saveConfigure();
+    reportSave(this, saveConfigureFiles());
 }
 
 void ZSettingsPanel::onLanguageChanged(TabletLanguage::LanguageType type)
@@ -265,14 +266,16 @@ void ZSettingsPanel::importSettingsPackage()
         return;
 
     const SettingsImportResult result = importSettingsFiles(path, settingsFolders());
-    if (result.valid) {
-        // What was written is in use at once, also when some file could not be written.
+    if (result.complete()) {
         setAppConfigures(loadAppConfigures());
         if (MainWindowLink *link = mainWindowLink())
             link->rescanDevices();
     }
+    // "abort": nothing changed. Only when an old file could not be put back are the files mixed.
     showResult(tr("Import Settings"),
-               result.complete() ? tr("Settings import completed") : tr("Settings import abort"));
+               result.complete() ? tr("Settings import completed")
+               : result.mixed    ? tr("Settings import abort, the settings are now partly imported")
+                                 : tr("Settings import abort"));
 }
 
 void ZSettingsPanel::resetSettings()
@@ -306,11 +309,15 @@ void ZSettingsPanel::resetSettings()
         UpdatingGuard guard(*this);
         languageItem->setCurrentLanguage(defaults->general.language);
     }
-    saveConfigure();
-    saveAppConfigures();
+    unsigned unsaved = saveConfigureFiles();
+    if (!saveAppConfigures())
+        unsaved |= UnsavedProfiles;
     if (MainWindowLink *link = mainWindowLink())
         link->rescanDevices();
-    commitConfiguration();
+    if (!isUpdating())
+        applyToInputCore();
+    // Said once, for the files of the reset itself.
+    reportSave(this, unsaved);
 }
 
 void ZSettingsPanel::showDiagnose()

@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>Die Tableteinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>Die allgemeinen Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>Die Programmeinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 war nicht lesbar und wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Grafikadapter/Anschluss wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Der Monitor hat die Einstellungen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Der Monitor hat seine vorherigen Einstellungen nicht wieder übernommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Import der Einstellungen abgebrochen, die Einstellungen sind nun nur teilweise importiert</translation>
     </message>
 </context>
 <context>

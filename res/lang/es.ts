@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>No se pudo guardar la configuración de la tableta.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>No se pudo guardar la configuración general.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>No se pudo guardar la configuración de las aplicaciones.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 no se pudo leer y se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Adaptador o puerto de pantalla no compatible</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>El monitor no guardó la configuración.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>El monitor no recuperó su configuración anterior.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Importación de la configuración cancelada, la configuración quedó importada solo en parte</translation>
     </message>
 </context>
 <context>

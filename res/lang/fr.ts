@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>Les paramètres de la tablette n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>Les paramètres généraux n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>Les paramètres des applications n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 était illisible et a été conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Adaptateur ou port d&apos;affichage non pris en charge</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Le moniteur n'a pas enregistré les paramètres.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Le moniteur n'a pas repris ses paramètres précédents.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Importation des paramètres interrompue, les paramètres ne sont importés qu'en partie</translation>
     </message>
 </context>
 <context>

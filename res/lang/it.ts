@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni della tavoletta.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni generali.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni delle applicazioni.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 non era leggibile ed è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Scheda video o porta non supportata</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Il monitor non ha memorizzato le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Il monitor non ha ripristinato le impostazioni precedenti.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Importazione delle impostazioni interrotta, le impostazioni sono ora importate solo in parte</translation>
     </message>
 </context>
 <context>

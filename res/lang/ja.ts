@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>タブレットの設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>全般設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>アプリケーションの設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 を読み込めなかったため、%2 として保管しました。</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>設定の保存</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>ディスプレイ アダプター/ポートは対応していません</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>モニターが設定を保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>モニターが以前の設定に戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>設定のインポートを中止しました。設定は一部だけインポートされています</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>태블릿 설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>일반 설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>응용 프로그램 설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1을(를) 읽을 수 없어 %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>설정 저장</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>디스플레이 어댑터/포트가 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>모니터가 설정을 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>모니터가 이전 설정으로 돌아가지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>설정 가져오기가 중단되었습니다. 설정이 일부만 가져와졌습니다</translation>
     </message>
 </context>
 <context>

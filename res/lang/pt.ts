@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>Não foi possível guardar as configurações da mesa digitalizadora.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>Não foi possível guardar as configurações gerais.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>Não foi possível guardar as configurações das aplicações.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>%1 não pôde ser lido e foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar configurações</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Adaptador ou porta de vídeo não compatível</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>O monitor não guardou as configurações.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>O monitor não retomou as configurações anteriores.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Importação das configurações cancelada, as configurações ficaram importadas só em parte</translation>
     </message>
 </context>
 <context>

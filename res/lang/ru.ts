@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки планшета.</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>Не удалось сохранить общие настройки.</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки приложений.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>Не удалось прочитать %1; файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>Видеоадаптер или порт не поддерживается</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>Монитор не сохранил настройки.</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>Монитор не вернул прежние настройки.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>Импорт настроек прерван, настройки импортированы лишь частично</translation>
     </message>
 </context>
 <context>

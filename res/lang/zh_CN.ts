@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>无法保存数位板设置。</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>无法保存常规设置。</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>无法保存应用程序设置。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>无法读取 %1，已保留为 %2。</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>不支持该显示适配器/接口</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>显示器未保存设置。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>显示器未恢复之前的设置。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>设置导入中止，设置现已部分导入</translation>
     </message>
 </context>
 <context>

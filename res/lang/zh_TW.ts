@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>SaveReport</name>
+    <message>
+        <source>The tablet settings could not be saved.</source>
+        <translation>無法儲存繪圖板設定。</translation>
+    </message>
+    <message>
+        <source>The general settings could not be saved.</source>
+        <translation>無法儲存一般設定。</translation>
+    </message>
+    <message>
+        <source>The application settings could not be saved.</source>
+        <translation>無法儲存應用程式設定。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was kept as %2.</source>
+        <translation>無法讀取 %1，已保留為 %2。</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>ZActionSelectDlg</name>
     <message>
         <source>Keyboard</source>
@@ -509,6 +536,18 @@
     <message>
         <source>Display adapter/slot not supported</source>
         <translation>不支援此顯示卡/連接埠</translation>
+    </message>
+    <message>
+        <source>The monitor did not store the settings.</source>
+        <translation>顯示器未儲存設定。</translation>
+    </message>
+    <message>
+        <source>The monitor did not take back its previous settings.</source>
+        <translation>顯示器未恢復先前的設定。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1280,10 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Settings import abort, the settings are now partly imported</source>
+        <translation>設定匯入中止，設定現已部分匯入</translation>
     </message>
 </context>
 <context>

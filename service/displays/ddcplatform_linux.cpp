@@ -129,6 +129,7 @@ SimulatedDdc readSimulatedDdc(const QJsonObject &object)
                                                        {"green", DdcReadGreen},
                                                        {"blue", DdcReadBlue},
                                                        {"colorPreset", DdcReadColorPreset}};
+    ddc.refusesWrites = object.value(QStringLiteral("refusesWrites")).toBool(false);
     for (const QJsonValue &name : object.value(QStringLiteral("failingReads")).toArray()) {
         for (const auto &read : reads) {
             if (name.toString() == QLatin1String(read.first))
@@ -257,7 +258,7 @@ bool ddcSetColorTemperature(void *physical, DDCColorTemperature temperature)
         // MCCS colour presets: 3 is 4000 K, then 5000, 6500, 7500, 8200, 9300, 10000, 11500 K.
         const uint32_t value = uint32_t(temperature) + 2;
         record(simulation(), name, kVcpColorPreset, value, true);
-        if (temperature == DDCColorTemperature::Unknown ||
+        if (monitor.state.refusesWrites || temperature == DDCColorTemperature::Unknown ||
             !(monitor.state.capabilities & unsigned(DDCCapsColorTemperature)))
             return false;
         writeColorPreset(monitor.state, value);
@@ -270,6 +271,8 @@ bool ddcSetVcpFeature(void *physical, uint8_t code, uint32_t value)
     return withDdc(physical, [&](const std::string &name, SimulatedDdcMonitor &monitor) {
         record(simulation(), name, code, value, false);
         SimulatedDdc &ddc = monitor.state;
+        if (ddc.refusesWrites)
+            return false;
         unsigned failBit = 0;
         if (SimulatedDdcRange *range = rangeOf(ddc, code, failBit)) {
             if (value < range->min || value > range->max)

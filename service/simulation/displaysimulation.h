@@ -53,6 +53,7 @@ struct SimulatedDdc
     unsigned colorPreset = 5;       // VCP 0x14 (MCCS: 1 sRGB, 3 4000 K, 5 6500 K, 11 user 1, ...)
     int colorPresetAfterWrite = -1; // the value VCP 0x14 takes after any write; -1: the written one
     unsigned failingReads = 0;      // SimulatedDdcRead bits
+    bool refusesWrites = false;     // every write (values, presets, store) is refused, though recorded
     int stores = 0;                 // how often the monitor stored its settings (VCP 0xB0)
 };
 

@@ -1,6 +1,6 @@
-// A child of the settings tests: one save under a file-size limit (RLIMIT_FSIZE, with SIGXFSZ
-// ignored so that an oversized write fails with EFBIG instead of ending the process), as on a
-// disk that fills up in the middle of the write.
+// A child of the settings tests: one save under a file-size limit (RLIMIT_FSIZE), as on a disk
+// that fills up in the middle of the write. SIGXFSZ is left to what the program does at its start
+// (letOversizedWritesFail), so an oversized write either fails with EFBIG or ends the child.
 //
 //   limitedwriter <application name> <limit in bytes> model <model>
 //       reads the model's user file, binds 40 more keys and saves it (the file grows by about 4 KB,
@@ -11,7 +11,6 @@
 // Prints "saved" or "failed" and exits 0; exits 2 on wrong arguments or a file that does not read.
 
 #include <QApplication>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
@@ -19,13 +18,14 @@
 #include "config/appconfigurefile.h"
 #include "config/configfolders.h"
 #include "config/configurefile.h"
+#include "config/fileplatform.h"
 #include "config/tabletkeyboardaction.h"
 
 namespace {
 
 bool limitFileSize(rlim_t bytes)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    letOversizedWritesFail();
     const rlimit limit{bytes, bytes};
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }

@@ -5,10 +5,14 @@
 #include <QLocale>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "config/configfolders.h"
 #include "config/configurefile.h"
 #include "config/generalconfigurefile.h"
+#include "config/settingsxml.h"
+#include "config/tabletkeyboardaction.h"
+#include "config/xmlfile.h"
 #include "config/tabletlanguage.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
@@ -541,12 +545,15 @@ private slots:
         QCOMPARE(filesBelow(configDirectory()), QStringList{"comm.xml"});
     }
 
-    void failedGeneralWriteIsNotReported()
+    // A save succeeds only when both files were written; the model file written stays.
+    void failedGeneralWriteIsReported()
     {
         auto configure = std::make_shared<TabletConfigure>();
         configure->model = "TM10";
         QVERIFY(QDir().mkpath(generalConfigPath()));
-        QVERIFY(saveAsCurrent(configure));
+        setCurrentConfigure(configure);
+        QCOMPARE(saveConfigureFiles(), unsigned(UnsavedGeneralFile));
+        QVERIFY(!saveConfigure());
         QVERIFY(QFileInfo(generalConfigPath()).isDir());
         QVERIFY(readConfigure(userConfigPath("TM10"), QString()));
     }
@@ -586,6 +593,111 @@ private slots:
         // The same save with room to spare writes the grown file.
         QCOMPARE(runLimitedWriter(1024 * 1024, {"model", "TM10"}), QString("saved"));
         QCOMPARE(readConfigure(userConfigPath("TM10"), QString())->hotkey.keys.size(), 44);
+    }
+
+    // Nothing is written that the reader would refuse: six descriptions of 32767 '"' (each written
+    // as "&quot;") pass the reader's size limit, so the save fails and keeps the previous files.
+    void saveThatWouldNotReadBackIsRefused()
+    {
+        const TabletConfigurePtr configure = fullConfigure();
+        configure->model = "TM10";
+        QVERIFY(saveAsCurrent(configure));
+        const QByteArray before = readFile(userConfigPath("TM10"));
+        const QByteArray general = readFile(generalConfigPath());
+        for (quint16 id = 1; id <= 6; ++id)
+            configure->hotkey.keys.insert(
+                id, std::make_shared<TabletKeyboardAction>(QString(32767, '"'), "B", KeyboardHotkey));
+        setCurrentConfigure(configure);
+        QCOMPARE(saveConfigureFiles(), unsigned(UnsavedModelFile | UnsavedGeneralFile));
+        QCOMPARE(readFile(userConfigPath("TM10")), before);
+        QCOMPARE(readFile(generalConfigPath()), general);
+    }
+
+    // A user's model file or "comm.xml" that is there but does not read is moved aside, once, by
+    // the first save that replaces it; a missing one is simply written.
+    void unreadableFilesAreKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("damaged") << QByteArray("<Configure version=\"3\"><Pen>");
+        QTest::newRow("another root") << QByteArray("<Genercal/>");
+        QTest::newRow("above the size limit")
+            << "<Configure version=\"3\"><!--" + QByteArray(MaxSettingsXmlBytes, 'x') + "--></Configure>";
+    }
+
+    void unreadableFilesAreKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        const QString model = userConfigPath("TM10");
+        const QString general = generalConfigPath();
+        QVERIFY(writeFile(model, content));
+        QVERIFY(writeFile(general, "<Genercal><Pen"));
+        QVERIFY(writeFile(general + ".unreadable", "an older copy"));
+        QVERIFY(!readConfigure(model, QString()));
+        TabletGeneralConfigure read;
+        QVERIFY(!readGeneralConfigure(read));
+
+        auto configure = std::make_shared<TabletConfigure>();
+        configure->model = "TM10";
+        QVERIFY(saveAsCurrent(configure));
+        QCOMPARE(takeSetAsideFiles(), QStringList({model + ".unreadable", general + ".unreadable"}));
+        QCOMPARE(readFile(model + ".unreadable"), content);
+        QCOMPARE(readFile(general + ".unreadable"), QByteArray("<Genercal><Pen"));
+        QVERIFY(readConfigure(model, "comm.xml"));
+
+        // Told once: the next save keeps the copies and moves nothing.
+        QVERIFY(saveAsCurrent(configure));
+        QCOMPARE(takeSetAsideFiles(), QStringList());
+        QCOMPARE(readFile(model + ".unreadable"), content);
+        QCOMPARE(filesBelow(configDirectory()),
+                 QStringList({"comm.xml", "comm.xml.unreadable", "usr/TM10.xml", "usr/TM10.xml.unreadable"}));
+    }
+
+    // Settings files are regular files. A link is never read (nor is a pipe, which would hold the
+    // reader) and a save replaces the link with a regular file, leaving the target alone. A linked
+    // settings folder is followed: users move it that way.
+    void linksAndPipes()
+    {
+        const QString outside = home->path() + "/outside.xml";
+        const QString model = userConfigPath("TM10");
+        auto configure = std::make_shared<TabletConfigure>();
+        configure->model = "TM10";
+        QVERIFY(saveAsCurrent(configure));
+        const QByteArray saved = readFile(model);
+        QVERIFY(QFile::rename(model, outside));
+
+        // A link to a readable model file and a dangling link to the general file.
+        QVERIFY(QFile::link(outside, model));
+        QVERIFY(QFile::remove(generalConfigPath()));
+        QVERIFY(QFile::link(home->path() + "/nowhere.xml", generalConfigPath()));
+        QVERIFY(!readConfigure(model, QString()));
+        TabletGeneralConfigure general;
+        QVERIFY(!readGeneralConfigure(general));
+        configure->pen.step = 8;
+        QVERIFY(saveAsCurrent(configure));
+        QCOMPARE(readFile(outside), saved);
+        QVERIFY(!QFileInfo::exists(home->path() + "/nowhere.xml"));
+        for (const QString &path : {model, generalConfigPath()})
+            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+        QCOMPARE(readConfigure(model, QString())->pen.step, 8);
+
+        // A pipe in place of the general file reads as unreadable at once.
+        QVERIFY(QFile::remove(generalConfigPath()));
+        QVERIFY(mkfifo(QFile::encodeName(generalConfigPath()).constData(), 0600) == 0);
+        QVERIFY(!readGeneralConfigure(general));
+        QVERIFY(saveAsCurrent(configure));
+        QVERIFY(QFileInfo(generalConfigPath()).isFile());
+        takeSetAsideFiles();
+
+        // The whole settings folder moved elsewhere and linked back.
+        const QString moved = home->path() + "/moved";
+        const QString folder = configDirectory();
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QFile::link(moved, folder));
+        configure->pen.step = 3;
+        QVERIFY(saveAsCurrent(configure));
+        QCOMPARE(readConfigure(userConfigPath("TM10"), QString())->pen.step, 3);
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QCOMPARE(readConfigure(moved + "/usr/TM10.xml", QString())->pen.step, 3);
     }
 
     void saveReplacesThePreviousFile()

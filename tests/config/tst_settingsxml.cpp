@@ -154,6 +154,42 @@ private slots:
         QCOMPARE(wrongAnswers(prolog, content, false), QStringList());
     }
 
+    // Shapes that cost the XML reader more than their size: each reads or is refused as the row
+    // says, counted before the reader sees the tag (bench_settingsxml times them).
+    void attributeShapes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+
+        const auto attributes = [](int count, const QByteArray &name, const QByteArray &value) {
+            QByteArray bytes = "<Key";
+            for (int i = 0; i < count; ++i)
+                bytes += " " + name + QByteArray::number(i) + "=\"" + value + "\"";
+            return bytes + "/>";
+        };
+        QTest::newRow("64 attributes") << attributes(MaxSettingsXmlAttributes, "a", "") << true;
+        QTest::newRow("65 attributes") << attributes(MaxSettingsXmlAttributes + 1, "a", "") << false;
+        QTest::newRow("20,000 attributes") << attributes(20000, "a", "") << false;
+        QTest::newRow("65 single-quoted") << attributes(MaxSettingsXmlAttributes + 1, "a", "").replace('"', '\'')
+                                          << false;
+        QTest::newRow("long names") << attributes(MaxSettingsXmlAttributes, repeated("n", 4000), "") << true;
+        QTest::newRow("long value") << attributes(1, "a", repeated("v", 900000)) << true;
+        QTest::newRow("'=' and '>' inside values")
+            << attributes(8, "a", repeated("=>", 500)) + attributes(8, "b", repeated("='", 500)) << true;
+        QTest::newRow("'=' in text, comments, sections, instructions")
+            << repeated("=", 1000) + "<!--" + repeated("<a b=", 100) + "--><![CDATA[" + repeated("<a b=", 100) +
+                   "]]><?p " + repeated("a=''", 100) + "?>"
+            << true;
+        QTest::newRow("many elements") << repeated(attributes(8, "a", "1"), 15000) << true;
+    }
+
+    void attributeShapes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        QCOMPARE(wrongAnswers(QByteArray(), content, read), QStringList());
+    }
+
     // The limits themselves are allowed: 16 levels of elements and files of exactly 1 MiB.
     void limits()
     {

@@ -1,6 +1,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -407,6 +408,43 @@ private slots:
         QVERIFY(simulatedDdc(kDisplay2, after));
         QCOMPARE(after.colorPreset, 5u);
         QCOMPARE(after.red.current, 30u);
+    }
+
+    // A monitor that refuses writes: a refused value is read back and shown, and Confirm and Cancel
+    // say that the monitor refused and leave the dialog open, until the monitor takes them.
+    void refusedWritesAreShown()
+    {
+        const MonitorRecord pen = setUpPenDisplay(SimulatedDdc());
+        QStringList messages;
+        int finished = 0;
+        ScopedModalRunner runner([&](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                messages << box->text();
+                return int(QMessageBox::Ok);
+            }
+            connect(&dialog, &QDialog::finished, [&finished] { ++finished; });
+            [&] {
+                SimulatedDdc refusing;
+                refusing.refusesWrites = true;
+                setSimulatedDdc(kDisplay2, refusing);
+                QSlider *brightness = child<QSlider>(dialog, "sliderBrightness");
+                drag(brightness, {80});
+                QTRY_COMPARE_WITH_TIMEOUT(brightness->value(), 50, 60000);
+                QCOMPARE(child<QLabel>(dialog, "labBrightnessValue")->text(), QStringLiteral("50"));
+                click(dialog, "btnConfirm");
+                click(dialog, "btnCancel");
+                QCOMPARE(messages, QStringList({"The monitor did not store the settings.",
+                                                "The monitor did not take back its previous settings."}));
+                QCOMPARE(finished, 0);
+                setSimulatedDdc(kDisplay2, SimulatedDdc());
+            }();
+            click(dialog, "btnCancel");
+            return dialog.result();
+        });
+        ZDDCControlDlg dialog;
+        QVERIFY(dialog.openForMonitor(pen));
+        QCOMPARE(finished, 1);
+        QCOMPARE(messages.size(), 2);
     }
 
     void unreadableBrightnessLeavesOnlyCancel()

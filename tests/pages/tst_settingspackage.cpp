@@ -218,23 +218,93 @@ private slots:
         QCOMPARE(exportSettingsFiles(home->path() + "/folder.oxpkg", settingsFolders()), SettingsExportResult::Failed);
     }
 
-    // A file that cannot be written keeps its content; the others are written and counted.
-    void importCountsWhatItCouldNotWrite()
+    // An import replaces every file or none: when a file cannot be written, or cannot be moved in
+    // (here a folder where a file would go), the files already moved in go out again and the old
+    // ones come back, and no temporary or backup file stays.
+    void importReplacesAllOrNone_data()
     {
+        QTest::addColumn<QString>("obstacle"); // a folder (with a file in it) at this name
+        QTest::newRow("a file cannot be written") << "app/Krita.xml.importing";
+        QTest::newRow("a file cannot be moved in") << "comm.xml";
+    }
+
+    void importReplacesAllOrNone()
+    {
+        QFETCH(QString, obstacle);
         QVERIFY(writeFile(usr("TM01.xml"), modelXml));
+        QVERIFY(writeFile(app("Krita.xml"), profileXml));
         QVERIFY(writeFile(general(), generalXml));
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
-        QVERIFY(QFile::remove(usr("TM01.xml")));
+
+        const QByteArray oldModel = "<Configure version=\"3\"/>";
+        QVERIFY(writeFile(usr("TM01.xml"), oldModel));
+        QVERIFY(QFile::remove(app("Krita.xml")));
         QVERIFY(QFile::remove(general()));
-        QVERIFY(QDir().mkpath(general()));
+        const QString folder = configDirectory() + "/" + obstacle;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + "/inside", "x"));
+        const QMap<QString, QByteArray> before = filesBelow(configDirectory());
 
         const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
         QVERIFY(result.valid);
         QVERIFY(!result.complete());
-        QCOMPARE(result.written, 1);
-        QCOMPARE(result.failed, 1);
+        QVERIFY(!result.mixed);
+        QCOMPARE(filesBelow(configDirectory()), before);
+        QCOMPARE(readFile(usr("TM01.xml")), oldModel);
+
+        // Without the obstacle, everything is replaced.
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(importSettingsFiles(packagePath(*home), settingsFolders()).complete());
+        QCOMPARE(filesBelow(configDirectory()).keys(), QStringList({"app/Krita.xml", "comm.xml", "usr/TM01.xml"}));
         QCOMPARE(readFile(usr("TM01.xml")), modelXml);
-        QVERIFY(QFileInfo(general()).isDir());
+    }
+
+    // No more entries than a user's settings hold: a larger package is refused before anything is
+    // written, and export does not write one.
+    void entryLimit()
+    {
+        QVector<SettingsPackageFile> files;
+        for (int i = 0; i < MaxSettingsPackageEntries; ++i)
+            files.append({AppFolderType, QString("P%1.xml").arg(i), profileXml});
+        QByteArray package = buildSettingsPackage(files);
+        QVector<SettingsPackageFile> read;
+        QVERIFY(parseSettingsPackage(package, read));
+
+        // One entry more, written by hand: the table grows by one entry and the data by one file.
+        const QByteArray name = "P.xml";
+        QByteArray entry(44, '\0');
+        qToLittleEndian<quint32>(AppFolderType, entry.data());
+        qToLittleEndian<quint32>(quint32(profileXml.size()), entry.data() + 4);
+        std::copy(name.cbegin(), name.cend(), entry.data() + 8);
+        qToLittleEndian<quint32>(quint32(profileXml.size()) * MaxSettingsPackageEntries, entry.data() + 40);
+        const int tableEnd = 20 + 44 * MaxSettingsPackageEntries;
+        package = package.left(tableEnd) + entry + package.mid(tableEnd) + profileXml;
+        qToLittleEndian<quint32>(quint32(package.size()), package.data() + 12);
+        qToLittleEndian<quint32>(quint32(MaxSettingsPackageEntries + 1), package.data() + 16);
+        QVERIFY(!parseSettingsPackage(package, read));
+        QVERIFY(writeFile(packagePath(*home), package));
+        QVERIFY(!importSettingsFiles(packagePath(*home), settingsFolders()).valid);
+        QVERIFY(filesBelow(appConfigDirectory()).isEmpty());
+
+        files.append({AppFolderType, "P.xml", profileXml});
+        QVERIFY(buildSettingsPackage(files).isEmpty());
+        for (const SettingsPackageFile &file : qAsConst(files))
+            QVERIFY(writeFile(app(file.name), file.data));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Failed);
+    }
+
+    // Export takes regular files only: a linked or piped settings file is left out, without a wait.
+    void exportLeavesOutLinksAndPipes()
+    {
+        QVERIFY(writeFile(home->path() + "/outside.xml", modelXml));
+        QVERIFY(QFile::link(home->path() + "/outside.xml", usr("TM01.xml")));
+        QVERIFY(writeFile(usr("TM02.xml"), modelXml));
+        QVERIFY(mkfifo(QFile::encodeName(general()).constData(), 0600) == 0);
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVector<SettingsPackageFile> read;
+        QVERIFY(parseSettingsPackage(readFile(packagePath(*home)), read));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.at(0).name, QString("TM02.xml"));
     }
 };
 

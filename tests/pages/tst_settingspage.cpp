@@ -220,6 +220,30 @@ private slots:
         QVERIFY(QFileInfo::exists(usr("TM09.xml")));
     }
 
+    // A change that could not be saved says so; a model file that did not read when loaded is kept
+    // aside by the first save, and that is said once.
+    void failedSavesAreSaid()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), "<Configure"));
+        QVERIFY(!readConfigure(usr("TM09.xml"), QString())); // as loading the device does
+        QVERIFY(QDir().mkpath(generalConfigPath()));
+        ZSettingsPanel page;
+        page.reloadFromConfiguration();
+        DialogAnswers answers;
+        ScopedModalRunner runner(answers.runner());
+        ZSwitchButton *tilt = row(page, "Pen tilt data")->findChild<ZSwitchButton *>();
+        QTest::mouseClick(tilt, Qt::LeftButton);
+        QCOMPARE(answers.messages, QStringList{"Save Settings: The general settings could not be saved.\n"
+                                               "TM09.xml could not be read and was kept as TM09.xml.unreadable."});
+        QCOMPARE(readFile(usr("TM09.xml.unreadable")), QByteArray("<Configure"));
+
+        QVERIFY(QDir().rmdir(generalConfigPath()));
+        answers.messages.clear();
+        QTest::mouseClick(tilt, Qt::LeftButton);
+        QCOMPARE(answers.messages, QStringList());
+        QCOMPARE(readFile(usr("TM09.xml.unreadable")), QByteArray("<Configure"));
+    }
+
     // Portuguese switches the interface, saves 10 and comes back on a reload; 255 reloads as the
     // system's language.
     void languageRow()
@@ -412,7 +436,7 @@ private slots:
     }
 
     // An entry of an unknown type is passed over; the others are written and the import completes.
-    // A file that cannot be written (a folder in its place) makes it abort, after the others.
+    // A file that cannot be written (a folder in its place) makes it abort with nothing changed.
     void importWritesEveryEntryItCan()
     {
         ZSettingsPanel page;
@@ -438,7 +462,8 @@ private slots:
         answers.messages.clear();
         clickRow(page, "Import Settings");
         QCOMPARE(answers.messages, QStringList{"Import Settings: Settings import abort"});
-        QCOMPARE(readFile(usr("TM01.xml")), modelXml);
+        QVERIFY(!QFileInfo::exists(usr("TM01.xml")));
+        QVERIFY(QFileInfo(generalConfigPath()).isDir());
     }
 };
 
@@ -566,6 +591,14 @@ private slots:
         QCOMPARE(saved->general.language, qint32(systemLanguage()));
         QCOMPARE(currentConfigure()->pen.step, 5);
         QVERIFY(!row(page(), "Hotkey synchronized response")->isSwitchOn());
+
+        // A reset that could not write a file says which settings stayed as they were.
+        QVERIFY(QFile::remove(generalConfigPath()));
+        QVERIFY(QDir().mkpath(generalConfigPath()));
+        answers.messages.clear();
+        clickRow(page(), "Reset");
+        QCOMPARE(answers.messages, QStringList({"Settings: This will reset all Settings to default, are you sure?",
+                                                "Save Settings: The general settings could not be saved."}));
     }
 
     // The diagnosis shows the device; removing the tablet hides it.

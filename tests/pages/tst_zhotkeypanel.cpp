@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -629,10 +630,19 @@ private slots:
         if (blocked)
             QVERIFY(QDir().mkpath(modelFile)); // a folder in its place: refused even to root
 
+        QStringList messages;
+        ScopedModalRunner runner([&messages](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            messages << (box ? box->windowTitle() + ": " + box->text() : dialog.objectName());
+            return int(QMessageBox::Ok);
+        });
         page->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         QCOMPARE(QFileInfo(modelFile).isFile(), !blocked);
         QVERIFY(QFile::exists(appConfigDirectory() + QStringLiteral("/Krita.xml")));
         QCOMPARE(toastTexts(), blocked ? QStringList() : QStringList{QStringLiteral("Configuration saved")});
+        QCOMPARE(messages, blocked ? QStringList{"Save Settings: The tablet settings could not be saved.\n"
+                                                 "The general settings could not be saved."}
+                                   : QStringList());
         QCOMPARE(commits, 1);
     }
 

@@ -3,11 +3,16 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "config/configfolders.h"
 #include "config/modelloading.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletlanguage.h"
@@ -399,6 +404,31 @@ private slots:
         QVERIFY(screen != QLatin1String("Screen"));
         QCOMPARE(screens()->itemText(0), screen + QStringLiteral("1 [X:0, Y:0,  1920 x 1080]"));
         QCOMPARE(screens()->itemText(2), all + QStringLiteral(" [X:0, Y:0,  3200 x 1080]"));
+    }
+
+    // Save names the settings it could not write; with both files written it says nothing more.
+    void saveSaysWhatWasNotSaved()
+    {
+        openPage(tm09(), twoMonitors());
+        QStringList messages;
+        ScopedModalRunner runner([&messages](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            messages << (box ? box->windowTitle() + ": " + box->text() : dialog.objectName());
+            return int(QMessageBox::Ok);
+        });
+        QFile::remove(generalConfigPath()); // an earlier test may have saved
+        QVERIFY(QDir().mkpath(generalConfigPath()));
+        child<QPushButton>("btnOK")->click();
+        QCOMPARE(messages, QStringList{"Save Settings: The general settings could not be saved."});
+        QVERIFY(QFileInfo(userConfigPath(QStringLiteral("TM09"))).isFile()); // the model file is written
+
+        QVERIFY(QDir().rmdir(generalConfigPath()));
+        messages.clear();
+        child<QPushButton>("btnOK")->click();
+        QCOMPARE(messages, QStringList());
+        QVERIFY(readModelConfigure(QStringLiteral("TM09"), false));
+        QVERIFY(QFile::remove(userConfigPath(QStringLiteral("TM09"))));
+        QVERIFY(QFile::remove(generalConfigPath()));
     }
 };
 

@@ -3,9 +3,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <functional>
@@ -613,32 +615,48 @@ private slots:
         QVERIFY(QDir(appConfigDirectory()).entryList(QDir::Files).isEmpty());
     }
 
-    // Save writes the model file and the profiles; the toast only for a model file written.
+    // Save writes the model file, "comm.xml" and the profiles: the toast only when all were written,
+    // else a message that names the settings that could not be saved.
     void save_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("saved") << "TM09" << true;
-        QTest::newRow("model name no file may have") << "TM/09" << false;
+        QTest::addColumn<QString>("obstacle"); // a folder in place of this file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << "TM09" << QString() << QString();
+        QTest::newRow("model name no file may have")
+            << "TM/09" << QString()
+            << "The tablet settings could not be saved.\nThe general settings could not be saved.";
+        QTest::newRow("general file") << "TM09" << "comm.xml" << "The general settings could not be saved.";
+        QTest::newRow("profile") << "TM09" << "app/Krita.xml" << "The application settings could not be saved.";
     }
     void save()
     {
         QFETCH(QString, model);
-        QFETCH(bool, saved);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
         const TempDataHome data;
         setAppConfigures({profile(QStringLiteral("Krita"), {})});
         PenPageFixture f;
         currentConfigure()->model = model;
+        if (!obstacle.isEmpty())
+            QVERIFY(QDir().mkpath(configDirectory() + "/" + obstacle));
         toast()->hide();
         QLabel *text = toast()->findChild<QLabel *>(QStringLiteral("text"));
         text->clear();
+        QStringList messages;
+        ScopedModalRunner runner([&messages](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            messages << (box ? box->windowTitle() + ": " + box->text() : dialog.objectName());
+            return int(QMessageBox::Ok);
+        });
 
         QTest::mouseClick(f.child("btnOK"), Qt::LeftButton);
         QCOMPARE(PenPageFixture::commits(), 1);
-        QCOMPARE(QFile::exists(userConfigPath(QStringLiteral("TM09"))), saved);
-        QVERIFY(QFile::exists(appConfigDirectory() + QStringLiteral("/Krita.xml")));
+        const bool saved = message.isEmpty();
+        QCOMPARE(messages, saved ? QStringList() : QStringList{"Save Settings: " + message});
         QCOMPARE(toast()->isVisible(), saved);
         QCOMPARE(text->text(), saved ? QStringLiteral("Configuration saved") : QString());
+        QCOMPARE(QFileInfo(userConfigPath(QStringLiteral("TM09"))).isFile(), model == "TM09");
     }
 
     // More Options writes back the per-application flag, the curve flag and FPS game support, never
