@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "builtinmodels.h"
 #include "config/appconfigurefile.h"
 #include "config/tabletlanguage.h"
 
@@ -11,15 +12,6 @@ const QStringList &penCodes()
 {
     static const QStringList codes{"na", "nb", "nc", "nd", "ne", "nf"};
     return codes;
-}
-
-const QStringList &tabletModels()
-{
-    static const QStringList models{"TM01", "TM02", "TM03", "TM04", "TM05", "TM06", "TM07", "TM08",
-                                    "TM09", "TM10", "TM11", "TM12", "TM13", "TM14", "TM15", "TM16",
-                                    "TM17", "TM18", "TM19", "TM20", "TM22", "TM23", "TM24", "TM25",
-                                    "TM26", "TM21", "TM27", "TM28", "TM29", "TM30", "TM31"};
-    return models;
 }
 
 struct Catalogue
@@ -63,14 +55,25 @@ void addPicture(const QString &key, const QString &path)
 
 } // namespace
 
+const QStringList &builtinTabletModels()
+{
+    static const QStringList models = [] {
+        QStringList names;
+        for (const BuiltinModel &model : builtinModels)
+            names << QString::fromLatin1(model.name);
+        return names;
+    }();
+    return models;
+}
+
 bool loadResources()
 {
     // The pen pictures are loaded without suffix; the image reader finds the ".png" file.
     for (const QString &code : penCodes())
         addPicture(pictureKey(code), QStringLiteral(":/res/image/pen/") + code);
-    for (const QString &model : tabletModels())
+    for (const QString &model : builtinTabletModels())
         addPicture(pictureKey(model), QStringLiteral(":/res/image/tablet/%1.png").arg(model));
-    for (const QString &model : tabletModels()) {
+    for (const QString &model : builtinTabletModels()) {
         if (TabletLayoutPtr layout = readLayout(QStringLiteral(":/res/layout/%1.xml").arg(model)))
             catalogue().layouts.insert(layoutKey(model), layout);
     }

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include "config/tabletlayout.h"
 
@@ -14,6 +15,9 @@
 // per-application profiles read from the profile folder. Resources that are missing or do not
 // load are left out. Always true.
 bool loadResources();
+
+// The tablet models whose pictures and layouts loadResources loads, in its order (tools/models.json).
+const QStringList &builtinTabletModels();
 
 // The picture of a pen (pen code) or a tablet model (model name), without suffix; null when
 // there is none. The catalogue owns the pixmap for the life of the process: copy it to keep it.

@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
-"""Generates the built-in tablet layouts and the device pictures from one model table.
+"""Generates the built-in tablet layouts and the device pictures from the model data file.
 
-Writes, under res/ of the repository (or --out):
+Reads tools/models.json (the built-in models: see docs/adding-a-model.md) and writes, under res/ of the
+repository (or --out):
   layout/TMxx.xml         the layout of every model
   layout/template.xml     an annotated sample layout (nothing loads it)
   image/tablet/TMxx.png   the tablet picture of every model, 620 x 350
   image/pen/nx.png        the six pen pictures, 100 x 340
   layout.qrc, devicepicture.qrc   the resource collections listing them
+  devicepicture.digest    what the pictures were drawn from, and the pictures drawn
 
 Keys, dials, touch areas and the pen's side buttons are drawn at the rectangles the layouts
 give, so the pictures and the layouts always agree. The generated files are committed; the
-build does not run this script. Standard library only:
+build runs this script only for the C++ header of the models (--header). Standard library only:
 
-  python3 tools/gen_layouts.py            # regenerate everything
-  python3 tools/gen_layouts.py --check    # report files that differ from what would be written
+  python3 tools/gen_layouts.py                 # regenerate everything (draws every picture)
+  python3 tools/gen_layouts.py --check         # layouts and collections as they would be written, pictures
+                                               # against their digest (nothing drawn)
+  python3 tools/gen_layouts.py --check --draw  # ... and every picture drawn again and compared
+  python3 tools/gen_layouts.py --header FILE   # the C++ header builtinmodels.h
 """
 
 import argparse
+import hashlib
+import json
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -28,6 +36,9 @@ from concurrent.futures import ProcessPoolExecutor
 sys.dont_write_bytecode = True  # keep the source tree clean when the tests run the check
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import raster as rs  # noqa: E402
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+MODEL_FILE = os.path.join(TOOLS, "models.json")
 
 PICTURE_SIZE = (620, 350)
 PEN_SIZE = (100, 340)
@@ -40,7 +51,7 @@ Key = namedtuple("Key", "rect radius")
 Dial = namedtuple("Dial", "rect r")
 Touch = namedtuple("Touch", "rect event")
 Design = namedtuple("Design", "body radius finish keys virtual dials touches pad leds logo")
-Model = namedtuple("Model", "name pen pid workrect buttons design")
+Model = namedtuple("Model", "name pen pid workrect buttons design sensor")
 
 # ---------------------------------------------------------------- key groups
 
@@ -200,46 +211,51 @@ def virtual_row(finish):
     return design((146, 22, 412, 312), finish, virtual=virtual, leds=[(541, 52)], logo=(160, 320), corner=20)
 
 
-BOTH = PEN_BUTTONS
-NONE = {}
+DESIGNS = {f.__name__: f for f in (twelve_keys, pen_only, four_way_pad, five_way_pad, two_dials, side_display,
+                                    six_caps, eight_keys, dial_between_keys, display_dial_five, display_two_dials,
+                                    display_six, display_dial_seven, four_caps, virtual_row)}
+MODEL_KEYS = {"name", "pen", "pid", "workrect", "penButtons", "design", "sensor"}
+SENSOR_KEYS = ["string", "coordinateBytes", "maximumX", "maximumY", "maximumPressure"]
 
-MODELS = [
-    Model("TM01", "nb", "0x0004", (173, 72, 360, 212), BOTH, twelve_keys("graphite")),
-    Model("TM02", "nb", "0x0006", (174, 72, 360, 213), BOTH, twelve_keys("graphite", dial=True)),
-    Model("TM03", "nf", "0x000C", (146, 64, 332, 240), BOTH,
-          pen_only((116, 34, 392, 300), "silver", led=(312, 49), logo=(312, 319))),
-    Model("TM04", "na", "0x0002", (160, 66, 366, 236), BOTH, four_way_pad("graphite")),
-    Model("TM05", "nb", "0x0003", (180, 72, 360, 215), BOTH, five_way_pad("black")),
-    Model("TM06", "nd", "0x0007", (150, 65, 372, 225), BOTH, two_dials("graphite")),
-    Model("TM07", "nd", "0x1005", (110, 62, 402, 232), BOTH, side_display("display")),
-    Model("TM08", "nd", "0x0005", (170, 54, 337, 245), BOTH, six_caps("graphite")),
-    Model("TM09", "nd", "0x0008", (148, 70, 375, 220), BOTH, eight_keys("black")),
-    Model("TM10", "nd", "0x000b", (133, 82, 372, 222), BOTH, dial_between_keys("navy")),
-    Model("TM11", "ne", "0x1005", (110, 62, 402, 232), NONE, side_display("display-silver", virtual=4)),
-    Model("TM12", "nf", "0x1008", (140, 67, 375, 225), BOTH, display_dial_five((40, 38, 508, 282), 70, "display")),
-    Model("TM13", "ne", "0x1006", (150, 65, 370, 225), BOTH, display_two_dials("display")),
-    Model("TM14", "na", "0x0001", (180, 74, 345, 230), BOTH,
-          pen_only((140, 44, 416, 290), "black", led=(160, 90), logo=(160, 288))),
-    Model("TM15", "nf", "0x1008", (145, 65, 370, 225), BOTH,
-          display_dial_five((44, 36, 500, 282), 74, "display-blue")),
-    Model("TM16", "na", "0x0001", (178, 74, 347, 235), BOTH, virtual_row("silver")),
-    Model("TM17", "nb", "0x0004", (173, 72, 360, 212), BOTH, twelve_keys("black")),
-    Model("TM18", "na", "0x0002", (160, 66, 366, 232), BOTH, four_way_pad("white")),
-    Model("TM19", "nb", "0x0003", (180, 72, 360, 215), BOTH, five_way_pad("navy", virtual=4)),
-    Model("TM20", "nb", "0x0006", (172, 72, 360, 214), BOTH, twelve_keys("navy", dial=True)),
-    Model("TM21", "nb", "0x1006", (150, 65, 370, 225), BOTH, display_six("display")),
-    Model("TM22", "nd", "0x0008", (148, 70, 375, 220), BOTH, eight_keys("graphite")),
-    Model("TM23", "nd", "0x0007", (150, 65, 372, 226), BOTH, two_dials("silver")),
-    Model("TM24", "nd", "0x1005", (110, 62, 402, 232), BOTH, side_display("display-blue", virtual=4)),
-    Model("TM25", "nc", "0x1001", (128, 67, 376, 225), BOTH,
-          display_dial_seven((30, 38, 502, 282), 56, "display-silver")),
-    Model("TM26", "nc", "0x1004", (130, 67, 400, 228), BOTH, display_dial_seven((30, 38, 528, 284), 57, "display")),
-    Model("TM27", "nb", "0x1002", (150, 65, 370, 225), BOTH, display_six("display-blue", separate=True)),
-    Model("TM28", "nb", "0x1006", (150, 65, 370, 225), BOTH, display_two_dials("display-silver")),
-    Model("TM29", "nd", "0x0009", (222, 70, 294, 216), BOTH, four_caps("graphite")),
-    Model("TM30", "nd", "0x0005", (170, 54, 337, 245), BOTH, six_caps("black")),
-    Model("TM31", "nd", "0x000b", (133, 82, 372, 222), BOTH, dial_between_keys("graphite")),
-]
+
+def tuples(value):
+    """JSON lists as tuples, so that the designs hold the same values as when written in Python."""
+    return tuple(tuples(v) for v in value) if isinstance(value, list) else value
+
+
+def read_models(path=MODEL_FILE):
+    """The models of the data file, in the file's order (the order in which the program loads them)."""
+    try:
+        with open(path, encoding="utf-8") as source:
+            entries = json.load(source)["models"]
+    except (OSError, ValueError, KeyError, TypeError) as error:
+        raise SystemExit("%s: %s" % (path, error))
+    models, names = [], set()
+    for entry in entries:
+        name = entry.get("name", "?") if isinstance(entry, dict) else "?"
+        try:
+            if set(entry) != MODEL_KEYS or set(entry["sensor"]) != set(SENSOR_KEYS):
+                raise ValueError("needs exactly the fields %s, sensor %s" %
+                                 (", ".join(sorted(MODEL_KEYS)), ", ".join(SENSOR_KEYS)))
+            if not isinstance(name, str) or not re.fullmatch(r"[A-Za-z0-9_-]+", name):
+                raise ValueError("a name of letters, digits, - and _ only")
+            if name in names:
+                raise ValueError("listed twice")
+            if entry["pen"] not in PEN_CODES:
+                raise ValueError("unknown pen %r" % entry["pen"])
+            arguments = {key: tuples(value) for key, value in entry["design"].items()}
+            kind = DESIGNS[arguments.pop("kind")]
+            buttons = PEN_BUTTONS if entry["penButtons"] else {}
+            int(entry["pid"], 16)
+            models.append(Model(name, entry["pen"], entry["pid"], tuples(entry["workrect"]), buttons, kind(**arguments),
+                                entry["sensor"]))
+        except (ValueError, KeyError, TypeError, AttributeError) as error:
+            raise SystemExit("%s: model %s: %s" % (path, name, error))
+        names.add(name)
+    return models
+
+
+MODELS = read_models()
 
 
 def is_display(model):
@@ -694,19 +710,124 @@ def render(job):
     return "image/pen/%s.png" % name, draw_pen(name)
 
 
-def outputs(jobs):
+def picture_files():
+    return ["image/tablet/%s.png" % m.name for m in MODELS] + ["image/pen/%s.png" % code for code in PEN_CODES]
+
+
+def text_outputs():
+    """The layouts and the resource collections: quick to make, compared on every check."""
     files = {}
     for model in MODELS:
         check_model(model)
         files["layout/%s.xml" % model.name] = layout_xml(model)
     files["layout/template.xml"] = TEMPLATE.encode("utf-8")
     files["layout.qrc"] = qrc("/res", sorted(f for f in files if f.startswith("layout/")))
+    files["devicepicture.qrc"] = qrc("/res", sorted(picture_files()))
+    return files
+
+
+def picture_outputs(jobs):
     work = [("tablet", m.name) for m in MODELS] + [("pen", code) for code in PEN_CODES]
     with ProcessPoolExecutor(max_workers=jobs) as pool:
-        for path, data in pool.map(render, work):
-            files[path] = data
-    files["devicepicture.qrc"] = qrc("/res", sorted(f for f in files if f.startswith("image/")))
-    return files
+        return dict(pool.map(render, work))
+
+
+# ---------------------------------------------------------------- the pictures' digest
+#
+# Drawing every picture takes a minute or two, and the bytes a renderer makes may differ between
+# machines, so the check compares digests instead: of the files the pictures are drawn from (as they
+# were when the pictures were last drawn) and of the pictures themselves. Changing an input without
+# drawing the pictures again, or changing a picture by hand, makes the check fail.
+
+DIGEST = "devicepicture.digest"
+INPUTS = ["tools/gen_layouts.py", "tools/raster.py", "tools/models.json"]
+
+
+def sha256(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def digest_text(out):
+    lines = ["# What tools/gen_layouts.py drew the tablet and pen pictures from, and the pictures it drew.",
+             "# Written with the pictures; its --check compares it with the files present."]
+    for name in INPUTS:
+        with open(os.path.join(TOOLS, "..", name), "rb") as source:
+            data = source.read().replace(b"\r\n", b"\n")  # the same on a checkout with CR LF line ends
+        lines.append("%s  %s" % (sha256(data), name))
+    for name in sorted(picture_files()):
+        try:
+            with open(os.path.join(out, name), "rb") as picture:
+                digest = sha256(picture.read())
+        except OSError:
+            digest = "missing"
+        lines.append("%s  res/%s" % (digest, name))
+    return "\n".join(lines + [""]).encode("utf-8")
+
+
+def digest_problems(out):
+    """What differs between the recorded digest and the files present, one text per difference."""
+    expected = digest_text(out).decode("utf-8").splitlines()
+    try:
+        with open(os.path.join(out, DIGEST), encoding="utf-8") as recorded:
+            present = set(recorded.read().splitlines())
+    except (OSError, ValueError):
+        return ["missing or unreadable"]
+    problems = []
+    for line in expected:
+        if line.startswith("#") or line in present:
+            continue
+        name = line.split("  ", 1)[1]
+        if name in INPUTS:
+            problems.append("%s changed since the pictures were drawn" % name)
+        else:
+            problems.append("%s is not the picture that was drawn" % name)
+    return problems
+
+
+# ---------------------------------------------------------------- the C++ header
+
+HEADER = """#pragma once
+// The built-in tablet models, written from tools/models.json by tools/gen_layouts.py at build time; do not edit.
+// In the order in which the program loads their pictures and layouts. The counts follow the layouts.
+
+#include <cstddef>
+#include <cstdint>
+
+struct BuiltinModel
+{
+    const char *name;
+    const char *pen; // pen code: the pen picture
+    uint16_t productId;
+    const char *modelString;  // what the tablet says its model is
+    uint16_t coordinateWidth; // bytes per coordinate in the pen report: 2 or 3
+    int32_t maximumX;
+    int32_t maximumY;
+    uint16_t maximumPressure;
+    uint16_t keyCount; // express keys, the dials' centre keys included
+    uint16_t virtualKeyCount;
+    uint16_t touchCount;
+    uint16_t dialCount;
+};
+
+inline constexpr BuiltinModel builtinModels[] = {
+%s
+};
+inline constexpr std::size_t builtinModelCount = sizeof builtinModels / sizeof builtinModels[0];
+"""
+
+
+def header_text():
+    rows = []
+    for m in MODELS:
+        d, sensor = m.design, m.sensor
+        rows.append('    {"%s", "%s", 0x%04X, "%s", %d, %d, %d, %d, %d, %d, %d, %d},' %
+                    (m.name, m.pen, int(m.pid, 16), sensor["string"], sensor["coordinateBytes"], sensor["maximumX"],
+                     sensor["maximumY"], sensor["maximumPressure"], len(d.keys) + len(d.dials), len(d.virtual),
+                     len(d.touches), len(d.dials)))
+    return (HEADER % "\n".join(rows)).encode("utf-8")
+
+
+# ---------------------------------------------------------------- output
 
 
 def png_content(data):
@@ -727,26 +848,50 @@ def png_content(data):
         return header, idat
 
 
-def same_file(path, data):
+def read(path):
     try:
         with open(path, "rb") as existing:
-            present = existing.read()
+            return existing.read()
     except OSError:
+        return None
+
+
+def same_file(path, data):
+    present = read(path)
+    if present is None:
         return False
     if present == data:
         return True
     return path.endswith(".png") and png_content(present) == png_content(data)
 
 
+def write(path, data):
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path, "wb") as output:
+        output.write(data)
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
+    root = os.path.join(TOOLS, "..", "res")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=root, help="resource folder to write (default: res/ of the repository)")
-    parser.add_argument("--check", action="store_true", help="compare with the files present, write nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="compare the layouts with the files present and the pictures with their digest; "
+                             "write nothing")
+    parser.add_argument("--draw", action="store_true", help="with --check: also draw every picture and compare it")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="pictures drawn in parallel")
+    parser.add_argument("--header", metavar="FILE", help="write only the C++ header of the models to FILE")
     arguments = parser.parse_args()
 
-    files = outputs(max(1, arguments.jobs))
+    if arguments.header:
+        data = header_text()
+        if read(arguments.header) != data:  # untouched when the same, so nothing rebuilds
+            write(arguments.header, data)
+        return 0
+
+    files = text_outputs()
+    if not arguments.check or arguments.draw:
+        files.update(picture_outputs(max(1, arguments.jobs)))
     differing = []
     for relative, data in sorted(files.items()):
         path = os.path.join(arguments.out, relative)
@@ -754,14 +899,21 @@ def main():
             continue
         differing.append(relative)
         if not arguments.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as output:
-                output.write(data)
+            write(path, data)
     if arguments.check:
         for relative in differing:
             print("differs: %s" % relative)
-        return 1 if differing else 0
-    print("%d files, %d written" % (len(files), len(differing)))
+        problems = digest_problems(arguments.out)
+        for problem in problems:
+            print("%s: %s" % (DIGEST, problem))
+        if problems:
+            print("draw the pictures again: python3 tools/gen_layouts.py")
+        return 1 if differing or problems else 0
+    digest = digest_text(arguments.out)
+    if read(os.path.join(arguments.out, DIGEST)) != digest:
+        write(os.path.join(arguments.out, DIGEST), digest)
+        differing.append(DIGEST)
+    print("%d files, %d written" % (len(files) + 1, len(differing)))
     return 0
 
 

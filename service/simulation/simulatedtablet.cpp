@@ -5,48 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "service/hid/hidstrings.h"
 #include "service/simulation/simulatedhidbus.h"
 
 namespace {
 
-// The built-in models. Counts follow the layouts (keys include the dials' centre keys); the sizes and
-// pressure levels are those of the models' sensors.
-const std::vector<SimulatedTabletModel> models = {
-    // name   string   pid     L  maximum x maximum y pressure keys virtual touch dials
-    {"TM01", "TM01", 0x0004, 2, 50800, 31750, 8191, 12, 0, 0, 0},
-    {"TM02", "TM02", 0x0006, 2, 50800, 31750, 8191, 13, 0, 0, 1},
-    {"TM03", "TM03", 0x000C, 2, 32512, 20320, 8191, 0, 0, 0, 0},
-    {"TM04", "TM04", 0x0002, 2, 30480, 20320, 8191, 4, 0, 4, 0},
-    {"TM05", "TM05", 0x0003, 2, 40640, 25400, 8191, 8, 0, 5, 0},
-    {"TM06", "TM06", 0x0007, 2, 55880, 34925, 8191, 8, 0, 0, 2},
-    {"TM07", "TM07", 0x1005, 3, 118872, 66865, 16383, 6, 0, 0, 0},
-    {"TM08", "TM08", 0x0005, 2, 30480, 20320, 8191, 6, 0, 0, 0},
-    {"TM09", "TM09", 0x0008, 2, 50800, 31750, 8191, 8, 0, 0, 0},
-    {"TM10", "TM09", 0x000B, 2, 40640, 25400, 8191, 5, 0, 0, 1},
-    {"TM11", "TM11", 0x1005, 3, 118872, 66865, 16383, 6, 4, 0, 0},
-    {"TM12", "TM12", 0x1008, 2, 34420, 19360, 8191, 6, 0, 0, 1},
-    {"TM13", "TM13", 0x1006, 3, 95250, 53580, 16383, 10, 0, 0, 2},
-    {"TM14", "TM14", 0x0001, 2, 15240, 9525, 8191, 0, 0, 0, 0},
-    {"TM15", "TM15", 0x1008, 2, 34420, 19360, 8191, 6, 0, 0, 1},
-    {"TM16", "TM16", 0x0001, 2, 15240, 9525, 8191, 0, 5, 0, 0},
-    {"TM17", "TM17", 0x0004, 2, 50800, 31750, 8191, 12, 0, 0, 0},
-    {"TM18", "TM18", 0x0002, 2, 30480, 20320, 8191, 4, 0, 4, 0},
-    {"TM19", "TM19", 0x0003, 2, 40640, 25400, 8191, 8, 4, 5, 0},
-    {"TM20", "TM20", 0x0006, 2, 50800, 31750, 8191, 13, 0, 0, 1},
-    {"TM21", "TM21", 0x1006, 3, 95250, 53580, 16383, 6, 0, 0, 0},
-    {"TM22", "TM22", 0x0008, 2, 50800, 31750, 8191, 8, 0, 0, 0},
-    {"TM23", "TM23", 0x0007, 2, 55880, 34925, 8191, 8, 0, 0, 2},
-    {"TM24", "TM24", 0x1005, 3, 118872, 66865, 16383, 6, 4, 0, 0},
-    {"TM25", "TM25", 0x1001, 2, 59670, 33570, 8191, 8, 0, 0, 1},
-    {"TM26", "TM26", 0x1004, 3, 68580, 38580, 16383, 8, 0, 0, 1},
-    {"TM27", "TM27", 0x1002, 2, 47660, 26810, 8191, 6, 0, 0, 0},
-    {"TM28", "TM28", 0x1006, 3, 95250, 53580, 16383, 10, 0, 0, 2},
-    {"TM29", "TM29", 0x0009, 2, 25400, 15875, 8191, 4, 0, 0, 0},
-    {"TM30", "TM30", 0x0005, 2, 30480, 20320, 8191, 6, 0, 0, 0},
-    {"TM31", "TM31", 0x000B, 2, 40640, 25400, 8191, 5, 0, 0, 1},
-};
+const std::vector<SimulatedTabletModel> models(std::begin(builtinModels), std::end(builtinModels));
 
 constexpr uint16_t descriptorWord = 5080; // lines per inch of the sensors
 constexpr uint8_t descriptorByte = 2;

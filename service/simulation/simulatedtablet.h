@@ -11,23 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "builtinmodels.h"
+
 class SimulatedHidEndpoint;
 
-// What a tablet model tells about itself. The one table of the models is in simulatedtablet.cpp.
-struct SimulatedTabletModel
-{
-    const char *name;
-    const char *modelString; // what indexed string 2 says (TM10 says "TM09")
-    uint16_t productId;
-    uint16_t coordinateWidth; // bytes per coordinate in the pen report: 2 or 3
-    int32_t maximumX;
-    int32_t maximumY;
-    uint16_t maximumPressure;
-    uint16_t keyCount; // express keys, the dials' centre keys included
-    uint16_t virtualKeyCount;
-    uint16_t touchCount;
-    uint16_t dialCount;
-};
+// What a tablet model tells about itself: one of the built-in models of tools/models.json.
+using SimulatedTabletModel = BuiltinModel;
 
 const std::vector<SimulatedTabletModel> &simulatedTabletModels();
 // The model of that name (letter case ignored), or null.

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "builtinmodels.h"
+#include "config/resourcecatalogue.h"
 #include "config/tabletlayout.h"
 #include "config/tabletlayoutdial.h"
 #include "config/tabletlayoutkey.h"
@@ -20,6 +22,8 @@ struct BuiltinLayout
     int virtualKeys;
     QVector<int> dialRadii;
     QVector<int> touchEvents;
+    bool penButtons = true;         // the pen picture shows both side buttons
+    bool hiddenVirtualKeys = false; // the picture does not show the virtual keys
 };
 
 const QVector<int> none;
@@ -39,7 +43,7 @@ const QVector<BuiltinLayout> &builtinLayouts()
         {"TM08", "nd", 0x0005, QRect(170, 54, 337, 245), 6, 0, none, none},
         {"TM09", "nd", 0x0008, QRect(148, 70, 375, 220), 8, 0, none, none},
         {"TM10", "nd", 0x000b, QRect(133, 82, 372, 222), 4, 0, {8}, none},
-        {"TM11", "ne", 0x1005, QRect(110, 62, 402, 232), 6, 4, none, none},
+        {"TM11", "ne", 0x1005, QRect(110, 62, 402, 232), 6, 4, none, none, false, true},
         {"TM12", "nf", 0x1008, QRect(140, 67, 375, 225), 5, 0, {5}, none},
         {"TM13", "ne", 0x1006, QRect(150, 65, 370, 225), 8, 0, {5, 5}, none},
         {"TM14", "na", 0x0001, QRect(180, 74, 345, 230), 0, 0, none, none},
@@ -47,12 +51,12 @@ const QVector<BuiltinLayout> &builtinLayouts()
         {"TM16", "na", 0x0001, QRect(178, 74, 347, 235), 0, 5, none, none},
         {"TM17", "nb", 0x0004, QRect(173, 72, 360, 212), 12, 0, none, none},
         {"TM18", "na", 0x0002, QRect(160, 66, 366, 232), 4, 0, none, fourWay},
-        {"TM19", "nb", 0x0003, QRect(180, 72, 360, 215), 8, 4, none, fiveWay},
+        {"TM19", "nb", 0x0003, QRect(180, 72, 360, 215), 8, 4, none, fiveWay, true, true},
         {"TM20", "nb", 0x0006, QRect(172, 72, 360, 214), 12, 0, {6}, none},
         {"TM21", "nb", 0x1006, QRect(150, 65, 370, 225), 6, 0, none, none},
         {"TM22", "nd", 0x0008, QRect(148, 70, 375, 220), 8, 0, none, none},
         {"TM23", "nd", 0x0007, QRect(150, 65, 372, 226), 6, 0, {6, 6}, none},
-        {"TM24", "nd", 0x1005, QRect(110, 62, 402, 232), 6, 4, none, none},
+        {"TM24", "nd", 0x1005, QRect(110, 62, 402, 232), 6, 4, none, none, true, true},
         {"TM25", "nc", 0x1001, QRect(128, 67, 376, 225), 7, 0, {6}, none},
         {"TM26", "nc", 0x1004, QRect(130, 67, 400, 228), 7, 0, {6}, none},
         {"TM27", "nb", 0x1002, QRect(150, 65, 370, 225), 6, 0, none, none},
@@ -111,12 +115,12 @@ private slots:
         QCOMPARE(layout->pen.model, QString::fromLatin1(expected.pen));
         QVERIFY(layout->pen.buttonRects[0].isNull());
         QVERIFY(layout->pen.buttonRects[3].isNull());
-        if (body.model == QLatin1String("TM11")) {
-            QVERIFY(layout->pen.buttonRects[1].isNull());
-            QVERIFY(layout->pen.buttonRects[2].isNull());
-        } else {
+        if (expected.penButtons) {
             QCOMPARE(layout->pen.buttonRects[1], QRect(42, 135, 24, 58));
             QCOMPARE(layout->pen.buttonRects[2], QRect(40, 74, 24, 58));
+        } else {
+            QVERIFY(layout->pen.buttonRects[1].isNull());
+            QVERIFY(layout->pen.buttonRects[2].isNull());
         }
 
         int keys = 0, virtualKeys = 0;
@@ -143,10 +147,7 @@ private slots:
             QVERIFY(kind >= order);
             order = kind;
             QCOMPARE(component->id, number);
-            const bool hiddenVirtualKey =
-                kind == 2 && (body.model == QLatin1String("TM11") || body.model == QLatin1String("TM19") ||
-                              body.model == QLatin1String("TM24"));
-            if (hiddenVirtualKey) {
+            if (kind == 2 && expected.hiddenVirtualKeys) {
                 QVERIFY(component->rect.isNull());
             } else {
                 QVERIFY(component->rect.isValid());
@@ -159,6 +160,39 @@ private slots:
         QCOMPARE(virtualKeys, expected.virtualKeys);
         QCOMPARE(dialRadii, expected.dialRadii);
         QCOMPARE(touchEvents, expected.touchEvents);
+    }
+
+    // The table above names every built-in model; the simulated tablets, made from the same data file as
+    // the layouts, report the layouts' pen, product id and counts (a dial's centre is a key).
+    void modelFactsFollowTheLayouts()
+    {
+        QStringList tableModels;
+        for (const BuiltinLayout &row : builtinLayouts())
+            tableModels << QString::fromLatin1(row.model);
+        QStringList catalogue = builtinTabletModels();
+        catalogue.sort();
+        QCOMPARE(tableModels, catalogue);
+        QCOMPARE(int(builtinModelCount), catalogue.size());
+
+        for (const BuiltinModel &model : builtinModels) {
+            const TabletLayoutPtr layout = readLayout(QStringLiteral(":/res/layout/%1.xml").arg(model.name));
+            QVERIFY2(layout, model.name);
+            int keys = 0, virtualKeys = 0, touches = 0, dials = 0;
+            for (const TabletLayoutComponentPtr &component : layout->body.components) {
+                if (const auto key = std::dynamic_pointer_cast<const TabletLayoutKey>(component))
+                    ++(key->isVirtual ? virtualKeys : keys);
+                else if (component->type == LayoutDial)
+                    ++dials;
+                else if (component->type == LayoutTouch)
+                    ++touches;
+            }
+            QCOMPARE(layout->pen.model, QString::fromLatin1(model.pen));
+            QCOMPARE(layout->body.pid, model.productId);
+            QCOMPARE(int(model.keyCount), keys + dials);
+            QCOMPARE(int(model.virtualKeyCount), virtualKeys);
+            QCOMPARE(int(model.touchCount), touches);
+            QCOMPARE(int(model.dialCount), dials);
+        }
     }
 
     void pinnedComponents()

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTest>
 
 #include "config/appconfigurefile.h"
@@ -48,6 +49,29 @@ private slots:
             QCOMPARE(resourcePixmap(model)->size(), QSize(620, 350));
         }
         QCOMPARE(resourcePixmap("nf")->size(), QSize(100, 340));
+    }
+
+    // The catalogue loads the models of the data file in the product's order, and the resources hold a
+    // layout and a picture for each of them and for no other model.
+    void modelListMatchesResources()
+    {
+        const QStringList order{"TM01", "TM02", "TM03", "TM04", "TM05", "TM06", "TM07", "TM08", "TM09", "TM10", "TM11",
+                                "TM12", "TM13", "TM14", "TM15", "TM16", "TM17", "TM18", "TM19", "TM20", "TM22", "TM23",
+                                "TM24", "TM25", "TM26", "TM21", "TM27", "TM28", "TM29", "TM30", "TM31"};
+        QCOMPARE(builtinTabletModels(), order);
+
+        QStringList models = builtinTabletModels();
+        models.sort();
+        const auto present = [](const QString &folder, const QString &suffix) {
+            QStringList names;
+            for (const QString &file : QDir(folder).entryList({"*" + suffix}, QDir::Files, QDir::Name)) {
+                if (file != QLatin1String("template.xml"))
+                    names << file.chopped(suffix.size());
+            }
+            return names;
+        };
+        QCOMPARE(present(":/res/layout", ".xml"), models);
+        QCOMPARE(present(":/res/image/tablet", ".png"), models);
     }
 
     void lookupsIgnoreCase()
