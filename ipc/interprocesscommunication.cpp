@@ -50,8 +50,12 @@ bool InterprocessCommunication::open(const std::string &name, IpcDataCallback da
         std::lock_guard<std::mutex> lock(keepAliveMutex);
         readerDone = false;
     }
-    const bool mayStart = !options.mayStartReader || options.mayStartReader();
-    if (!mayStart || !reader.start([this] { readerLoop(); })) {
+    bool started = false;
+    if (!options.mayStartReader || options.mayStartReader()) {
+        std::lock_guard<std::mutex> lock(readerMutex);
+        started = reader.start([this] { readerLoop(); });
+    }
+    if (!started) {
         // Not connected after all: whoever counted on the connection learns it and may try again.
         connected = false;
         {
@@ -87,6 +91,8 @@ void InterprocessCommunication::readerLoop()
     // The callback may drop the last other reference to this end (a server forgetting a client that
     // left), and after requestClose nobody else may hold it: it goes here, as the thread's last act.
     std::shared_ptr<InterprocessCommunication> self = weak_from_this().lock();
+    if (options.onReaderEnding)
+        options.onReaderEnding([this] { return stop.load(); });
     if (connectionCallback)
         connectionCallback(nullptr, connectionNumber, false);
     ipcLog(IpcLogChannel::Console, "ConnectNamedPipe end");
@@ -114,6 +120,7 @@ void InterprocessCommunication::requestStop()
 void InterprocessCommunication::close()
 {
     requestStop();
+    std::lock_guard<std::mutex> lock(readerMutex);
     if (reader.isCurrent()) {
         reader.detach(); // destroyed by the reader itself after requestClose: its loop has ended
     } else if (reader.joinable()) {
@@ -132,6 +139,7 @@ void InterprocessCommunication::requestClose()
             keepAlive = weak_from_this().lock();
     }
     requestStop();
+    std::lock_guard<std::mutex> lock(readerMutex);
     reader.detach();
 }
 
