@@ -42,10 +42,11 @@ bool InterprocessCommunication::open(const std::string &name, IpcDataCallback da
     if (!client)
         ipcLog(IpcLogChannel::Console, "new client idd:" + std::to_string(number));
 
-    // Connected before the reader starts, so its end (and the disconnect it reports) always comes after.
+    // Connected before the reader starts, so its end (and the disconnect it reports) always comes after;
+    // and before the callback hears of it, so that whoever it tells may write at once.
+    connected = true;
     if (connectionCallback)
         connectionCallback(client ? nullptr : weak_from_this().lock(), number, true);
-    connected = true;
     {
         std::lock_guard<std::mutex> lock(keepAliveMutex);
         readerDone = false;

@@ -180,6 +180,42 @@ TEST(IpcConnections, EndsReportWhenTheyStopBeingConnected)
     }
 }
 
+// An end takes writes from the moment it is announced: a server that greets each client from its
+// connection callback reaches it.
+TEST(IpcConnections, AnnouncedEndTakesWritesAtOnce)
+{
+    TestRuntimeFolder folder;
+    const IpcOptions options = testIpcOptions(folder);
+    const std::vector<uint8_t> greeting(32, 0x47);
+    std::atomic<int> greeted{0};
+    std::atomic<int> announced{0};
+    IPCServer server(options);
+    ASSERT_TRUE(server.start(nullptr, [&](std::shared_ptr<InterprocessCommunication> end, int, bool connected) {
+        if (!connected)
+            return;
+        if (end->write(greeting.data(), 32))
+            ++greeted;
+        ++announced;
+    }));
+    std::mutex receivedMutex;
+    std::vector<std::vector<uint8_t>> received;
+    IPCClient client(options);
+    ASSERT_TRUE(client.start(
+        [&](int, std::shared_ptr<std::vector<uint8_t>> bytes) {
+            std::lock_guard<std::mutex> lock(receivedMutex);
+            received.push_back(*bytes);
+        },
+        500));
+    ASSERT_TRUE(waitFor([&] { return announced.load() == 1; }));
+    ASSERT_EQ(greeted.load(), 1) << "the write in the connection callback failed";
+    EXPECT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(receivedMutex);
+        return received.size() == 1 && received[0] == greeting;
+    }));
+    client.stop();
+    server.stop();
+}
+
 // Once the server's stop returns, neither it nor any end it accepted calls back, so their owner may go
 // at once: even while the readers of clients that just left are still on their way to report it.
 TEST(IpcConnections, NoCallbackOnceTheServerStopped)
