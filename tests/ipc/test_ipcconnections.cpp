@@ -245,7 +245,7 @@ TEST(IpcConnections, NoCallbackOnceTheServerStopped)
     };
     auto owner = std::make_unique<Owner>(serverOptions);
     Owner *const raw = owner.get();
-    ASSERT_TRUE(raw->server.start(nullptr, [&, raw](std::shared_ptr<InterprocessCommunication> end, int number,
+    IpcConnectionCallback ownersCallback = [&, raw](std::shared_ptr<InterprocessCommunication> end, int number,
                                                     bool connected) {
         if (!connected)
             ++reports;
@@ -258,7 +258,8 @@ TEST(IpcConnections, NoCallbackOnceTheServerStopped)
             raw->ends[number] = std::move(end);
         else
             raw->ends.erase(number);
-    }));
+    };
+    ASSERT_TRUE(raw->server.start(nullptr, ownersCallback));
 
     constexpr int kClients = 3;
     {
