@@ -6,7 +6,7 @@
 #     ctest -j twice the core count, then the Windows suite under Wine as many times, each on a fresh
 #     Wine prefix;
 #   - repeats the tests of the objects that own threads and call back (the pipe, the Wintab server and
-#     library, devices, listeners, workers) under ThreadSanitizer OX_STRESS_REPEATS times each (200): a
+#     library, devices, listeners, the input worker) under ThreadSanitizer OX_STRESS_REPEATS times each (200): a
 #     race that needs one interleaving in a few hundred shows there, not in five runs of the suite.
 # Prints one line per run and exits non-zero on the first failure (the failed run's log follows).
 # Run it before submitting a change to tests, threads or timing; it takes a while and loads every core.
@@ -15,7 +15,7 @@ source "$(dirname "$0")/common.sh"
 
 runs=${OX_STRESS_RUNS:-5}
 repeats=${OX_STRESS_REPEATS:-200}
-threadOwners='^(test_ipcpipe|test_ipcconnections|test_sessionlock|test_wintabsharememory|test_stylink.*|test_wintabserver|test_wintabtestserver|test_driverinterfaceset|test_hiddevice|tst_applogic|tst_ddcdialog)$'
+threadOwners='^(test_ipcpipe|test_ipcconnections|test_sessionlock|test_wintabsharememory|test_stylink.*|test_wintabserver|test_wintabtestserver|test_driverinterfaceset|test_hiddevice|tst_applogic)$'
 cores=$(nproc)
 parallel=$((2 * cores))
 logs="$OX_BUILD/stress"
