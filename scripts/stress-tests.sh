@@ -6,8 +6,8 @@
 #     ctest -j twice the core count, then the Windows suite under Wine as many times, each on a fresh
 #     Wine prefix;
 #   - repeats the tests of the objects that own threads and call back (the pipe, the Wintab server and
-#     library, devices, listeners, the input worker) under ThreadSanitizer OX_STRESS_REPEATS times each (200): a
-#     race that needs one interleaving in a few hundred shows there, not in five runs of the suite.
+#     library, devices, listeners, the input worker) under ThreadSanitizer OX_STRESS_REPEATS times each
+#     (200): a race that needs one interleaving in a few hundred shows there, not in five runs.
 # Prints one line per run and exits non-zero on the first failure (the failed run's log follows).
 # Run it before submitting a change to tests, threads or timing; it takes a while and loads every core.
 set -euo pipefail
