@@ -42,16 +42,21 @@ bool InterprocessCommunication::open(const std::string &name, IpcDataCallback da
     if (!client)
         ipcLog(IpcLogChannel::Console, "new client idd:" + std::to_string(number));
 
-    // Connected before the reader starts, so its end (and the disconnect it reports) always comes after.
+    // Connected before the reader starts, so its end (and the disconnect it reports) always comes after;
+    // and before the callback hears of it, so that whoever it tells may write at once.
+    connected = true;
     if (connectionCallback)
         connectionCallback(client ? nullptr : weak_from_this().lock(), number, true);
-    connected = true;
     {
         std::lock_guard<std::mutex> lock(keepAliveMutex);
         readerDone = false;
     }
-    const bool mayStart = !options.mayStartReader || options.mayStartReader();
-    if (!mayStart || !reader.start([this] { readerLoop(); })) {
+    bool started = false;
+    if (!options.mayStartReader || options.mayStartReader()) {
+        std::lock_guard<std::mutex> lock(readerMutex);
+        started = reader.start([this] { readerLoop(); });
+    }
+    if (!started) {
         // Not connected after all: whoever counted on the connection learns it and may try again.
         connected = false;
         {
@@ -87,6 +92,8 @@ void InterprocessCommunication::readerLoop()
     // The callback may drop the last other reference to this end (a server forgetting a client that
     // left), and after requestClose nobody else may hold it: it goes here, as the thread's last act.
     std::shared_ptr<InterprocessCommunication> self = weak_from_this().lock();
+    if (options.onReaderEnding)
+        options.onReaderEnding([this] { return stop.load(); });
     if (connectionCallback)
         connectionCallback(nullptr, connectionNumber, false);
     ipcLog(IpcLogChannel::Console, "ConnectNamedPipe end");
@@ -114,6 +121,7 @@ void InterprocessCommunication::requestStop()
 void InterprocessCommunication::close()
 {
     requestStop();
+    std::lock_guard<std::mutex> lock(readerMutex);
     if (reader.isCurrent()) {
         reader.detach(); // destroyed by the reader itself after requestClose: its loop has ended
     } else if (reader.joinable()) {
@@ -132,6 +140,7 @@ void InterprocessCommunication::requestClose()
             keepAlive = weak_from_this().lock();
     }
     requestStop();
+    std::lock_guard<std::mutex> lock(readerMutex);
     reader.detach();
 }
 

@@ -4,6 +4,11 @@
 // go (the pipe carries records from the server to the clients alone). An end reports itself connected
 // to the connection callback before its reader starts and disconnected when its reader ends. The layer
 // moves bytes only; it knows nothing of what they mean.
+//
+// Lifetime: once close() returns on any thread but the end's own reader, no callback of the end runs
+// again and its reader has ended. The last reference to an end closes it; when that is the reader's
+// own (the reader keeps its end alive while it reports the disconnect), the reader is detached and
+// touches nothing but its end from then on. requestClose is the one path that does not wait.
 
 #include <atomic>
 #include <cstdint>
@@ -39,8 +44,8 @@ public:
               const std::atomic<bool> *abort = nullptr);
     // True only when all n bytes went out within the write time-out.
     virtual bool write(const void *data, int n);
-    // Ends the connection: cancels its I/O, waits for it, joins the reader, closes the pipe. Never
-    // call it on the reader thread (the callbacks run there).
+    // Ends the connection: cancels its I/O, waits for it, joins the reader, closes the pipe. Any
+    // thread may call it, several at once; never call it from a callback (they run on the reader).
     void close();
     // Ends the connection without waiting for any thread: the reader stops by itself, keeps this end
     // alive until it has ended, and the pipe is closed when the last reference goes. For a library
@@ -57,6 +62,7 @@ private:
     void closeHandles();
 
     IpcThread reader;
+    std::mutex readerMutex; // one close or requestClose at a time joins or lets go the reader
     std::atomic<bool> stop{false};
     PipeHandles handles;
     std::mutex handlesMutex; // guards the stop event against requestStop on another thread

@@ -18,8 +18,10 @@ struct IpcOptions
     std::string runtimeDir;                  // Linux: folder of the sockets; empty: the user's default
 
     // Seams of the tests (empty in the product): what runs when a server instance is about to wait for
-    // its client, and whether an end's reader thread may start (false: its start fails, as when no
-    // thread can be created).
+    // its client, whether an end's reader thread may start (false: its start fails, as when no thread
+    // can be created), and what runs on an end's reader once its loop has ended, just before it reports
+    // the disconnect (closing tells whether the end is being closed).
     std::function<void()> onServerWaiting;
     std::function<bool()> mayStartReader;
+    std::function<void(const std::function<bool()> &closing)> onReaderEnding;
 };

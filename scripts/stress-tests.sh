@@ -4,13 +4,18 @@
 #   - starts one busy process per core, which run until the script ends;
 #   - runs the native suite and the threaded suite (ThreadSanitizer) OX_STRESS_RUNS times each (5) with
 #     ctest -j twice the core count, then the Windows suite under Wine as many times, each on a fresh
-#     Wine prefix.
+#     Wine prefix;
+#   - repeats the tests of the objects that own threads and call back (the pipe, the Wintab server and
+#     library, devices, listeners, the input worker) under ThreadSanitizer OX_STRESS_REPEATS times each
+#     (200): a race that needs one interleaving in a few hundred shows there, not in five runs.
 # Prints one line per run and exits non-zero on the first failure (the failed run's log follows).
 # Run it before submitting a change to tests, threads or timing; it takes a while and loads every core.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 runs=${OX_STRESS_RUNS:-5}
+repeats=${OX_STRESS_REPEATS:-200}
+threadOwners='^(test_ipcpipe|test_ipcconnections|test_sessionlock|test_wintabsharememory|test_stylink.*|test_wintabserver|test_wintabtestserver|test_driverinterfaceset|test_hiddevice|tst_applogic)$'
 cores=$(nproc)
 parallel=$((2 * cores))
 logs="$OX_BUILD/stress"
@@ -44,33 +49,35 @@ for ((core = 0; core < cores; ++core)); do
 done
 echo "== $cores busy processes beside the tests; ctest -j $parallel; $runs runs of each suite"
 
-# run_suite <name> <run> <build tree> <ctest arguments>...
+# run_suite <name> <run> <of> <build tree> <ctest arguments>...
 run_suite() {
-    local name=$1 run=$2 tree=$3
-    shift 3
+    local name=$1 run=$2 of=$3 tree=$4
+    shift 4
     local log="$logs/$name-$run.log"
     local started=$SECONDS
     if (cd "$tree" && ctest -j "$parallel" --output-on-failure --timeout 600 "$@") > "$log" 2>&1; then
-        printf '%-9s run %d/%d: passed (%s, %d s)\n' "$name" "$run" "$runs" \
+        printf '%-9s run %d/%d: passed (%s, %d s)\n' "$name" "$run" "$of" \
             "$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$log" | sed 's/.* out of /tests: /')" $((SECONDS - started))
     else
-        printf '%-9s run %d/%d: FAILED after %d s (log: %s)\n' "$name" "$run" "$runs" $((SECONDS - started)) "$log"
+        printf '%-9s run %d/%d: FAILED after %d s (log: %s)\n' "$name" "$run" "$of" $((SECONDS - started)) "$log"
         grep -E '^\s*[0-9]+ - |Failure|FAIL!|Expected|Actual|error' "$log" | head -40 || true
         exit 1
     fi
 }
 
 for ((run = 1; run <= runs; ++run)); do
-    run_suite native "$run" "$OX_BUILD/asan"
+    run_suite native "$run" "$runs" "$OX_BUILD/asan"
 done
 for ((run = 1; run <= runs; ++run)); do
-    run_suite threaded "$run" "$OX_BUILD/tsan" -L threaded
+    run_suite threaded "$run" "$runs" "$OX_BUILD/tsan" -L threaded
 done
+# Every test of the thread owners again and again; ctest stops a test at its first failure.
+run_suite repeated 1 1 "$OX_BUILD/tsan" -L threaded -R "$threadOwners" --repeat "until-fail:$repeats"
 for ((run = 1; run <= runs; ++run)); do
     # A fresh prefix each time: the first run on a new machine must behave as every later one.
     ox_wine_prefix "$OX_BUILD/win64/wineprefix" new
     ox_wine_start
-    run_suite windows "$run" "$OX_BUILD/win64"
+    run_suite windows "$run" "$runs" "$OX_BUILD/win64"
     ox_wine_stop
 done
-echo "== all $((3 * runs)) runs passed"
+echo "== all $((3 * runs)) runs and $repeats rounds of the thread owners' tests passed"

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -32,14 +34,6 @@ struct ConnectionLog
     std::mutex mutex;
     std::vector<int> events;
     std::vector<std::shared_ptr<InterprocessCommunication>> connected;
-
-    // A reader may still be reporting to this log: close joins it before the log goes.
-    ~ConnectionLog()
-    {
-        for (const auto &connection : connected)
-            if (connection)
-                connection->close();
-    }
 
     IpcConnectionCallback callback()
     {
@@ -184,6 +178,111 @@ TEST(IpcConnections, EndsReportWhenTheyStopBeingConnected)
         client.stop();
         server.stop();
     }
+}
+
+// An end takes writes from the moment it is announced: a server that greets each client from its
+// connection callback reaches it.
+TEST(IpcConnections, AnnouncedEndTakesWritesAtOnce)
+{
+    TestRuntimeFolder folder;
+    const IpcOptions options = testIpcOptions(folder);
+    const std::vector<uint8_t> greeting(32, 0x47);
+    std::atomic<int> greeted{0};
+    std::atomic<int> announced{0};
+    IPCServer server(options);
+    ASSERT_TRUE(server.start(nullptr, [&](std::shared_ptr<InterprocessCommunication> end, int, bool connected) {
+        if (!connected)
+            return;
+        if (end->write(greeting.data(), 32))
+            ++greeted;
+        ++announced;
+    }));
+    std::mutex receivedMutex;
+    std::vector<std::vector<uint8_t>> received;
+    IPCClient client(options);
+    ASSERT_TRUE(client.start(
+        [&](int, std::shared_ptr<std::vector<uint8_t>> bytes) {
+            std::lock_guard<std::mutex> lock(receivedMutex);
+            received.push_back(*bytes);
+        },
+        500));
+    ASSERT_TRUE(waitFor([&] { return announced.load() == 1; }));
+    ASSERT_EQ(greeted.load(), 1) << "the write in the connection callback failed";
+    EXPECT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(receivedMutex);
+        return received.size() == 1 && received[0] == greeting;
+    }));
+    client.stop();
+    server.stop();
+}
+
+// Once the server's stop returns, neither it nor any end it accepted calls back, so their owner may go
+// at once: even while the readers of clients that just left are still on their way to report it.
+TEST(IpcConnections, NoCallbackOnceTheServerStopped)
+{
+    TestRuntimeFolder folder;
+    const IpcOptions clientOptions = testIpcOptions(folder);
+    IpcOptions serverOptions = clientOptions;
+    // Each server reader whose client left waits here, before its report, until its end is closed or
+    // the test lets it go.
+    std::atomic<int> held{0};
+    std::atomic<bool> letGo{false};
+    serverOptions.onReaderEnding = [&](const std::function<bool()> &closing) {
+        ++held;
+        waitFor([&] { return closing() || letGo.load(); });
+    };
+    std::atomic<bool> stopped{false};
+    std::atomic<int> reports{0};
+    std::atomic<int> lateReports{0};
+
+    // Holds the ends it accepted, as the Wintab server does; its server is destroyed first.
+    struct Owner
+    {
+        std::mutex mutex;
+        std::map<int, std::shared_ptr<InterprocessCommunication>> ends;
+        IPCServer server;
+        explicit Owner(const IpcOptions &options) : server(options) {}
+    };
+    auto owner = std::make_unique<Owner>(serverOptions);
+    Owner *const raw = owner.get();
+    IpcConnectionCallback ownersCallback = [&, raw](std::shared_ptr<InterprocessCommunication> end, int number,
+                                                    bool connected) {
+        if (!connected)
+            ++reports;
+        if (stopped) {
+            ++lateReports; // the owner is gone: touch nothing of it
+            return;
+        }
+        std::lock_guard<std::mutex> lock(raw->mutex);
+        if (connected)
+            raw->ends[number] = std::move(end);
+        else
+            raw->ends.erase(number);
+    };
+    ASSERT_TRUE(raw->server.start(nullptr, ownersCallback));
+
+    constexpr int kClients = 3;
+    {
+        std::vector<std::unique_ptr<IPCClient>> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.push_back(std::make_unique<IPCClient>(clientOptions));
+            ASSERT_TRUE(clients.back()->start(nullptr, 500));
+            ASSERT_TRUE(waitFor([&] { return clients.back()->isConnected(); }));
+        }
+        ASSERT_TRUE(waitFor([&] {
+            std::lock_guard<std::mutex> lock(raw->mutex);
+            return raw->ends.size() == static_cast<size_t>(kClients);
+        }));
+    }
+    ASSERT_TRUE(waitFor([&] { return held.load() == kClients; })) << "every client left";
+
+    raw->server.stop();
+    stopped = true;
+    owner.reset();
+    letGo = true;
+    // Every reader reports once, before the stop returned or (the fault) after it.
+    EXPECT_TRUE(waitFor([&] { return reports.load() == kClients; }));
+    EXPECT_EQ(lateReports.load(), 0) << "callbacks after the server's stop returned";
 }
 
 } // namespace

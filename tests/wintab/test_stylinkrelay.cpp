@@ -11,7 +11,8 @@
 
 namespace {
 
-// OXTablet's end of the pipe: the accepted connections, to write records to.
+// OXTablet's end of the pipe: the accepted connections, to write records to. The server goes first
+// and takes its connections' readers with it.
 class PipeServer
 {
 public:
@@ -23,7 +24,6 @@ public:
                 connections.push_back(connection);
         });
     }
-    ~PipeServer() { server.stop(); }
     size_t connectionCount()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -41,9 +41,9 @@ public:
     }
 
 private:
-    IPCServer server;
     std::mutex mutex;
     std::vector<std::shared_ptr<InterprocessCommunication>> connections;
+    IPCServer server;
 };
 
 TEST(StylinkRelay, StartsWithTheFirstInfoAndPostsToOwnWindows)
