@@ -9,7 +9,8 @@ struct TestWintabContext::Block
     WintabShareMemory memory;
 };
 
-TestWintabContext::TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode)
+TestWintabContext::TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode,
+                                     uint32_t processKind)
     : m_block(std::make_unique<Block>(session)), m_index(index), m_window(0x50000 + uint64_t(index))
 {
     if (!m_block->memory.open() || !m_block->memory.lock())
@@ -22,7 +23,7 @@ TestWintabContext::TestWintabContext(const std::string &session, int index, uint
     slot.window = m_window;
     slot.appCode = appCode;
     slot.context.lcOptions = CXO_MESSAGES;
-    slot.setProcessKind(0xFFFF);
+    slot.setProcessKind(processKind);
     WintabPacketRing &ring = m_block->memory.view()->rings[index];
     ring.head = ring.tail = 0;
     m_block->memory.unlock();

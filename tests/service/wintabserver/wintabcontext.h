@@ -19,7 +19,8 @@ public:
     };
 
     // Opens the context in slot `index` for a process whose window is registered as alive.
-    TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode);
+    TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode,
+                      uint32_t processKind = 0xFFFF);
     // Frees the slot and forgets the window.
     ~TestWintabContext();
     TestWintabContext(const TestWintabContext &) = delete;
