@@ -75,6 +75,7 @@ bool AppLogic::start()
         m_started = true;
         installServiceLogSink();
         m_drivers.init();
+        letGoOfTheVirtualDevice();
         displayManager()->start();
         {
             std::lock_guard<std::mutex> management(m_deviceManagement);

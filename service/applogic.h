@@ -204,6 +204,9 @@ private:
     // key still down.
     void releaseHeldInput();
     void releaseHeldActions();
+    // At the first start: every collection of the virtual device all up (the pen out of range, the
+    // mice without buttons, the keyboard empty), whatever a program before this one left there.
+    void letGoOfTheVirtualDevice();
 
     // ---- action execution (applogic_actions.cpp): on the worker, or in stop once the worker ended
     // The side buttons of a pen packet, before its reported copy is taken.

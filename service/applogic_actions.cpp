@@ -178,6 +178,25 @@ void AppLogic::releaseHeldInput()
         keyboard->releaseAllKeys();
 }
 
+void AppLogic::letGoOfTheVirtualDevice()
+{
+    // A program that ended with input held (a kill, a crash) left its last reports on the device.
+    if (const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver()) {
+        const QPoint at = cursorToTablet();
+        const bool cursorKnown = at.x() >= 0 && at.y() >= 0;
+        const int x = cursorKnown ? at.x() : 0;
+        const int y = cursorKnown ? at.y() : 0;
+        pointer->send(std::make_shared<DigitizerPointerEvent>(x, y, 0, 0, 0, uint8_t(PenOutOfRange), 0, 0));
+        pointer->send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, PointerButton::None, 0));
+        // The absolute mouse stays where the cursor is; without a cursor it is left alone.
+        if (cursorKnown)
+            pointer->send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, x, y, PointerButton::None, 0));
+    }
+    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
+        keyboard->clearVirtualKeyboard();
+}
+
 void AppLogic::releaseHeldActions()
 {
     std::map<std::pair<int, int>, ActionHold> held;

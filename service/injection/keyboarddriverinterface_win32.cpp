@@ -1,6 +1,7 @@
 #include "service/injection/keyboarddriverinterface_win32.h"
 
 #include "service/base/delay.h"
+#include "service/injection/crashrelease.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/keyboardevent.h"
 #include "service/injection/keytables.h"
@@ -15,6 +16,7 @@ constexpr unsigned sendInputPauseMs = 5;
 
 KeyboardDriverInterface_Win32::~KeyboardDriverInterface_Win32()
 {
+    unregisterCrashReleaseDevice(&m_device);
     m_device.close();
 }
 
@@ -22,7 +24,10 @@ bool KeyboardDriverInterface_Win32::init()
 {
     virtualKeyTable();
     hidUsageKeyTable();
-    return openVirtualDevice(m_device);
+    if (!openVirtualDevice(m_device))
+        return false;
+    registerCrashReleaseDevice(&m_device);
+    return true;
 }
 
 bool KeyboardDriverInterface_Win32::usesVirtualKeyboard(bool allowVirtualKeyboard)
@@ -141,6 +146,12 @@ bool KeyboardDriverInterface_Win32::sendKeyInputs(const std::vector<KeyInput> &i
         delayMs(sendInputPauseMs);
     }
     return sent;
+}
+
+bool KeyboardDriverInterface_Win32::clearVirtualKeyboard()
+{
+    m_virtualKeyboardHeld.clear();
+    return writeVirtualKeyboard(m_virtualKeyboardHeld);
 }
 
 bool KeyboardDriverInterface_Win32::releaseAllKeys()

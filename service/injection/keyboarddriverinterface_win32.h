@@ -40,6 +40,7 @@ public:
     std::shared_ptr<KeyboardEvent> makeCharacterEvent(char16_t character, int usModifiers,
                                                       const std::string &usKey) override;
     bool releaseAllKeys() override;
+    bool clearVirtualKeyboard() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;

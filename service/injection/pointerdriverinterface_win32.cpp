@@ -1,5 +1,6 @@
 #include "service/injection/pointerdriverinterface_win32.h"
 
+#include "service/injection/crashrelease.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/pointerevent.h"
 #include "service/injection/pointerreports.h"
@@ -13,12 +14,16 @@ constexpr uint8_t PenOutOfRangeStatus = 0xC0;
 
 PointerDriverInterface_Win32::~PointerDriverInterface_Win32()
 {
+    unregisterCrashReleaseDevice(&m_device);
     m_device.close();
 }
 
 bool PointerDriverInterface_Win32::init()
 {
-    return openVirtualDevice(m_device);
+    if (!openVirtualDevice(m_device))
+        return false;
+    registerCrashReleaseDevice(&m_device);
+    return true;
 }
 
 bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &event)
@@ -48,6 +53,8 @@ bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t butt
                       : writeInjectionReport(m_device,
                                              buildRelativeMouseReport(*mouse, buttons, mouseButtonsSwapped()));
         holds = holds || (mouse->pressed && heldButtonBit(mouse->button) != 0);
+        if (written && event.kind == PointerEventKind::MouseAbsolute)
+            noteCrashReleaseMousePoint(mouse->x, mouse->y);
         if (written)
             m_holding[event.kind] = holds ? std::make_shared<MousePointerEvent>(*mouse) : nullptr;
         return written;
@@ -58,6 +65,8 @@ bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t butt
             return false;
         written = writeInjectionReport(m_device, buildPenReport(*pen, buttons));
         holds = holds || pen->status != PenOutOfRangeStatus;
+        if (written)
+            noteCrashReleasePenPoint(pen->x, pen->y);
         if (written)
             m_holding[event.kind] = holds ? std::make_shared<DigitizerPointerEvent>(*pen) : nullptr;
         return written;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -20,6 +21,9 @@
 #include "service/displays/displaymanager_win32.h"
 #include "service/displays/monitors.h"
 #include "service/hid/hidstrings.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/injection/pointerevent.h"
 #include "service/pen/pensettings.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "service/simulation/displaysimulation.h"
@@ -116,6 +120,7 @@ class TestAppLogic : public QObject
     {
         logic = std::make_unique<AppLogic>(wintab);
         logic->start();
+        injected(); // what the start let go of
         return *logic;
     }
     Announcements &announced()
@@ -297,6 +302,35 @@ private slots:
         QCOMPARE(app.currentIndex(), -1);
     }
 
+    // A program before this one ended (killed, crashed) with the pen's tip, a button and keys down:
+    // the start leaves every collection of the virtual device all up.
+    void startLetsGoOfWhatWasLeftHeld()
+    {
+        {
+            PointerDriverInterface_Win32 pointer;
+            KeyboardDriverInterface_Win32 keyboard;
+            QVERIFY(pointer.init() && keyboard.init());
+            pointer.setButtonMode(1, PointerButton::Right);
+            QVERIFY(pointer.send(std::make_shared<DigitizerPointerEvent>(1000, 1000, 4000, 0, 0, 0xA1, 0, 0)));
+            QVERIFY(pointer.send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, PointerButton::Left, 1)));
+            QVERIFY(pointer.send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, 9, 9, PointerButton::Left, 1)));
+            QVERIFY(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
+            injected();
+        } // gone without a release
+        logic = std::make_unique<AppLogic>(wintab);
+        logic->start();
+        std::map<uint8_t, std::vector<uint8_t>> last;
+        for (const auto &report : injected())
+            last[report[0]] = report;
+        QCOMPARE(int(last.size()), 4);
+        QCOMPARE(int(last[VirtualPenReportId][1] & 0x21), 0); // out of range, tip up
+        QCOMPARE(int(last[VirtualRelativeMouseReportId][1]), 0);
+        QCOMPARE(int(last[VirtualMouseReportId][1]), 0);
+        QCOMPARE(last[VirtualKeyboardReportId], (std::vector<uint8_t>{VirtualKeyboardReportId, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+
     // ---- the pen's road
 
     void noConfigurationMeansNoPen()
@@ -383,6 +417,7 @@ private slots:
         });
         AppLogic &app = *logic;
         app.start();
+        injected(); // what the start let go of
         app.setConfiguration(desktopConfiguration());
         auto direct = [&] { return app.packetCounters().direct; };
 

@@ -228,6 +228,8 @@ class TestActions : public QObject
         logic->setActionClock([this] { return now.load(); });
         announced = std::make_unique<Signals>(*logic);
         logic->start();
+        if (bus.virtualDevice())
+            injected(); // what the start let go of
         logic->setConfiguration(std::move(configure));
         return *logic;
     }

@@ -9,6 +9,7 @@
 
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
+#include "service/injection/crashrelease.h"
 #include "service/injection/keyboarddriverinterface_win32.h"
 #include "service/injection/keyboardevent.h"
 #include "service/injection/pointerdriverinterface_win32.h"
@@ -345,4 +346,35 @@ TEST_F(Injection, ReleasesReachTheDeviceFromAnotherSession)
     setStandInSessions(std::vector<SessionEntry>{{1, true}, {2, false}}, 1);
     EXPECT_TRUE(pointer.send(pen(1200, 2200, 100, 0xA1)));
     EXPECT_EQ(received().size(), 1u);
+}
+
+// The crash handler's release: every collection all up through the drivers' open device, the pen
+// and the absolute mouse where their last reports were.
+TEST_F(Injection, CrashReleaseLetsGoOfEveryCollection)
+{
+    {
+        PointerDriverInterface_Win32 pointer;
+        KeyboardDriverInterface_Win32 keyboard;
+        ASSERT_TRUE(pointer.init());
+        ASSERT_TRUE(keyboard.init());
+        pointer.setButtonMode(1, PointerButton::Left);
+        ASSERT_TRUE(pointer.send(pen(1000, 2000, 100, 0xA1)));
+        ASSERT_TRUE(pointer.send(absoluteMouse(300, 400, PointerButton::Right, 1)));
+        ASSERT_TRUE(pointer.send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 5, 5,
+                                                                     PointerButton::Left, 1)));
+        ASSERT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
+        received();
+
+        ASSERT_TRUE(releaseVirtualDeviceOnCrash());
+        const Reports up = received();
+        ASSERT_EQ(up.size(), 4u);
+        EXPECT_EQ(int(up[0][0]), int(VirtualPenReportId));
+        EXPECT_EQ(int(up[0][1]) & 0x21, 0) << "out of range, tip up";
+        EXPECT_EQ(up[0][2] | up[0][3] << 8, 1000);
+        EXPECT_EQ(up[0][4] | up[0][5] << 8, 2000);
+        EXPECT_EQ(up[1], (std::vector<uint8_t>{VirtualRelativeMouseReportId, 0, 0, 0, 0}));
+        EXPECT_EQ(up[2], (std::vector<uint8_t>{VirtualMouseReportId, 0, 300 & 0xFF, 300 >> 8, 400 & 0xFF, 400 >> 8, 0}));
+        EXPECT_EQ(up[3], allReleased);
+    }
+    EXPECT_FALSE(releaseVirtualDeviceOnCrash()) << "no device once the drivers are gone";
 }
