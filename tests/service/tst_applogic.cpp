@@ -638,6 +638,29 @@ private slots:
         QCOMPARE(flagsOf(injected()), std::vector<uint8_t>{0xC0});
     }
 
+    // A stopped application holds the session mutex while the pen lifts and leaves: once it lets go,
+    // the application gets the lift and the leave although no record follows them.
+    void wintabGetsTheLiftAndLeaveAfterTheLock()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        TestWintabContext context(wintab.ipc.session, 0, 0x70000041, 0);
+        QVERIFY(context.isOpen());
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {penReport(0xA1, 25400, 15875, 4000)});
+        QCOMPARE(context.entryCount(), uint32_t(1));
+        injected();
+        TestSessionLockHolder holder(wintab.ipc.session);
+        QVERIFY(holder.hold());
+        sendAndWait(*tablet, {penReport(0xA1, 25500, 15875, 4000), penReport(0xA0, 25600, 15875, 0),
+                              penReport(0xA0, 25700, 15875, 0), penReport(0xC0, 0, 0, 0)});
+        QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0x21, 0x20, 0x20, 0xC0})); // the pointer went on
+        holder.release();
+        QVERIFY(waitFor([&] { return context.entryCount() == 3; }));
+        QCOMPARE(context.entry(1).buttons & 0xFF, uint32_t(0xA0));
+        QCOMPARE(context.entry(2).buttons & 0xFF, uint32_t(0xC0));
+    }
+
     void twoMonitorsWithNegativeOrigin()
     {
         // The primary at 0, 0 and, left of it, a monitor scaled 150 %: 1920 x 1200 pixels shown as

@@ -37,3 +37,23 @@ private:
     int m_index;
     uint64_t m_window;
 };
+
+// Another thread holding the session mutex, as a stopped application would.
+class TestSessionLockHolder
+{
+public:
+    explicit TestSessionLockHolder(const std::string &session);
+    // Releases the mutex if held.
+    ~TestSessionLockHolder();
+    TestSessionLockHolder(const TestSessionLockHolder &) = delete;
+    TestSessionLockHolder &operator=(const TestSessionLockHolder &) = delete;
+
+    // Returns once the thread holds the mutex; false when it could not take it.
+    bool hold();
+    // Returns once the thread has released it and ended.
+    void release();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
