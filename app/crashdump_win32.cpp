@@ -5,6 +5,7 @@
 #include <dbghelp.h>
 
 #include "app/datafolders.h"
+#include "service/injection/crashrelease.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ long writeCrashDump(void *exceptionPointers)
 {
     if (InterlockedExchange(&dumpWritten, 1) != 0)
         return EXCEPTION_EXECUTE_HANDLER;
+    // First of all, nothing stays pressed on the virtual device once the program is gone.
+    releaseVirtualDeviceOnCrash();
 
     SYSTEMTIME now;
     GetLocalTime(&now);

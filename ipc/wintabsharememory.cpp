@@ -51,12 +51,23 @@ bool WintabShareMemory::lock()
 
 bool WintabShareMemory::lock(int timeoutMs)
 {
+    return take(timeoutMs, true);
+}
+
+bool WintabShareMemory::tryLock()
+{
+    return take(0, false);
+}
+
+bool WintabShareMemory::take(int timeoutMs, bool logFailure)
+{
     if (!mutex)
         return false;
     bool abandoned = false;
     const long result = shareplatform::waitMutex(mutex, timeoutMs, &abandoned);
     if (result != 0) {
-        ipcLog(IpcLogChannel::Console, "lock fail, dwWait:" + std::to_string(result));
+        if (logFailure)
+            ipcLog(IpcLogChannel::Console, "lock fail, dwWait:" + std::to_string(result));
         return false;
     }
     // Held from here on. A mutex left by a thread that ended holding it starts a new count: its records

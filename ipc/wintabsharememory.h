@@ -32,6 +32,8 @@ public:
     // thread that took it.
     bool lock();
     bool lock(int timeoutMs);
+    // Takes the mutex only when it is free (or abandoned), without waiting; a failure is not logged.
+    bool tryLock();
     // Releases one acquisition of the calling thread; false when this thread holds none or the release
     // failed (the acquisition is then still held). Callers check it.
     bool unlock();
@@ -40,6 +42,8 @@ public:
     bool hasMutex() const { return mutex != nullptr; }
 
 private:
+    bool take(int timeoutMs, bool logFailure);
+
     void *mapping = nullptr;
     WintabShareBlock *block = nullptr;
     void *mutex = nullptr;

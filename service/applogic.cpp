@@ -75,6 +75,7 @@ bool AppLogic::start()
         m_started = true;
         installServiceLogSink();
         m_drivers.init();
+        letGoOfTheVirtualDevice();
         displayManager()->start();
         {
             std::lock_guard<std::mutex> management(m_deviceManagement);
@@ -315,14 +316,49 @@ void AppLogic::pushPacket(TabletPacketPtr packet, std::shared_ptr<const TabletDe
     m_wake.signal();
 }
 
-// Under AppLogic's lock: beyond the limit the oldest packet makes room (a release point stays).
+namespace {
+
+// The same keys of the same group, from the same device.
+bool sameKeyState(const TabletPacket &queued, const TabletKeyPacket &key)
+{
+    if (queued.kind != TabletPacket::Key)
+        return false;
+    const auto &earlier = static_cast<const TabletKeyPacket &>(queued);
+    return earlier.group == key.group && earlier.pressed == key.pressed && earlier.mask == key.mask &&
+           earlier.key == key.key;
+}
+
+} // namespace
+
+// Under AppLogic's lock: beyond the limit the oldest pen packet makes room. Keys, dials and touch
+// events are never dropped (a lost release would leave a key held); a key report that repeats the
+// state of the group's last queued one adds nothing and is coalesced with it.
 void AppLogic::enqueue(QueuedPacket &&item)
 {
+    if (item.packet && item.packet->kind == TabletPacket::Key) {
+        const auto &key = static_cast<const TabletKeyPacket &>(*item.packet);
+        for (auto queued = m_queue.rbegin(); queued != m_queue.rend(); ++queued) {
+            if (!queued->packet || queued->device != item.device)
+                break; // a release point or another device's packets lie between
+            if (queued->packet->kind != TabletPacket::Key ||
+                static_cast<const TabletKeyPacket &>(*queued->packet).group != key.group)
+                continue;
+            if (sameKeyState(*queued->packet, key)) {
+                ++m_counters.pushed;
+                ++m_counters.dropped;
+                return;
+            }
+            break;
+        }
+    }
     if (m_queue.size() - m_queuedReleases > queueLimit) {
-        const auto oldest = std::find_if(m_queue.begin(), m_queue.end(),
-                                         [](const QueuedPacket &queued) { return queued.packet != nullptr; });
-        m_queue.erase(oldest);
-        ++m_counters.dropped;
+        const auto oldestPen = std::find_if(m_queue.begin(), m_queue.end(), [](const QueuedPacket &queued) {
+            return queued.packet != nullptr && queued.packet->kind == TabletPacket::Pen;
+        });
+        if (oldestPen != m_queue.end()) {
+            m_queue.erase(oldestPen);
+            ++m_counters.dropped;
+        }
     }
     m_queue.push_back(std::move(item));
     ++m_counters.pushed;
@@ -516,6 +552,11 @@ void AppLogic::workerLoop()
         if (!hasQueued()) {
             ++m_idleWaits;
             m_wake.waitFor(idleWaitMs);
+            // No record follows the pen leaving: what Wintab kept for its session lock is tried here.
+            if (m_drivers.wintabRecordsPending()) {
+                std::lock_guard<std::mutex> processing(m_processing);
+                m_drivers.retryWintabRecords();
+            }
             continue;
         }
         // Held from taking the packet to its end: a read thread never runs one beside it or before it.

@@ -67,7 +67,7 @@ class AppLogic : public QObject
     Q_OBJECT
 
 public:
-    static constexpr size_t queueLimit = 2048; // beyond it the oldest packet is dropped
+    static constexpr size_t queueLimit = 2048; // beyond it the oldest pen packet is dropped
     static constexpr int idleWaitMs = 20;      // the worker's longest sleep on an empty queue
 
     // What became of the packets: every packet pushed is processed, dropped or still queued.
@@ -75,7 +75,7 @@ public:
     {
         uint64_t pushed = 0;
         uint64_t processed = 0;
-        uint64_t dropped = 0; // queue overflow and clearPackets
+        uint64_t dropped = 0; // queue overflow, repeated key states and clearPackets
         uint64_t queued = 0;
         uint64_t idleWaits = 0; // times the worker waited on an empty queue
         uint64_t direct = 0;    // processed at once on a read thread (the one-hop road), counted in processed
@@ -204,11 +204,16 @@ private:
     // key still down.
     void releaseHeldInput();
     void releaseHeldActions();
+    // At the first start: every collection of the virtual device all up (the pen out of range, the
+    // mice without buttons, the keyboard empty), whatever a program before this one left there.
+    void letGoOfTheVirtualDevice();
 
     // ---- action execution (applogic_actions.cpp): on the worker, or in stop once the worker ended
     // The side buttons of a pen packet, before its reported copy is taken.
     bool handlePenButtons(uint8_t lowerButton, uint8_t upperButton);
     bool handleKeyPacket(const TabletKeyPacket &packet);
+    // The keys of a group down now: those no longer down are released, those newly down pressed.
+    bool changeKeys(BindingGroup group, uint32_t mask);
     bool handleDialPacket(const TabletDialPacket &packet);
     bool handleTouchPacket(const TabletTouchPacket &packet);
 
@@ -246,7 +251,11 @@ private:
     bool switchPenEraser();
     bool typeText(const QString &text);
     bool wheelStep(int button);
-    bool doubleClick();
+    // Clicks the button (a PointerButton) the given number of times where the pen's last event was
+    // (in the relative game mode where the mouse is); false when the pen has sent nothing yet.
+    bool click(int button, int times);
+    // The button of a click action, PointerButton::None for any other action.
+    static int clickButton(const TabletActionPtr &action);
     bool relativeGameMode() const;
     // The system cursor as a desktop point 0..32767; (-1, -1) without monitors.
     QPoint cursorToTablet() const;
@@ -290,6 +299,8 @@ private:
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
     bool m_lowerButton = false;                             // the side buttons' last states
     bool m_upperButton = false;
+    uint32_t m_expressKeyMask = 0; // the keys of each group down at the last report
+    uint32_t m_virtualKeyMask = 0;
     bool m_penEventFollows = false; // a side button's edge runs: the pen's own event carries the buttons
     DialStepFilter m_dialFilter;
     std::function<int64_t()> m_actionClock;                  // set before start

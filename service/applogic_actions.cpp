@@ -107,13 +107,36 @@ bool AppLogic::handlePenButtons(uint8_t lowerButton, uint8_t upperButton)
 
 bool AppLogic::handleKeyPacket(const TabletKeyPacket &packet)
 {
-    const BindingGroup group =
-        packet.group == TabletKeyPacket::VirtualKeys ? BindingGroup::VirtualKeys : BindingGroup::ExpressKeys;
-    return packet.pressed ? pressBinding(group, packet.key) : releaseBinding(group, packet.key);
+    const bool virtualKeys = packet.group == TabletKeyPacket::VirtualKeys;
+    return changeKeys(virtualKeys ? BindingGroup::VirtualKeys : BindingGroup::ExpressKeys,
+                      packet.pressed ? packet.mask : 0u);
+}
+
+bool AppLogic::changeKeys(BindingGroup group, uint32_t mask)
+{
+    uint32_t &held = group == BindingGroup::VirtualKeys ? m_virtualKeyMask : m_expressKeyMask;
+    const uint32_t released = held & ~mask;
+    const uint32_t pressed = mask & ~held;
+    held = mask;
+    bool handled = false;
+    // The keys let go first, then the new ones, whatever order the tablet reported them in.
+    for (int bit = 0; bit < 32; ++bit)
+        if (released & (1u << bit))
+            handled = releaseBinding(group, quint16(bit + 1)) || handled;
+    // A report of no key down lets go of every key of the group, also of one pressed before a mask was known.
+    if (mask == 0)
+        handled = releaseBinding(group, 0) || handled;
+    for (int bit = 0; bit < 32; ++bit)
+        if (pressed & (1u << bit))
+            handled = pressBinding(group, quint16(bit + 1)) || handled;
+    return handled;
 }
 
 bool AppLogic::handleDialPacket(const TabletDialPacket &packet)
 {
+    // A centre key is the lowest key of its report: no other express key is down.
+    if (packet.value == 0)
+        changeKeys(BindingGroup::ExpressKeys, 0);
     const TabletConfigurePtr &configure = m_activeConfiguration;
     if (!configure)
         return false;
@@ -155,15 +178,36 @@ void AppLogic::releaseHeldInput()
         keyboard->releaseAllKeys();
 }
 
+void AppLogic::letGoOfTheVirtualDevice()
+{
+    // A program that ended with input held (a kill, a crash) left its last reports on the device.
+    if (const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver()) {
+        const QPoint at = cursorToTablet();
+        const bool cursorKnown = at.x() >= 0 && at.y() >= 0;
+        const int x = cursorKnown ? at.x() : 0;
+        const int y = cursorKnown ? at.y() : 0;
+        pointer->send(std::make_shared<DigitizerPointerEvent>(x, y, 0, 0, 0, uint8_t(PenOutOfRange), 0, 0));
+        pointer->send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, PointerButton::None, 0));
+        // The absolute mouse stays where the cursor is; without a cursor it is left alone.
+        if (cursorKnown)
+            pointer->send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, x, y, PointerButton::None, 0));
+    }
+    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
+        keyboard->clearVirtualKeyboard();
+}
+
 void AppLogic::releaseHeldActions()
 {
     std::map<std::pair<int, int>, ActionHold> held;
     held.swap(m_heldActions);
     for (auto &entry : held)
         executeAction(entry.second.action, false, entry.second);
-    // The next device's first packet with a side button down is a press.
+    // The next device's first packet with a side button or a key down is a press.
     m_lowerButton = false;
     m_upperButton = false;
+    m_expressKeyMask = 0;
+    m_virtualKeyMask = 0;
 }
 
 // ---- bindings
@@ -253,6 +297,11 @@ bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, Action
 
 bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder)
 {
+    // A click held with a binding rides on the pen's next events; tapped, it clicks on its own.
+    if (const int button = clickButton(action)) {
+        showActionTip(action);
+        return click(button, 1);
+    }
     ActionHold hold;
     hold.holder = holder;
     if (!executeAction(action, true, hold))
@@ -402,7 +451,7 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
         }
         return true;
     case MouseLeftDoubleClick:
-        return !pressed || doubleClick();
+        return !pressed || click(PointerButton::Left, 2);
     case MouseWheelUp:
         return !pressed || wheelStep(PointerButton::WheelUp);
     case MouseWheelDown:
@@ -425,9 +474,26 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
     }
 }
 
-bool AppLogic::doubleClick()
+int AppLogic::clickButton(const TabletActionPtr &action)
+{
+    const auto mouse = std::dynamic_pointer_cast<TabletMouseAction>(action);
+    if (!mouse)
+        return PointerButton::None;
+    switch (mouse->event) {
+    case MouseLeftClick:
+    case MouseMiddleClick:
+    case MouseRightClick:
+        return mouse->event; // the click codes are the button codes
+    default:
+        return PointerButton::None;
+    }
+}
+
+bool AppLogic::click(int button, int times)
 {
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    if (!pointer)
+        return false;
     int kind = PointerEventKind::MouseRelative;
     int x = 0;
     int y = 0;
@@ -438,10 +504,10 @@ bool AppLogic::doubleClick()
         x = m_pipeline.lastPointerX();
         y = m_pipeline.lastPointerY();
     }
-    for (int click = 0; click < 2; ++click) {
-        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, PointerButton::Left, 1));
+    for (int click = 0; click < times; ++click) {
+        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 1));
         delayMs(mousePauseMs);
-        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, PointerButton::Left, 0));
+        pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 0));
         delayMs(mousePauseMs);
     }
     return true;

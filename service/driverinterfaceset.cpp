@@ -41,3 +41,14 @@ int DriverInterfaceSet::status() const
         status |= WintabConnected;
     return status;
 }
+
+bool DriverInterfaceSet::wintabRecordsPending() const
+{
+    return m_wintab && m_wintab->hasPendingRecords();
+}
+
+void DriverInterfaceSet::retryWintabRecords()
+{
+    if (m_wintab)
+        m_wintab->retryPending();
+}

@@ -46,6 +46,11 @@ public:
     // The ready bits, plus WintabConnected while a client is connected.
     int status() const;
 
+    // Whether the Wintab server keeps pen records for its session lock (any thread), and the retry
+    // of them (where the pen's records are served: under AppLogic's processing lock).
+    bool wintabRecordsPending() const;
+    void retryWintabRecords();
+
 private:
     std::atomic<int> m_flags{0};
     std::shared_ptr<IPointerDriverInterface> m_pointer;

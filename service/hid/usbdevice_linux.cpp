@@ -56,6 +56,11 @@ bool UsbDevice_Win32Private::write(const void *report, size_t size, unsigned mil
     return SimulatedHidBus::instance().write(busHandle(m_handle), static_cast<const uint8_t *>(report), size);
 }
 
+bool UsbDevice_Win32Private::writeWithoutLock(const void *report, size_t size, unsigned milliseconds)
+{
+    return write(report, size, milliseconds); // no lock of its own here; the simulated bus has one
+}
+
 bool queryHidInterface(const std::string &path, HidInterfaceInfo &info, uint16_t &usagePage)
 {
     return SimulatedHidBus::instance().query(path, info, usagePage);

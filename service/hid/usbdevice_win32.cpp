@@ -98,6 +98,26 @@ bool UsbDevice_Win32Private::write(const void *report, size_t size, unsigned mil
     return overlappedWrite(m_handle, m_writeEvent, report, size, milliseconds);
 }
 
+bool UsbDevice_Win32Private::writeWithoutLock(const void *report, size_t size, unsigned milliseconds)
+{
+    if (!isOpen() || size == 0)
+        return false;
+    // No event of its own: the handle is signalled when the write completes.
+    OVERLAPPED overlapped = {};
+    DWORD written = 0;
+    if (WriteFile(m_handle, report, DWORD(size), nullptr, &overlapped))
+        return true;
+    if (GetLastError() != ERROR_IO_PENDING)
+        return false;
+    if (WaitForSingleObject(m_handle, milliseconds) == WAIT_OBJECT_0 &&
+        GetOverlappedResult(m_handle, &overlapped, &written, FALSE))
+        return true;
+    // Not done in time: cancelled, and its end awaited, so that the record on the stack outlives it.
+    CancelIoEx(m_handle, &overlapped);
+    GetOverlappedResult(m_handle, &overlapped, &written, TRUE);
+    return false;
+}
+
 bool queryHidInterface(const std::string &path, HidInterfaceInfo &info, uint16_t &usagePage)
 {
     // No access asked: attributes and capabilities can be read even of collections the system holds.

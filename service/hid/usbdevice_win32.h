@@ -43,6 +43,9 @@ public:
     {
         return write(buffer.data(), buffer.size(), milliseconds);
     }
+    // The same without the write lock and the write event, for a crash handler: a thread that
+    // died inside a write may hold both.
+    bool writeWithoutLock(const void *report, size_t size, unsigned milliseconds);
 
 private:
     void *m_handle = invalidHandle();

@@ -37,4 +37,7 @@ public:
     // Lets go of every key and modifier still held, on both paths; false when something was held and
     // could not be sent.
     virtual bool releaseAllKeys() = 0;
+    // Writes the virtual keyboard's report of no key down, whatever this driver holds: at start, a
+    // program that ended before may have left keys down on the device. False when nothing was written.
+    virtual bool clearVirtualKeyboard() { return false; }
 };

@@ -1,6 +1,7 @@
 #include "service/injection/keyboarddriverinterface_win32.h"
 
 #include "service/base/delay.h"
+#include "service/injection/crashrelease.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/keyboardevent.h"
 #include "service/injection/keytables.h"
@@ -15,6 +16,7 @@ constexpr unsigned sendInputPauseMs = 5;
 
 KeyboardDriverInterface_Win32::~KeyboardDriverInterface_Win32()
 {
+    unregisterCrashReleaseDevice(&m_device);
     m_device.close();
 }
 
@@ -22,7 +24,10 @@ bool KeyboardDriverInterface_Win32::init()
 {
     virtualKeyTable();
     hidUsageKeyTable();
-    return openVirtualDevice(m_device);
+    if (!openVirtualDevice(m_device))
+        return false;
+    registerCrashReleaseDevice(&m_device);
+    return true;
 }
 
 bool KeyboardDriverInterface_Win32::usesVirtualKeyboard(bool allowVirtualKeyboard)
@@ -97,10 +102,22 @@ bool KeyboardDriverInterface_Win32::sendVirtualKeyboard(const KeyboardEvent &eve
 {
     // What the bindings hold changes even when nothing may be sent, so a later release is right.
     m_virtualKeyboardHeld.apply(event);
-    if (!mayInjectInSession())
+    if (!mayInjectInSession()) {
+        // A release is no new input: what the device still shows from before goes up, once.
+        if (m_virtualKeyboardShows)
+            writeVirtualKeyboard(HeldKeys());
         return false;
-    const bool written = writeInjectionReport(m_device, buildKeyboardReport(m_virtualKeyboardHeld));
+    }
+    const bool written = writeVirtualKeyboard(m_virtualKeyboardHeld);
     delayMs(pause > 0 ? unsigned(pause) : 0);
+    return written;
+}
+
+bool KeyboardDriverInterface_Win32::writeVirtualKeyboard(const HeldKeys &held)
+{
+    const bool written = writeInjectionReport(m_device, buildKeyboardReport(held));
+    if (written)
+        m_virtualKeyboardShows = !held.empty();
     return written;
 }
 
@@ -110,8 +127,12 @@ bool KeyboardDriverInterface_Win32::sendInputs(const KeyboardEvent &event)
     const KeyboardEvent change = m_sendInputHeld.apply(event);
     if (!event.character)
         m_sendInputLayout = event.layout;
-    if (!mayInjectInSession())
+    if (!mayInjectInSession()) {
+        // Releases still go, so that no key stays down.
+        if (!event.pressed)
+            sendKeyInputs(buildKeyInputs(change, virtualKeyScanCode));
         return false;
+    }
     return sendKeyInputs(buildKeyInputs(change, virtualKeyScanCode));
 }
 
@@ -127,12 +148,19 @@ bool KeyboardDriverInterface_Win32::sendKeyInputs(const std::vector<KeyInput> &i
     return sent;
 }
 
+bool KeyboardDriverInterface_Win32::clearVirtualKeyboard()
+{
+    m_virtualKeyboardHeld.clear();
+    return writeVirtualKeyboard(m_virtualKeyboardHeld);
+}
+
 bool KeyboardDriverInterface_Win32::releaseAllKeys()
 {
     bool released = true;
-    if (!m_virtualKeyboardHeld.empty()) {
+    // Releases are written whatever the session: they are no new input.
+    if (!m_virtualKeyboardHeld.empty() || m_virtualKeyboardShows) {
         m_virtualKeyboardHeld.clear();
-        released = mayInjectInSession() && writeInjectionReport(m_device, buildKeyboardReport(m_virtualKeyboardHeld));
+        released = writeVirtualKeyboard(m_virtualKeyboardHeld);
     }
     if (!m_sendInputHeld.empty()) {
         // The keys in the reverse order they went down, then the modifiers.
@@ -149,7 +177,7 @@ bool KeyboardDriverInterface_Win32::releaseAllKeys()
         const std::vector<KeyInput> modifiersUp = buildKeyInputs(up, virtualKeyScanCode);
         inputs.insert(inputs.end(), modifiersUp.begin(), modifiersUp.end());
         m_sendInputHeld.clear();
-        released = mayInjectInSession() && sendKeyInputs(inputs) && released;
+        released = sendKeyInputs(inputs) && released;
     }
     return released;
 }

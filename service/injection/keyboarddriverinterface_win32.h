@@ -27,8 +27,9 @@ public:
     // Builds the key tables (once per process), then opens the virtual device.
     bool init() override;
     bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) override;
-    // False, with nothing sent, while another user's session is at the console (what is held still
-    // changes, so a later release is right). The virtual keyboard (the event's byte is 1): the report
+    // False while another user's session is at the console: nothing new is sent (what is held still
+    // changes, so a later release is right), but releases are no new input: the virtual keyboard
+    // lets go once of what its last report showed, and SendInput's releases go. The virtual keyboard (the event's byte is 1): the report
     // of everything held is written and the pause waited; the write's result. SendInput (0): the
     // modifiers and keys that went down or up with the event, each followed by 5 ms; false when
     // SendInput refused any of them.
@@ -39,15 +40,19 @@ public:
     std::shared_ptr<KeyboardEvent> makeCharacterEvent(char16_t character, int usModifiers,
                                                       const std::string &usKey) override;
     bool releaseAllKeys() override;
+    bool clearVirtualKeyboard() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
     bool sendVirtualKeyboard(const KeyboardEvent &event, int pause);
+    // Writes the virtual keyboard's report of the keys; remembers whether it shows any.
+    bool writeVirtualKeyboard(const HeldKeys &held);
     bool sendInputs(const KeyboardEvent &event);
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
     HeldKeys m_virtualKeyboardHeld;  // HID usages
+    bool m_virtualKeyboardShows = false; // the last report written holds a key or a modifier
     HeldKeys m_sendInputHeld;        // virtual keys
     uintptr_t m_sendInputLayout = 0; // the layout of the last keys sent through SendInput
 };

@@ -1,40 +1,97 @@
 #include "service/injection/pointerdriverinterface_win32.h"
 
+#include "service/injection/crashrelease.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/pointerevent.h"
 #include "service/injection/pointerreports.h"
 #include "service/injection/virtualdevice.h"
 
+namespace {
+
+constexpr uint8_t PenOutOfRangeStatus = 0xC0;
+
+} // namespace
+
 PointerDriverInterface_Win32::~PointerDriverInterface_Win32()
 {
+    unregisterCrashReleaseDevice(&m_device);
     m_device.close();
 }
 
 bool PointerDriverInterface_Win32::init()
 {
-    return openVirtualDevice(m_device);
+    if (!openVirtualDevice(m_device))
+        return false;
+    registerCrashReleaseDevice(&m_device);
+    return true;
 }
 
 bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &event)
 {
-    if (!event || !mayInjectInSession())
+    if (!event)
         return false;
-    switch (event->kind) {
+    if (!mayInjectInSession()) {
+        // A release is no new input: what the device still holds from before goes up, once.
+        releaseWritten();
+        return false;
+    }
+    return write(*event, heldButtons());
+}
+
+bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t buttons)
+{
+    bool written = false;
+    bool holds = buttons != 0;
+    switch (event.kind) {
     case PointerEventKind::MouseAbsolute:
-        if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(event))
-            return writeInjectionReport(m_device, buildMouseReport(*mouse, heldButtons(), mouseButtonsSwapped()));
-        return false;
-    case PointerEventKind::MouseRelative:
-        if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(event))
-            return writeInjectionReport(m_device,
-                                        buildRelativeMouseReport(*mouse, heldButtons(), mouseButtonsSwapped()));
-        return false;
-    case PointerEventKind::Digitizer:
-        if (const auto pen = std::dynamic_pointer_cast<DigitizerPointerEvent>(event))
-            return writeInjectionReport(m_device, buildPenReport(*pen, heldButtons()));
-        return false;
+    case PointerEventKind::MouseRelative: {
+        const auto *mouse = dynamic_cast<const MousePointerEvent *>(&event);
+        if (!mouse)
+            return false;
+        written = event.kind == PointerEventKind::MouseAbsolute
+                      ? writeInjectionReport(m_device, buildMouseReport(*mouse, buttons, mouseButtonsSwapped()))
+                      : writeInjectionReport(m_device,
+                                             buildRelativeMouseReport(*mouse, buttons, mouseButtonsSwapped()));
+        holds = holds || (mouse->pressed && heldButtonBit(mouse->button) != 0);
+        if (written && event.kind == PointerEventKind::MouseAbsolute)
+            noteCrashReleaseMousePoint(mouse->x, mouse->y);
+        if (written)
+            m_holding[event.kind] = holds ? std::make_shared<MousePointerEvent>(*mouse) : nullptr;
+        return written;
+    }
+    case PointerEventKind::Digitizer: {
+        const auto *pen = dynamic_cast<const DigitizerPointerEvent *>(&event);
+        if (!pen)
+            return false;
+        written = writeInjectionReport(m_device, buildPenReport(*pen, buttons));
+        holds = holds || pen->status != PenOutOfRangeStatus;
+        if (written)
+            noteCrashReleasePenPoint(pen->x, pen->y);
+        if (written)
+            m_holding[event.kind] = holds ? std::make_shared<DigitizerPointerEvent>(*pen) : nullptr;
+        return written;
+    }
     default:
         return false;
+    }
+}
+
+void PointerDriverInterface_Win32::releaseWritten()
+{
+    for (std::shared_ptr<PointerEvent> &holding : m_holding) {
+        if (!holding)
+            continue;
+        std::shared_ptr<PointerEvent> up;
+        if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(holding)) {
+            const bool relative = mouse->kind == PointerEventKind::MouseRelative;
+            up = std::make_shared<MousePointerEvent>(mouse->kind, relative ? 0 : mouse->x, relative ? 0 : mouse->y,
+                                                     PointerButton::None, 0);
+        } else if (const auto pen = std::dynamic_pointer_cast<DigitizerPointerEvent>(holding)) {
+            up = std::make_shared<DigitizerPointerEvent>(pen->x, pen->y, 0, 0, 0, PenOutOfRangeStatus, 0, pen->eraser);
+        }
+        holding.reset();
+        if (up)
+            write(*up, 0);
     }
 }
 

@@ -22,7 +22,9 @@ public:
     // Finds the virtual device's vendor collection and opens it; false when there is none or it
     // does not open (every later send then fails at the write).
     bool init() override;
-    // False, with nothing written, while another user's session is at the console; else the event
+    // False while another user's session is at the console: the event is not written, but whatever
+    // the device still holds from earlier events (the pen in range, a button down) goes up once, at
+    // its last point, since a release is no new input. Else the event
     // becomes the absolute mouse, relative mouse or pen report by its kind, and the result is the
     // write's. An unknown kind, or an event whose type does not match its kind, gives false.
     bool send(const std::shared_ptr<PointerEvent> &event) override;
@@ -32,6 +34,12 @@ public:
     uint8_t heldButtons() const;
 
 private:
+    // Writes the event's report with the buttons; remembers what it leaves the collection holding.
+    bool write(const PointerEvent &event, uint8_t buttons);
+    // Lets go of everything the written reports hold: each collection's all-up report.
+    void releaseWritten();
+
     UsbDevice_Win32Private m_device;
+    std::shared_ptr<PointerEvent> m_holding[3]; // by kind: the last event written while it holds something
     std::map<int, int> m_heldButtons; // holder -> PointerButton
 };

@@ -113,12 +113,15 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
     turned.tiltY = int8_t(rotated.tiltY);
     if (settings.relative && settings.gameSupport) {
         event = buildRelativeMouseEvents(turned);
+        leaveCollectionFor(PointerEventKind::MouseRelative);
         if (pointer && event) {
             m_lastSent = event;
             return pointer->send(event);
         }
         return false;
     }
+    // The collection the pen's events go to now, also when this packet sends none.
+    const int targetKind = settings.ink ? PointerEventKind::Digitizer : PointerEventKind::MouseAbsolute;
     if (settings.relative) {
         event = buildRelativeCursorEvents(turned);
         if (event) {
@@ -153,18 +156,34 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
         record.x0 = X;
         record.y0 = Y;
         wintab->onPenPacket(record);
-        // A context of the foreground application takes the pen alone: the pointer stays still.
-        if (!wintab->pointerAllowed())
+        if (event && wintab->foregroundKind() == WintabDriverInterface_Win32::foregroundKindPhotoshopCS6)
+            event = std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, X, Y, PointerButton::Left,
+                                                        pen.pressure > 0 ? 1 : 0);
+        // A context of the foreground application takes the pen alone, or skips this record: the
+        // pointer stays still. What it holds is let go all the same: a lift or a leave goes through
+        // where the pointer stands, and when a context takes the pen alone the pen leaves at once.
+        if (!wintab->pointerAllowed()) {
+            if (event && m_lastSent && event->kind == m_lastSent->kind &&
+                heldLevel(*event) < heldLevel(*m_lastSent)) {
+                event->x = event->kind == PointerEventKind::MouseRelative ? 0 : m_lastSent->x;
+                event->y = event->kind == PointerEventKind::MouseRelative ? 0 : m_lastSent->y;
+                if (pointer)
+                    pointer->send(event);
+                m_lastSent = event;
+            } else if (wintab->pointerTakenAlone()) {
+                leaveCollectionFor(-1);
+            } else {
+                leaveCollectionFor(event ? event->kind : targetKind);
+            }
             return true;
+        }
         if (mapped) {
             mapped->wintabX = wintabX;
             mapped->wintabY = wintabY;
         }
-        if (event && wintab->foregroundKind() == WintabDriverInterface_Win32::foregroundKindPhotoshopCS6)
-            event = std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, X, Y, PointerButton::Left,
-                                                        pen.pressure > 0 ? 1 : 0);
     }
 
+    leaveCollectionFor(event ? event->kind : targetKind);
     if (pointer && event) {
         pointer->send(event);
         m_lastSent = event;
@@ -201,6 +220,37 @@ bool PenPipeline::sendHeldButtons()
     }
     again->timeStamp = pointerEventClock();
     return pointer->send(again);
+}
+
+int PenPipeline::heldLevel(const PointerEvent &event)
+{
+    if (const auto *digitizer = dynamic_cast<const DigitizerPointerEvent *>(&event))
+        return digitizer->status == PenTipDown ? 2 : digitizer->status == PenOutOfRange ? 0 : 1;
+    if (const auto *mouse = dynamic_cast<const MousePointerEvent *>(&event)) {
+        const bool button = mouse->button == PointerButton::Left || mouse->button == PointerButton::Middle ||
+                            mouse->button == PointerButton::Right;
+        return button && mouse->pressed ? 1 : 0;
+    }
+    return 0;
+}
+
+void PenPipeline::leaveCollectionFor(int nextKind)
+{
+    if (!m_lastSent || heldLevel(*m_lastSent) == 0 || nextKind == m_lastSent->kind)
+        return;
+    std::shared_ptr<PointerEvent> away;
+    if (const auto digitizer = std::dynamic_pointer_cast<DigitizerPointerEvent>(m_lastSent))
+        away = std::make_shared<DigitizerPointerEvent>(digitizer->x, digitizer->y, 0, 0, 0, uint8_t(PenOutOfRange), 0,
+                                                       digitizer->eraser);
+    else if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(m_lastSent))
+        away = std::make_shared<MousePointerEvent>(mouse->kind, mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->x,
+                                                   mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->y,
+                                                   mouse->button, 0);
+    if (!away)
+        return;
+    if (m_pointer)
+        m_pointer->send(away);
+    m_lastSent = away;
 }
 
 void PenPipeline::leaveRange()

@@ -92,6 +92,12 @@ public:
 
 private:
     void cursorFromVirtualScreen(int &x, int &y) const;
+    // What an event leaves its collection holding: 0 nothing; a mouse 1 with a button down; the
+    // digitizer 1 in range, 2 with the tip down.
+    static int heldLevel(const PointerEvent &event);
+    // Before the pen's events go to another collection than the last event sent (a PointerEventKind;
+    // -1: to none): that collection gets its out-of-range report at the last point, its button up.
+    void leaveCollectionFor(int nextKind);
 
     const std::shared_ptr<IPointerDriverInterface> m_pointer;
     const std::shared_ptr<WintabDriverInterface_Win32> m_wintab;

@@ -27,6 +27,26 @@ uint32_t readLittleEndian(ReportBytes report, size_t offset, unsigned width)
     return value;
 }
 
+// Whether express key k (1-based) of a pressed report is a dial's centre key, and which dial's (0:
+// a centre key of no dial). Unsigned arithmetic on purpose: with fewer keys than dials n - d wraps
+// around and the "k > n - d" rules do not fire.
+bool centreKey(uint32_t k, const TabletDeviceInfo &info, uint16_t &dial)
+{
+    const uint32_t n = info.keyCount;
+    const uint32_t d = info.dialCount;
+    if (d == 0 || k == 0)
+        return false;
+    if (k > n - d && n <= 8) {
+        dial = uint16_t((d + k - n) & 3u);
+        return true;
+    }
+    if (k > n || (k > n - d && n > 8 && info.model == "TM28")) {
+        dial = uint16_t(k & 3u);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::shared_ptr<TabletPacket> decodeReport(ReportBytes report, const TabletDeviceInfo &info)
@@ -88,9 +108,11 @@ std::shared_ptr<TabletPacket> decodeKeyReport(ReportBytes report, const TabletDe
     const uint32_t mask = readLittleEndian(report, 4, 4);
 
     switch (subId) {
-    case kSubVirtualKeys:
+    case kSubVirtualKeys: {
+        const uint32_t keys = pressed ? mask & 0xFFFFu : 0u;
         return std::make_shared<TabletKeyPacket>(uint16_t(lowestBitNumber(mask & 0xFFFFu)), pressed,
-                                                 TabletKeyPacket::VirtualKeys);
+                                                 TabletKeyPacket::VirtualKeys, keys);
+    }
     case kSubDial: {
         if (!pressed)
             return nullptr;
@@ -98,24 +120,20 @@ std::shared_ptr<TabletPacket> decodeKeyReport(ReportBytes report, const TabletDe
         return std::make_shared<TabletDialPacket>(uint16_t((step + 1) >> 1), (step & 1u) ? 1 : 2);
     }
     case kSubExpressKeys: {
-        // Unsigned arithmetic on purpose: with fewer keys than dials n - d wraps around and the
-        // "k > n - d" rules do not fire.
         const uint32_t k = lowestBitNumber(mask);
-        const uint32_t n = info.keyCount;
-        const uint32_t d = info.dialCount;
-        if (d > 0 && pressed) {
-            if (k > n - d && n <= 8) {
-                const auto dial = uint16_t((d + k - n) & 3u);
-                if (dial == 0)
-                    return nullptr;
-                return std::make_shared<TabletDialPacket>(dial, 0);
-            }
-            if (k > n)
-                return std::make_shared<TabletDialPacket>(uint16_t(k & 3u), 0);
-            if (k > n - d && n > 8 && info.model == "TM28")
-                return std::make_shared<TabletDialPacket>(uint16_t(k & 3u), 0);
+        if (pressed) {
+            uint16_t dial = 0;
+            if (centreKey(k, info, dial))
+                return dial == 0 ? nullptr : std::make_shared<TabletDialPacket>(dial, 0);
         }
-        return std::make_shared<TabletKeyPacket>(uint16_t(k), pressed, TabletKeyPacket::ExpressKeys);
+        // The keys held: every bit of the mask that is not a dial's centre key (those are one-shot).
+        uint32_t keys = 0;
+        for (uint32_t bits = pressed ? mask : 0u; bits != 0; bits &= bits - 1) {
+            uint16_t dial = 0;
+            if (!centreKey(lowestBitNumber(bits), info, dial))
+                keys |= bits & (~bits + 1);
+        }
+        return std::make_shared<TabletKeyPacket>(uint16_t(k), pressed, TabletKeyPacket::ExpressKeys, keys);
     }
     default:
         return nullptr;

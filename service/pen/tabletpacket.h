@@ -48,14 +48,20 @@ struct TabletKeyPacket : TabletPacket
     enum Group : uint8_t { ExpressKeys = 0, VirtualKeys = 1 };
 
     TabletKeyPacket() : TabletPacket(None) {}
+    // Without a mask: the key alone is down while pressed.
     TabletKeyPacket(uint16_t key, uint8_t pressed, uint8_t group)
-        : TabletPacket(Key), key(key), pressed(pressed), group(group)
+        : TabletKeyPacket(key, pressed, group, pressed && key > 0 && key <= 32 ? 1u << (key - 1) : 0u)
+    {
+    }
+    TabletKeyPacket(uint16_t key, uint8_t pressed, uint8_t group, uint32_t mask)
+        : TabletPacket(Key), key(key), pressed(pressed), group(group), mask(mask)
     {
     }
 
-    uint16_t key = 0;    // 1-based; 0 when no bit of the mask was set
+    uint16_t key = 0;    // 1-based: the lowest bit of the report's mask; 0 when no bit was set
     uint8_t pressed = 0;
     uint8_t group = 0;
+    uint32_t mask = 0;   // every key of the group down now (bit 0 is key 1); 0 in a report of no key down
 };
 
 struct TabletDialPacket : TabletPacket

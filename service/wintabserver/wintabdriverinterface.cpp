@@ -159,8 +159,94 @@ void WintabDriverInterface_Win32::sendMessageRecord(const WintabMessageRecord &r
 
 bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
 {
+    const uint32_t time = hooks.clock();
+    const uint32_t packet = ++packetCounter;
+    const bool changes = changesState(lastHandedRecord, record);
+    lastHandedRecord = record;
+
+    // One stopped application must not freeze the pen: the mutex is waited for briefly only when the
+    // last attempt got it; while it is held elsewhere each record just tries it. A skipped record
+    // leaves the pointer rules as the last record served set them, so a skip never switches them.
+    const uint64_t foreground = hooks.foregroundProcess();
+    if (!takeSessionLock()) {
+        // What the application must not miss (a tip, a button, the proximity) waits for the lock;
+        // movement alone is dropped.
+        if (changes)
+            keepPending(PendingRecord{record, time, packet});
+        return false;
+    }
+    std::vector<WintabMessageRecord> records;
+    servePending(foreground, records);
+    serveRecord(PendingRecord{record, time, packet}, foreground, records);
+    releaseSessionLock(records);
+    return true;
+}
+
+bool WintabDriverInterface_Win32::retryPending()
+{
+    if (pendingRecords.empty())
+        return false;
+    const uint64_t foreground = hooks.foregroundProcess();
+    if (!takeSessionLock(false))
+        return false;
+    std::vector<WintabMessageRecord> records;
+    servePending(foreground, records);
+    releaseSessionLock(records);
+    return true;
+}
+
+bool WintabDriverInterface_Win32::changesState(const WintabPenRecord &before, const WintabPenRecord &after)
+{
+    return (before.status & 0xFF) != (after.status & 0xFF) || before.side != after.side ||
+           before.eraser != after.eraser;
+}
+
+bool WintabDriverInterface_Win32::takeSessionLock(bool mayWait)
+{
+    bool taken = false;
+    if (lockBlocked || !mayWait) {
+        taken = shareMemory.tryLock();
+    } else {
+        ++lockWaitCount;
+        taken = shareMemory.lock(options.penLockTimeoutMs); // a failure is logged there, once per spell
+    }
+    lockBlocked = !taken && (lockBlocked || mayWait);
+    return taken;
+}
+
+void WintabDriverInterface_Win32::releaseSessionLock(const std::vector<WintabMessageRecord> &records)
+{
+    if (!shareMemory.unlock())
+        ipcLog(IpcLogChannel::Debugger, "wintab session mutex was not released");
+    for (const WintabMessageRecord &message : records)
+        sendMessageRecord(message);
+}
+
+void WintabDriverInterface_Win32::keepPending(const PendingRecord &pending)
+{
+    // A ring holds no more than its capacity: older changes than that are gone for the reader anyway.
+    if (pendingRecords.size() >= kWintabRingCapacity)
+        pendingRecords.pop_front();
+    pendingRecords.push_back(pending);
+    hasPending = true;
+}
+
+void WintabDriverInterface_Win32::servePending(uint64_t foreground, std::vector<WintabMessageRecord> &records)
+{
+    while (!pendingRecords.empty()) {
+        serveRecord(pendingRecords.front(), foreground, records);
+        pendingRecords.pop_front();
+    }
+    hasPending = false;
+}
+
+// Under the session mutex: one record into every eligible ring, its messages into records.
+void WintabDriverInterface_Win32::serveRecord(const PendingRecord &pending, uint64_t foreground,
+                                              std::vector<WintabMessageRecord> &records)
+{
+    const WintabPenRecord &record = pending.record;
     WintabPacketEntry entry = {};
-    entry.time = hooks.clock();
+    entry.time = pending.time;
     entry.pressure = clampPressure(record.pressure);
     int azimuth = 0;
     int altitude = 0;
@@ -169,27 +255,16 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
     entry.altitude = altitude;
     entry.twist = 0;
 
+    // The proximity is counted from the last record written.
     const uint32_t proximity = proximityChange(previousPenRecord.status, record.status);
+    previousPenRecord = record;
     const uint64_t self = ownProcessId();
-    const uint32_t packet = ++packetCounter;
+    const uint32_t packet = pending.packet;
 
     pointerMayMove = true;
+    penTakenAlone = false;
     foregroundProcessKind = foregroundKindNone;
 
-    // One stopped application must not freeze the pen: the mutex is waited for briefly, and after a
-    // failure Wintab is skipped without waiting until the retry time (on the Wintab clock, which wraps).
-    if (lockRetryPending && static_cast<int32_t>(hooks.clock() - lockRetryAt) < 0)
-        return false;
-    const uint64_t foreground = hooks.foregroundProcess();
-    if (!shareMemory.lock(options.penLockTimeoutMs)) {
-        lockRetryPending = true;
-        lockRetryAt = hooks.clock() + static_cast<uint32_t>(options.lockRetryDelayMs);
-        return false;
-    }
-    lockRetryPending = false;
-    previousPenRecord = record; // only now: a record that skipped Wintab leaves the proximity state alone
-
-    std::vector<WintabMessageRecord> records;
     if (WintabShareBlock *block = shareMemory.view()) {
         const uint32_t status = static_cast<uint32_t>(record.status) & 0xFF;
         for (int i = 0; i < kWintabSlotCount; ++i) {
@@ -203,6 +278,7 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
                 if (slot.ownerPid != foreground)
                     continue;
                 pointerMayMove = false;
+                penTakenAlone = true;
             }
             if (slot.processKind() == static_cast<uint32_t>(foregroundKindPhotoshopCS6) && slot.ownerPid == foreground)
                 foregroundProcessKind = foregroundKindPhotoshopCS6;
@@ -242,12 +318,6 @@ bool WintabDriverInterface_Win32::onPenPacket(const WintabPenRecord &record)
                 add(WT_PACKET, serial, slot.handle);
         }
     }
-    if (!shareMemory.unlock())
-        ipcLog(IpcLogChannel::Debugger, "wintab session mutex was not released");
-
-    for (const WintabMessageRecord &message : records)
-        sendMessageRecord(message);
-    return true;
 }
 
 void WintabDriverInterface_Win32::tiltToOrientation(int tiltX, int tiltY, int *azimuth, int *altitude, int *twist)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,9 +51,18 @@ public:
     void purgeDeadConnections();
     void sendMessageRecord(const WintabMessageRecord &record);
 
-    // Serves one pen record. False when the session mutex was not taken (the record then skips Wintab
-    // and the pointer may still move); pointerAllowed and foregroundKind tell the rest.
+    // Serves one pen record. False when the session mutex was not taken: the record then skips
+    // Wintab and pointerAllowed and foregroundKind keep the last served record's answers; a skipped
+    // record that changed the tip, a button or the proximity is kept and served, in order and with
+    // its own time, before any newer one. Else pointerAllowed and foregroundKind tell the rest.
     bool onPenPacket(const WintabPenRecord &record);
+    // Serves the kept records if the session mutex is free now (it is not waited for): for the
+    // caller's idle moments, since no record follows the pen leaving. True when some were served.
+    bool retryPending();
+    // Whether records are kept for the session mutex (read from any thread).
+    bool hasPendingRecords() const { return hasPending.load(); }
+    // Times the pen path waited (up to penLockTimeoutMs) for the session mutex; its caller only.
+    uint64_t lockWaits() const { return lockWaitCount; }
 
     // Wintab orientation from the pen's tilt in degrees: azimuth and altitude in tenths of a degree.
     static void tiltToOrientation(int tiltX, int tiltY, int *azimuth, int *altitude, int *twist = nullptr);
@@ -61,6 +71,9 @@ public:
     int connectionCount() const { return connectionCounter.load(); }
     // Results of the last onPenPacket (its caller only).
     bool pointerAllowed() const { return pointerMayMove; }
+    // Not allowed because a context of the foreground application takes the pen alone (rather
+    // than skipping this one record).
+    bool pointerTakenAlone() const { return penTakenAlone; }
     int foregroundKind() const { return foregroundProcessKind; }
     const WintabPenRecord &lastPenRecord() const { return previousPenRecord; }
     bool hasSharedBlock() const { return shareMemory.view() != nullptr; }
@@ -75,8 +88,30 @@ private:
     std::vector<int> deadConnections;
     WintabPenRecord previousPenRecord;
     bool pointerMayMove = true;
+    bool penTakenAlone = false;
     int foregroundProcessKind = 0;
     WintabServerHooks hooks;
-    bool lockRetryPending = false;
-    uint32_t lockRetryAt = 0; // hooks.clock's time
+    // A record kept for the session mutex, with its own time and packet number.
+    struct PendingRecord
+    {
+        WintabPenRecord record;
+        uint32_t time = 0;
+        uint32_t packet = 0;
+    };
+    static bool changesState(const WintabPenRecord &before, const WintabPenRecord &after);
+    // The session mutex for the pen path: waited for briefly only when the last attempt got it
+    // (mayWait), else only tried.
+    bool takeSessionLock(bool mayWait = true);
+    // Releases the mutex, then sends the messages of the records served under it.
+    void releaseSessionLock(const std::vector<WintabMessageRecord> &records);
+    void keepPending(const PendingRecord &pending);
+    // Under the session mutex.
+    void servePending(uint64_t foreground, std::vector<WintabMessageRecord> &records);
+    void serveRecord(const PendingRecord &pending, uint64_t foreground, std::vector<WintabMessageRecord> &records);
+
+    WintabPenRecord lastHandedRecord;          // the last record handed in, served or not
+    bool lockBlocked = false;                  // the last attempt did not get the session mutex
+    uint64_t lockWaitCount = 0;                // times the pen path waited for it
+    std::deque<PendingRecord> pendingRecords;  // skipped records that changed the tip, a button or the proximity
+    std::atomic<bool> hasPending{false};
 };

@@ -11,8 +11,9 @@
 struct WintabServerOptions
 {
     IpcOptions ipc;              // session suffix and pipe time-outs
-    int penLockTimeoutMs = 5;    // the pen path waits at most this long for the session mutex ...
-    int lockRetryDelayMs = 1000; // ... and after a failed wait skips Wintab this long without waiting
+    int penLockTimeoutMs = 5; // the pen path waits at most this long for the session mutex, and only
+                              // when its last attempt got it; while the mutex is held elsewhere it
+                              // just tries it
 };
 
 // What the server asks of other parts of the program. An empty function means the system's answer.

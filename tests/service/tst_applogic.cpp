@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -20,6 +21,9 @@
 #include "service/displays/displaymanager_win32.h"
 #include "service/displays/monitors.h"
 #include "service/hid/hidstrings.h"
+#include "service/injection/keyboarddriverinterface_win32.h"
+#include "service/injection/pointerdriverinterface_win32.h"
+#include "service/injection/pointerevent.h"
 #include "service/pen/pensettings.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "service/simulation/displaysimulation.h"
@@ -116,6 +120,7 @@ class TestAppLogic : public QObject
     {
         logic = std::make_unique<AppLogic>(wintab);
         logic->start();
+        injected(); // what the start let go of
         return *logic;
     }
     Announcements &announced()
@@ -155,17 +160,45 @@ private slots:
 
     // ---- the queue
 
-    void queueDropsTheOldestBeyondItsLimit()
+    // A full queue makes room with its oldest pen packet: a key, dial or touch packet is never lost
+    // (a lost release would leave a key held); a key report repeating its group's last queued state
+    // is coalesced with it, so a flood of them does not grow the queue.
+    void queueDropsPenPacketsBeyondItsLimit()
     {
         logic = std::make_unique<AppLogic>(wintab); // not started: nothing takes packets
-        for (int i = 0; i < 2050; ++i)
-            logic->pushPacket(std::make_shared<TabletKeyPacket>(uint16_t(i), 1, 0));
+        const auto pen = [] { return std::make_shared<TabletPenPacket>(PenHover, 1, 2, 0, 0, 0, 0, 0, 0); };
+        logic->pushPacket(std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b11));
+        for (int i = 0; i < 100; ++i)
+            logic->pushPacket(std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b11));
+        logic->pushPacket(std::make_shared<TabletKeyPacket>(2, 1, TabletKeyPacket::VirtualKeys, 0b10));
+        logic->pushPacket(std::make_shared<TabletDialPacket>(1, 1));
+        logic->pushPacket(std::make_shared<TabletTouchPacket>(1, 3));
+        for (size_t i = 0; i < AppLogic::queueLimit + 10; ++i)
+            logic->pushPacket(pen());
+        logic->pushPacket(std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b01));
+        logic->pushPacket(std::make_shared<TabletKeyPacket>(0, 0, TabletKeyPacket::ExpressKeys, 0));
+        logic->pushPacket(std::make_shared<TabletKeyPacket>(0, 0, TabletKeyPacket::ExpressKeys, 0));
+
         const AppLogic::PacketCounters counters = logic->packetCounters();
-        QCOMPARE(counters.queued, uint64_t(2049));
-        QCOMPARE(counters.dropped, uint64_t(1));
-        auto first = std::dynamic_pointer_cast<TabletKeyPacket>(logic->popPacket());
-        QVERIFY(first);
-        QCOMPARE(int(first->key), 1);
+        QCOMPARE(counters.queued, uint64_t(AppLogic::queueLimit + 1));
+        QCOMPARE(counters.pushed, counters.queued + counters.dropped);
+        std::vector<int> kinds;
+        std::vector<uint32_t> masks;
+        size_t pens = 0;
+        while (TabletPacketPtr packet = logic->popPacket()) {
+            if (packet->kind == TabletPacket::Pen) {
+                ++pens;
+                continue;
+            }
+            kinds.push_back(packet->kind);
+            if (packet->kind == TabletPacket::Key)
+                masks.push_back(static_cast<const TabletKeyPacket &>(*packet).mask);
+        }
+        const std::vector<int> expectedKinds = {TabletPacket::Key,   TabletPacket::Key, TabletPacket::Dial,
+                                                TabletPacket::Touch, TabletPacket::Key, TabletPacket::Key};
+        QCOMPARE(kinds, expectedKinds);
+        QCOMPARE(masks, (std::vector<uint32_t>{0b11, 0b10, 0b01, 0}));
+        QCOMPARE(pens, AppLogic::queueLimit + 1 - kinds.size());
     }
 
     void outOfRangeRunsQueueTheirFirstPacket()
@@ -269,6 +302,35 @@ private slots:
         QCOMPARE(app.currentIndex(), -1);
     }
 
+    // A program before this one ended (killed, crashed) with the pen's tip, a button and keys down:
+    // the start leaves every collection of the virtual device all up.
+    void startLetsGoOfWhatWasLeftHeld()
+    {
+        {
+            PointerDriverInterface_Win32 pointer;
+            KeyboardDriverInterface_Win32 keyboard;
+            QVERIFY(pointer.init() && keyboard.init());
+            pointer.setButtonMode(1, PointerButton::Right);
+            QVERIFY(pointer.send(std::make_shared<DigitizerPointerEvent>(1000, 1000, 4000, 0, 0, 0xA1, 0, 0)));
+            QVERIFY(pointer.send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, PointerButton::Left, 1)));
+            QVERIFY(pointer.send(
+                std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, 9, 9, PointerButton::Left, 1)));
+            QVERIFY(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
+            injected();
+        } // gone without a release
+        logic = std::make_unique<AppLogic>(wintab);
+        logic->start();
+        std::map<uint8_t, std::vector<uint8_t>> last;
+        for (const auto &report : injected())
+            last[report[0]] = report;
+        QCOMPARE(int(last.size()), 4);
+        QCOMPARE(int(last[VirtualPenReportId][1] & 0x21), 0); // out of range, tip up
+        QCOMPARE(int(last[VirtualRelativeMouseReportId][1]), 0);
+        QCOMPARE(int(last[VirtualMouseReportId][1]), 0);
+        QCOMPARE(last[VirtualKeyboardReportId], (std::vector<uint8_t>{VirtualKeyboardReportId, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+
     // ---- the pen's road
 
     void noConfigurationMeansNoPen()
@@ -355,6 +417,7 @@ private slots:
         });
         AppLogic &app = *logic;
         app.start();
+        injected(); // what the start let go of
         app.setConfiguration(desktopConfiguration());
         auto direct = [&] { return app.packetCounters().direct; };
 
@@ -486,6 +549,116 @@ private slots:
         sendAndWait(*tablet, {penReport(0xA1, 100, 100, 4000)});
         QCOMPARE(context.entryCount(), uint32_t(2));
         QCOMPARE(flagsOf(injected()), std::vector<uint8_t>{0x21});
+    }
+
+    // Before a Wintab rule or a change of the pen's mode stops the pen's events on a collection, that
+    // collection lets go: the digitizer leaves the range where the pen was, a mouse lets its button
+    // up. A lift and a leave pass the rules that keep the pointer still.
+    void collectionsLetGoWhenRulesOrModesChange()
+    {
+        constexpr uint64_t painter = 0x70000031;
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        app.setConfiguration(desktopConfiguration());
+        const auto tipAt = [](int x) { return penReport(0xA1, x, 15875, 4000); };
+        const auto hover = penReport(0xA0, 30000, 15875, 0);
+        const auto away = penReport(0xC0, 0, 0, 0);
+        const auto xOf = [](const std::vector<uint8_t> &report) { return report[2] | report[3] << 8; };
+        const auto mouseButtons = [](const Reports &reports) {
+            std::vector<uint8_t> buttons;
+            for (const auto &report : reports)
+                if (report[0] == VirtualMouseReportId)
+                    buttons.push_back(report[1]);
+            return buttons;
+        };
+        setStandInForegroundProcess(1);
+
+        {
+            // A context that takes the pen alone comes to the front mid-stroke.
+            TestWintabContext context(wintab.ipc.session, 0, painter, 1);
+            QVERIFY(context.isOpen());
+            sendAndWait(*tablet, {tipAt(25400)});
+            const int x = xOf(injected().at(0));
+            setStandInForegroundProcess(uint32_t(painter));
+            sendAndWait(*tablet, {tipAt(26000), hover, away});
+            const Reports reports = injected();
+            QCOMPARE(flagsOf(reports), std::vector<uint8_t>{0xC0});
+            QCOMPARE(xOf(reports.at(0)), x);
+            setStandInForegroundProcess(1);
+        }
+        {
+            // The program of process kind 0x606 comes to the front mid-stroke: the absolute mouse
+            // takes over from the digitizer, which leaves first.
+            TestWintabContext context(wintab.ipc.session, 1, painter, 0, 0x606);
+            sendAndWait(*tablet, {tipAt(25400)});
+            setStandInForegroundProcess(uint32_t(painter));
+            sendAndWait(*tablet, {tipAt(26000), away});
+            const Reports reports = injected();
+            QCOMPARE(flagsOf(reports), (std::vector<uint8_t>{0x21, 0xC0}));
+            QCOMPARE(mouseButtons(reports), (std::vector<uint8_t>{0x01, 0x00}));
+            QCOMPARE(reports.at(2)[0], uint8_t(VirtualMouseReportId));
+            setStandInForegroundProcess(1);
+        }
+        {
+            // A context that skips every second record: each stroke is lifted and leaves, whichever
+            // of its records are skipped (the two strokes have either parity).
+            TestWintabContext context(wintab.ipc.session, 2, painter, 0xD0);
+            for (const Reports &stroke : {Reports{hover, tipAt(25400), tipAt(25500), tipAt(25600), hover, away},
+                                          Reports{hover, tipAt(25400), tipAt(25500), hover, away}}) {
+                sendAndWait(*tablet, stroke);
+                const std::vector<uint8_t> flags = flagsOf(injected());
+                QVERIFY(!flags.empty());
+                QCOMPARE(flags.back(), uint8_t(0xC0));
+                const auto lastTip = std::find(flags.rbegin(), flags.rend(), uint8_t(0x21));
+                QVERIFY(lastTip != flags.rend());
+                QVERIFY(std::find(flags.rbegin(), lastTip, uint8_t(0x20)) != lastTip); // lifted before leaving
+            }
+        }
+
+        // The pen's mode changes mid-stroke and while hovering.
+        TabletConfigurePtr mouseMode = desktopConfiguration();
+        mouseMode->pen.ink = false;
+        TabletConfigurePtr gameMode = desktopConfiguration();
+        gameMode->pen.relative = true;
+        gameMode->pen.gamesupport = true;
+        sendAndWait(*tablet, {tipAt(25400)});
+        app.setConfiguration(mouseMode);
+        sendAndWait(*tablet, {tipAt(25500)});
+        Reports reports = injected();
+        QCOMPARE(flagsOf(reports), (std::vector<uint8_t>{0x21, 0xC0}));
+        QCOMPARE(mouseButtons(reports), std::vector<uint8_t>{0x01});
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {hover});
+        reports = injected();
+        QCOMPARE(mouseButtons(reports), std::vector<uint8_t>{0x00});
+        QCOMPARE(reports.at(0)[0], uint8_t(VirtualMouseReportId));
+        QCOMPARE(flagsOf(reports), std::vector<uint8_t>{0x20});
+        app.setConfiguration(gameMode);
+        sendAndWait(*tablet, {hover});
+        QCOMPARE(flagsOf(injected()), std::vector<uint8_t>{0xC0});
+    }
+
+    // A stopped application holds the session mutex while the pen lifts and leaves: once it lets go,
+    // the application gets the lift and the leave although no record follows them.
+    void wintabGetsTheLiftAndLeaveAfterTheLock()
+    {
+        auto tablet = plug("TM09");
+        AppLogic &app = started();
+        TestWintabContext context(wintab.ipc.session, 0, 0x70000041, 0);
+        QVERIFY(context.isOpen());
+        app.setConfiguration(desktopConfiguration());
+        sendAndWait(*tablet, {penReport(0xA1, 25400, 15875, 4000)});
+        QCOMPARE(context.entryCount(), uint32_t(1));
+        injected();
+        TestSessionLockHolder holder(wintab.ipc.session);
+        QVERIFY(holder.hold());
+        sendAndWait(*tablet, {penReport(0xA1, 25500, 15875, 4000), penReport(0xA0, 25600, 15875, 0),
+                              penReport(0xA0, 25700, 15875, 0), penReport(0xC0, 0, 0, 0)});
+        QCOMPARE(flagsOf(injected()), (std::vector<uint8_t>{0x21, 0x20, 0x20, 0xC0})); // the pointer went on
+        holder.release();
+        QVERIFY(waitFor([&] { return context.entryCount() == 3; }));
+        QCOMPARE(context.entry(1).buttons & 0xFF, uint32_t(0xA0));
+        QCOMPARE(context.entry(2).buttons & 0xFF, uint32_t(0xC0));
     }
 
     void twoMonitorsWithNegativeOrigin()

@@ -228,6 +228,8 @@ class TestActions : public QObject
         logic->setActionClock([this] { return now.load(); });
         announced = std::make_unique<Signals>(*logic);
         logic->start();
+        if (bus.virtualDevice())
+            injected(); // what the start let go of
         logic->setConfiguration(std::move(configure));
         return *logic;
     }
@@ -758,6 +760,67 @@ private slots:
                 init();
             }
         }
+    }
+
+    // Keys held together: each binding follows its own bit of the report's mask, whatever order the
+    // keys go up in; the groups are apart; a report of no key down (or a dial's centre key, the
+    // lowest key of its report) lets go of every key of its group.
+    void keysHeldTogether()
+    {
+        const Report space = kb(0, usageSpace);
+        const Report both = kb(hidCtrl, usageSpace, usageZ);
+        const Report ctrlZ = kb(hidCtrl, usageZ);
+        const Report ctrlZX = kb(hidCtrl, usageZ, usageX);
+        const std::vector<std::pair<Report, Reports>> steps = {
+            {SimulatedTablet::keyReport(true, 0b01), {space}},
+            {SimulatedTablet::keyReport(true, 0b11), {both}},
+            {SimulatedTablet::keyReport(true, 0b10), {ctrlZ}},
+            {SimulatedTablet::virtualKeyReport(true, 0b1), {ctrlZX}},
+            {SimulatedTablet::virtualKeyReport(false, 0), {ctrlZ}},
+            {SimulatedTablet::keyReport(false, 0b10), {allUp}},
+            {SimulatedTablet::keyReport(true, 0b10), {ctrlZ}},
+            {SimulatedTablet::keyReport(true, 0b11), {kb(hidCtrl, usageZ, usageSpace)}},
+            {SimulatedTablet::keyReport(true, 0b01), {space}},
+            {SimulatedTablet::keyReport(true, 0b1000000), {allUp}}, // key 7: the first dial's centre
+            {SimulatedTablet::keyReport(false, 0), {}},
+        };
+        TabletConfigurePtr configure = configuration();
+        configure->general.hotkeySync = true;
+        configure->general.message = false;
+        configure->hotkey.keys[1] = keys("Space");
+        configure->hotkey.keys[2] = keys("Ctrl+Z");
+        configure->hotkey.virtualKeys[1] = keys("X");
+        configure->hotkey.dials[1].pairs = {ActionPair{keys("C"), keys("V")}};
+        start(configure);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            send({steps[i].first});
+            const QByteArray differs = keyboardDiffers(steps[i].second);
+            QVERIFY2(differs.isEmpty(), (QByteArray("step ") + QByteArray::number(int(i)) + differs).constData());
+        }
+        QCOMPARE(announced->takeDialActions(), std::vector<int>{1});
+    }
+
+    // A click bound to a dial step or a touch area is tapped: pressed and released where the pen was.
+    void tappedClicks()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->general.message = false;
+        configure->hotkey.dialSensitivity = false;
+        configure->hotkey.dials[1].pairs = {
+            ActionPair{std::make_shared<TabletMouseAction>("", MouseRightClick), keys("X")}};
+        configure->hotkey.touches[2] = std::make_shared<TabletMouseAction>("", MouseLeftClick);
+        configure->hotkey.touches[3] = std::make_shared<TabletMouseAction>("", MouseMiddleClick);
+        start(configure);
+        send({pen(0xA0)});
+        const Report last = withId(injected(), VirtualPenReportId).at(0);
+        const int x = last[2] | last[3] << 8;
+        const int y = last[4] | last[5] << 8;
+        send({SimulatedTablet::dialReport(1, 1), SimulatedTablet::touchReport(2), SimulatedTablet::touchReport(3)});
+        QCOMPARE(injected(), (Reports{mouse(0x02, x, y), mouse(0x00, x, y), mouse(0x01, x, y), mouse(0x00, x, y),
+                                      mouse(0x04, x, y), mouse(0x00, x, y)}));
+        // Nothing is left riding on the pen's next event.
+        send({pen(0xA0)});
+        QCOMPARE(int(withId(injected(), VirtualPenReportId).at(0)[1]), 0x20);
     }
 
     // Bindings that hold the same modifier or key: one letting go never releases what another holds.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
+#include "service/injection/crashrelease.h"
 #include "service/injection/keyboarddriverinterface_win32.h"
 #include "service/injection/keyboardevent.h"
 #include "service/injection/pointerdriverinterface_win32.h"
@@ -303,4 +305,76 @@ TEST_F(Injection, KeyboardKeepsOutOfAnotherSession)
     EXPECT_TRUE(driver.sendKey(driver.makeKeyEvent(0, "Z", "", false, true), 0));
     EXPECT_TRUE(driver.sendKey(driver.makeKeyEvent(KeyModifier::Ctrl, "", "", false, true), 0));
     EXPECT_EQ(received(), (Reports{keyboardReport(0x01, 0x1D), keyboardReport(0x01), allReleased}));
+}
+
+// A switch to another user's session with the pen's tip, a button and keys down: the first event
+// refused lets go of what the device still holds (the pen out of range where it was, the buttons
+// and keys up), once; releases go on the SendInput path; back at the console, presses are written.
+TEST_F(Injection, ReleasesReachTheDeviceFromAnotherSession)
+{
+    PointerDriverInterface_Win32 pointer;
+    KeyboardDriverInterface_Win32 keyboard;
+    ASSERT_TRUE(pointer.init());
+    ASSERT_TRUE(keyboard.init());
+    ASSERT_TRUE(pointer.send(pen(1000, 2000, 100, 0xA1)));
+    ASSERT_TRUE(pointer.send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, 300, 400,
+                                                                 PointerButton::Right, 1)));
+    ASSERT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
+    received();
+
+    setStandInSessions(std::vector<SessionEntry>{{1, false}, {2, true}}, 1);
+    EXPECT_FALSE(pointer.send(pen(1200, 2200, 100, 0xA1)));
+    EXPECT_FALSE(pointer.send(pen(1200, 2200, 0, 0xC0)));
+    EXPECT_FALSE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", false, true), 0));
+    const Reports up = received();
+    ASSERT_EQ(up.size(), 3u);
+    EXPECT_EQ(up[0], (std::vector<uint8_t>{VirtualMouseReportId, 0, 300 & 0xFF, 300 >> 8, 400 & 0xFF, 400 >> 8, 0}));
+    EXPECT_EQ(int(up[1][0]), int(VirtualPenReportId));
+    EXPECT_EQ(int(up[1][1]) & 0x21, 0) << "out of range, tip up";
+    EXPECT_EQ(up[1][2] | up[1][3] << 8, 1000) << "where the pen was";
+    EXPECT_EQ(up[2], allReleased);
+
+    setStandInKeyboardLanguage(german); // SendInput
+    setStandInSessions(std::vector<SessionEntry>{{1, true}, {2, false}}, 1);
+    ASSERT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(0, "F5", "", true, true), 0));
+    takeStandInKeyInputs();
+    setStandInSessions(std::vector<SessionEntry>{{1, false}, {2, true}}, 1);
+    EXPECT_FALSE(keyboard.sendKey(keyboard.makeKeyEvent(0, "F5", "", false, true), 0));
+    EXPECT_EQ(takeStandInKeyInputs().size(), 1u);
+    EXPECT_TRUE(received().empty());
+
+    setStandInSessions(std::vector<SessionEntry>{{1, true}, {2, false}}, 1);
+    EXPECT_TRUE(pointer.send(pen(1200, 2200, 100, 0xA1)));
+    EXPECT_EQ(received().size(), 1u);
+}
+
+// The crash handler's release: every collection all up through the drivers' open device, the pen
+// and the absolute mouse where their last reports were.
+TEST_F(Injection, CrashReleaseLetsGoOfEveryCollection)
+{
+    {
+        PointerDriverInterface_Win32 pointer;
+        KeyboardDriverInterface_Win32 keyboard;
+        ASSERT_TRUE(pointer.init());
+        ASSERT_TRUE(keyboard.init());
+        pointer.setButtonMode(1, PointerButton::Left);
+        ASSERT_TRUE(pointer.send(pen(1000, 2000, 100, 0xA1)));
+        ASSERT_TRUE(pointer.send(absoluteMouse(300, 400, PointerButton::Right, 1)));
+        ASSERT_TRUE(pointer.send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 5, 5,
+                                                                     PointerButton::Left, 1)));
+        ASSERT_TRUE(keyboard.sendKey(keyboard.makeKeyEvent(KeyModifier::Ctrl, "Z", "", true, true), 0));
+        received();
+
+        ASSERT_TRUE(releaseVirtualDeviceOnCrash());
+        const Reports up = received();
+        ASSERT_EQ(up.size(), 4u);
+        EXPECT_EQ(int(up[0][0]), int(VirtualPenReportId));
+        EXPECT_EQ(int(up[0][1]) & 0x21, 0) << "out of range, tip up";
+        EXPECT_EQ(up[0][2] | up[0][3] << 8, 1000);
+        EXPECT_EQ(up[0][4] | up[0][5] << 8, 2000);
+        EXPECT_EQ(up[1], (std::vector<uint8_t>{VirtualRelativeMouseReportId, 0, 0, 0, 0}));
+        EXPECT_EQ(up[2], (std::vector<uint8_t>{VirtualMouseReportId, 0, 300 & 0xFF, 300 >> 8, 400 & 0xFF, 400 >> 8, 0}));
+        EXPECT_EQ(up[3], allReleased);
+    }
+    EXPECT_FALSE(releaseVirtualDeviceOnCrash()) << "no device once the drivers are gone";
 }

@@ -239,3 +239,32 @@ TEST(ReportDecoder, SubDecodersStayInsideShortReports)
         }
     }
 }
+
+// Beside the lowest key, a key packet carries every key of its group held now: dial centre keys
+// are left out (they are one-shot presses), and a report whose key byte is 0 holds no key.
+TEST(ReportDecoder, KeyMaskIsEveryHeldKey)
+{
+    struct MaskCase
+    {
+        const char *name;
+        TabletDeviceInfo info;
+        std::vector<uint8_t> report;
+        int key;
+        uint32_t mask;
+    };
+    const MaskCase cases[] = {
+        {"two express keys", device(2, 8, 0), keyReport(1, 1, 0b100100), 3, 0b100100},
+        {"a key and a centre key", device(2, 8, 2), keyReport(1, 1, 0b1000010), 2, 0b10},
+        {"TM28 centres", device(2, 10, 2, "TM28"), keyReport(1, 1, 0b1100000001), 1, 0b1},
+        {"past the key count", device(2, 10, 2), keyReport(1, 1, 0b11000000001), 1, 0b1000000001},
+        {"key byte 0", device(2, 8, 0), keyReport(1, 0, 0b110), 2, 0},
+        {"virtual keys", device(2, 8, 0), keyReport(2, 1, 0x18003), 1, 0x8003},
+        {"virtual keys, key byte 0", device(2, 8, 0), keyReport(2, 0, 0b1), 1, 0},
+    };
+    for (const MaskCase &c : cases) {
+        const auto packet = std::dynamic_pointer_cast<TabletKeyPacket>(decode(c.report, c.info));
+        ASSERT_NE(packet, nullptr) << c.name;
+        EXPECT_EQ(int(packet->key), c.key) << c.name;
+        EXPECT_EQ(packet->mask, c.mask) << c.name;
+    }
+}

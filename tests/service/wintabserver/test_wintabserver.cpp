@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ipc/ipcclient.h"
+#include "ipc/ipclog.h"
 #include "ipc/wintabring.h"
 #include "ipc/wintabsharememory.h"
 #include "service/wintabserver/wintabdriverinterface_win32.h"
@@ -73,7 +74,6 @@ public:
         options.ipc.session = uniqueTestName("wts");
         liveWindows.clear();
         foreground = 0;
-        options.lockRetryDelayMs = 200;
         block = std::make_unique<WintabShareMemory>(options.ipc.session);
         ASSERT_TRUE(block->open());
         makeServer();
@@ -336,13 +336,23 @@ TEST_F(WintabServer, DeadConnectionsArePurged)
     EXPECT_EQ(later->records.size(), 2u);
 }
 
-// A session mutex held elsewhere: the record skips Wintab at once, the pointer still moves, and the
-// proximity change is sent with the next record that gets through.
-TEST_F(WintabServer, LockFailurePath)
+// A session mutex held elsewhere: records skip Wintab, and the pen path waits for the mutex only once
+// per spell (after that it just tries it) and says so once. The pointer rules stay as the last record
+// served left them. Skipped records that lift the tip or leave are kept and reach the application
+// in order, with their own times, as soon as the mutex is free; movement alone is dropped.
+TEST_F(WintabServer, SkippedChangesAreKeptForTheLock)
 {
-    openContext(0);
-    ASSERT_TRUE(server->onPenPacket(penRecord(kPenHover)));
+    openContext(0, otherProcess, CXO_MESSAGES | CXO_CSRMESSAGES).appCode = 1; // takes the pen alone in front
+    foreground = otherProcess;
+    ASSERT_TRUE(server->onPenPacket(penRecord(kPenTipDown)));
+    EXPECT_FALSE(server->pointerAllowed());
     connection->records.clear();
+    std::mutex logLock;
+    int lockFailures = 0;
+    setIpcLogSink([&](IpcLogChannel, const std::string &line) {
+        std::lock_guard<std::mutex> guard(logLock);
+        lockFailures += line.find("lock fail") != std::string::npos ? 1 : 0;
+    });
 
     std::atomic<int> step{0};
     std::thread holder([&] {
@@ -357,29 +367,51 @@ TEST_F(WintabServer, LockFailurePath)
     while (step != 1)
         std::this_thread::yield();
 
-    foreground = otherProcess;
-    block->view()->slots[0].setProcessKind(0x606); // read without the lock: the holder only waits
-    EXPECT_FALSE(server->onPenPacket(penRecord(kPenOutOfRange)));
-    EXPECT_TRUE(server->pointerAllowed());
-    EXPECT_EQ(server->foregroundKind(), WintabDriverInterface_Win32::foregroundKindNone);
-    EXPECT_EQ(server->lastPenRecord().status, kPenHover) << "the leave is still to be sent";
+    const uint32_t start = clockMs;
+    const uint64_t waits = server->lockWaits();
+    const std::vector<WintabPenRecord> skipped = {
+        penRecord(kPenTipDown, 1100), penRecord(kPenHover, 1200), penRecord(kPenHover, 1300),
+        penRecord(kPenOutOfRange, 1300), penRecord(kPenOutOfRange, 1300)};
+    for (const WintabPenRecord &record : skipped) {
+        clockMs += 10;
+        foreground = 0; // a record served now would let the pointer move
+        EXPECT_FALSE(server->onPenPacket(record));
+        EXPECT_FALSE(server->pointerAllowed()) << "the last served record's rule holds";
+    }
+    for (int i = 0; i < 300; ++i) // a long hold
+        EXPECT_FALSE(server->onPenPacket(penRecord(kPenOutOfRange)));
+    EXPECT_EQ(server->lockWaits(), waits + 1);
+    EXPECT_TRUE(server->hasPendingRecords());
+    EXPECT_FALSE(server->retryPending()) << "still held";
+    EXPECT_EQ(ring(0).tail, 1u);
+    EXPECT_TRUE(connection->records.empty());
+    {
+        std::lock_guard<std::mutex> guard(logLock);
+        EXPECT_EQ(lockFailures, 1);
+    }
     step = 2;
     while (step != 3)
         std::this_thread::yield();
     holder.join();
+    setIpcLogSink(nullptr);
 
-    // Still inside the retry delay: skipped without waiting, although the mutex is free.
-    clockMs += static_cast<uint32_t>(options.lockRetryDelayMs) - 1;
-    EXPECT_FALSE(server->onPenPacket(penRecord(kPenOutOfRange)));
-    EXPECT_EQ(ring(0).tail, 1u);
-    EXPECT_TRUE(connection->records.empty());
+    foreground = otherProcess;
+    ASSERT_TRUE(server->retryPending());
+    EXPECT_FALSE(server->hasPendingRecords());
+    ASSERT_EQ(ring(0).tail, 3u);
+    EXPECT_EQ(ring(0).entries[1].buttons & 0xFF, 0xA0u);
+    EXPECT_EQ(ring(0).entries[1].time, start + 20);
+    EXPECT_EQ(ring(0).entries[1].x, 1200);
+    EXPECT_EQ(ring(0).entries[2].buttons & 0xFF, 0xC0u);
+    EXPECT_EQ(ring(0).entries[2].time, start + 40);
+    EXPECT_EQ(connection->messages(), (std::vector<uint32_t>{WT_PACKET, WT_CSRCHANGE, WT_PROXIMITY, WT_PACKET}));
+    EXPECT_EQ(connection->records[2].lParam, kProximityLeaving);
+    EXPECT_EQ(server->lastPenRecord().status, kPenOutOfRange);
 
-    clockMs += 1;
-    ASSERT_TRUE(server->onPenPacket(penRecord(kPenOutOfRange)));
-    EXPECT_EQ(connection->messages(), (std::vector<uint32_t>{WT_PROXIMITY, WT_PACKET}));
-    EXPECT_EQ(connection->records[0].lParam, kProximityLeaving);
-    EXPECT_EQ(server->foregroundKind(), 0x606);
-    EXPECT_EQ(ring(0).tail, 2u);
+    // The mutex is free again: the next record is served, and the spell's wait counts anew.
+    ASSERT_TRUE(server->onPenPacket(penRecord(kPenHover)));
+    EXPECT_EQ(server->lockWaits(), waits + 2);
+    EXPECT_EQ(ring(0).tail, 4u);
 }
 
 // A Stylink that goes is forgotten when it goes, not at the next failed write: the number of connected

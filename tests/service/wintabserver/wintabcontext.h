@@ -19,7 +19,8 @@ public:
     };
 
     // Opens the context in slot `index` for a process whose window is registered as alive.
-    TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode);
+    TestWintabContext(const std::string &session, int index, uint64_t processId, uint32_t appCode,
+                      uint32_t processKind = 0xFFFF);
     // Frees the slot and forgets the window.
     ~TestWintabContext();
     TestWintabContext(const TestWintabContext &) = delete;
@@ -35,4 +36,24 @@ private:
     std::unique_ptr<Block> m_block;
     int m_index;
     uint64_t m_window;
+};
+
+// Another thread holding the session mutex, as a stopped application would.
+class TestSessionLockHolder
+{
+public:
+    explicit TestSessionLockHolder(const std::string &session);
+    // Releases the mutex if held.
+    ~TestSessionLockHolder();
+    TestSessionLockHolder(const TestSessionLockHolder &) = delete;
+    TestSessionLockHolder &operator=(const TestSessionLockHolder &) = delete;
+
+    // Returns once the thread holds the mutex; false when it could not take it.
+    bool hold();
+    // Returns once the thread has released it and ended.
+    void release();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
