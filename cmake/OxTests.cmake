@@ -56,10 +56,12 @@ function(ox_add_gtest name)
     endif()
 endfunction()
 
-# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [TIMEOUT s])
-# A Qt Test executable, headless (offscreen) with Qt warnings fatal. Native builds only.
+# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [X11] [TIMEOUT s])
+# A Qt Test executable, headless (offscreen) with Qt warnings fatal. Native builds only. X11 tests
+# run on an X server of their own (xvfb-run) with the xcb platform instead, for what only a real
+# window system shows (the look of translucent windows, the selection clipboard).
 function(ox_add_qtest name)
-    cmake_parse_arguments(T "THREADED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "THREADED;X11" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(CMAKE_CROSSCOMPILING OR NOT OX_WITH_QT)
         return()
     endif()
@@ -67,10 +69,25 @@ function(ox_add_qtest name)
     ox_target_defaults(${name})
     ox_qt_target(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_X11)
+        find_program(OX_XVFB_RUN xvfb-run)
+        if(NOT OX_XVFB_RUN)
+            message(FATAL_ERROR "${name} runs under xvfb-run, which is not installed (package xvfb)")
+        endif()
+        add_test(NAME ${name} COMMAND ${OX_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+        set(platform xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform offscreen)
+    endif()
     _ox_test_env(${name})
+    if(T_X11 AND OX_SANITIZE MATCHES "address")
+        # The X keyboard library reads counted strings with strndup, which strict string checks take
+        # for overflows; the later setting wins.
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
+    endif()
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-                 "QT_QPA_PLATFORM=offscreen" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
+                 "QT_QPA_PLATFORM=${platform}" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
     if(T_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
     else()
