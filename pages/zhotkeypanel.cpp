@@ -212,7 +212,6 @@ void ZHotkeyPanel::refreshHotkey(int rebuild)
     rowTarget = EditTarget::current(profile);
     const ComponentBinding binding = bindingOf(selected);
     int page = KeyPage;
-    // Only an action can hold a description.
     bool describable = false;
     switch (binding.type) {
     case LayoutKey:
@@ -238,7 +237,8 @@ void ZHotkeyPanel::refreshHotkey(int rebuild)
         break;
     }
     refreshPreview(page, rebuild != 0);
-    // A dial's description is made of both sides' names: it cannot be edited.
+    // A dial's description is made of both sides' names, and an entry without action has nothing
+    // to describe: neither can be edited.
     ui->hpHotkeyButton->setTitleEditEnabled(describable);
 }
 
