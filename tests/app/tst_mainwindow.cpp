@@ -23,10 +23,10 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
 #include "config/configurefile.h"
-#include "config/resourcecatalogue.h"
 #include "config/tabletappconfigure.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletlanguage.h"
+#include "config/tabletlayout.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/zdialactiondlg.h"
@@ -373,8 +373,6 @@ private slots:
         QFETCH(bool, profile);
         QFETCH(bool, unplug);
         QFETCH(QString, lands);
-        // The pages' pictures and layouts (the program loads them at its start).
-        QVERIFY(loadResources());
         // The edited model's own file differs from the other model's defaults in what the option
         // dialogs write.
         {
@@ -410,7 +408,12 @@ private slots:
         }
         QWidget *editedPage = page(qPrintable(pageName));
         if (pageName == QLatin1String("hotkeyPanel") && opens != QLatin1String("options")) {
+            // The program's resource catalogue is not loaded here (its pictures' decoding runs on
+            // threads of the uninstrumented image library): the view gets the model's layout directly.
             auto *view = editedPage->findChild<ZHotkeyLayoutPanel *>(QStringLiteral("widgetHotkeyLayout"));
+            const TabletLayoutPtr layout = readLayout(QStringLiteral(":/res/layout/TM28.xml"));
+            QVERIFY(layout);
+            view->setTabletLayout(*layout);
             const int component = opens == QLatin1String("dial") ? 8 : 0; // the TM28's dial 1 and key 1
             QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
                               view->tabletLayout().components.at(component)->rect.center());
