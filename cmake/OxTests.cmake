@@ -83,13 +83,14 @@ if(CMAKE_CROSSCOMPILING AND WIN32 AND OX_WINDOWS_QT_TESTS)
     set(OX_WINE_QT_PLUGINS "${ox_qt_plugins}" CACHE INTERNAL "")
 endif()
 
-# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [TIMEOUT s] [PLATFORM p])
-# A Qt Test executable, headless (offscreen) with Qt warnings fatal. In a Windows cross build only
-# with OX_WINDOWS_QT_TESTS (the tests of tests/windows, label "windows"), run under Wine on the
-# platform plugin PLATFORM ("windows" where a test posts window messages: offscreen windows receive
-# none).
+# ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [X11] [TIMEOUT s] [PLATFORM p])
+# A Qt Test executable, headless (offscreen) with Qt warnings fatal. X11 tests run on an X server of
+# their own (xvfb-run) with the xcb platform instead, for what only a real window system shows (the
+# look of translucent windows, the selection clipboard). In a Windows cross build only with
+# OX_WINDOWS_QT_TESTS (the tests of tests/windows, label "windows"), run under Wine on the platform
+# plugin PLATFORM ("windows" where a test posts window messages: offscreen windows receive none).
 function(ox_add_qtest name)
-    cmake_parse_arguments(T "THREADED" "TIMEOUT;PLATFORM" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "THREADED;X11" "TIMEOUT;PLATFORM" "SOURCES;LIBS" ${ARGN})
     if(NOT OX_WITH_QT OR (CMAKE_CROSSCOMPILING AND NOT OX_WINDOWS_QT_TESTS))
         return()
     endif()
@@ -100,8 +101,22 @@ function(ox_add_qtest name)
     ox_target_defaults(${name})
     ox_qt_target(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_X11 AND NOT CMAKE_CROSSCOMPILING)
+        find_program(OX_XVFB_RUN xvfb-run)
+        if(NOT OX_XVFB_RUN)
+            message(FATAL_ERROR "${name} runs under xvfb-run, which is not installed (package xvfb)")
+        endif()
+        add_test(NAME ${name} COMMAND ${OX_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+        set(T_PLATFORM xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     _ox_test_env(${name})
+    if(T_X11 AND OX_SANITIZE MATCHES "address")
+        # The X keyboard library reads counted strings with strndup, which strict string checks take
+        # for overflows; the later setting wins.
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
+    endif()
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
                  "QT_QPA_PLATFORM=${T_PLATFORM}" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
     if(CMAKE_CROSSCOMPILING)

@@ -1,6 +1,7 @@
 #include "dialogs/actionrename.h"
 
 #include "config/tabletlanguage.h"
+#include "widgets/usertext.h"
 
 TabletActionPtr renamedAction(const TabletActionPtr &action, const QString &text)
 {
@@ -9,6 +10,6 @@ TabletActionPtr renamedAction(const TabletActionPtr &action, const QString &text
     TabletActionPtr copy = cloneAction(action);
     if (!copy)
         return action;
-    copy->tip = text;
+    copy->tip = cutUserText(text, descriptionLimit);
     return copy;
 }

@@ -15,6 +15,7 @@
 #include "ui_zactionselectdlg.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
+#include "widgets/usertext.h"
 #include "widgets/zhotkeycaptureedit.h"
 #include "widgets/ztitlebar.h"
 
@@ -268,8 +269,8 @@ void ZActionSelectDlg::on_asdTextEdit_textChanged()
     QTextEdit *edit = ui->asdTextEdit;
     QString text = edit->toPlainText();
     if (text.size() > maximumTextLength) {
-        const int position = std::min(edit->textCursor().position(), maximumTextLength);
-        text.truncate(maximumTextLength);
+        text = cutUserText(text, maximumTextLength);
+        const int position = std::min(edit->textCursor().position(), int(text.size()));
         {
             // The cut changes the text again; this change must not come back here.
             const QSignalBlocker blocker(edit);

@@ -44,6 +44,11 @@ ZDialActionDlg::~ZDialActionDlg() = default;
 void ZDialActionDlg::loadModes()
 {
     const QVector<ActionPair> &pairs = input.binding.pairs;
+    // Only an action can hold a description.
+    for (int i = 0; i < modeCount; ++i) {
+        leftButtons[i]->setTitleEditEnabled(i < pairs.size() && pairs.at(i).first);
+        rightButtons[i]->setTitleEditEnabled(i < pairs.size() && pairs.at(i).second);
+    }
     for (int i = 0; i < modeCount && i < pairs.size(); ++i) {
         modes[i] = pairs.at(i);
         if (const TabletActionPtr &left = modes[i].first) {
@@ -96,6 +101,7 @@ void ZDialActionDlg::slotRBClickButton()
     button->setTexts(side == 0 ? QStringLiteral("L") : QStringLiteral("R"),
                      action ? tabletLanguage.translateTip(action->tip) : QString(),
                      action ? action->displayText() : tr("Invalid"));
+    button->setTitleEditEnabled(action != nullptr);
 }
 
 void ZDialActionDlg::slotRBTitleTextFinished(const QString &text)

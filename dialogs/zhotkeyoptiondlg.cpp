@@ -51,6 +51,11 @@ ZHotkeyOptionDlg::ZHotkeyOptionDlg(const HotkeyOptions &input, QWidget *parent)
     container->setFixedSize(list->width() + 16, list->height() + 8);
     ui->hoScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->hoScrollArea->setWidgetResizable(true);
+    // The rows lie on the body's white: the scrolled container (which the scroll area makes fill its
+    // background with the palette's window colour) and the viewport paint nothing of their own,
+    // whatever style sheet the dialog's parent page brings along.
+    container->setAutoFillBackground(false);
+    ui->hoScrollArea->viewport()->setAutoFillBackground(false);
 }
 
 ZHotkeyOptionDlg::~ZHotkeyOptionDlg() = default;

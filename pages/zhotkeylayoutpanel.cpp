@@ -68,19 +68,22 @@ void ZHotkeyLayoutPanel::clearHighlight()
     timer.stop();
 }
 
+// A press and a release select alike, and each selection is told to the page, so that the page's
+// row never shows a component other than the selected one.
 void ZHotkeyLayoutPanel::mousePressEvent(QMouseEvent *event)
 {
-    for (const TabletLayoutComponentPtr &component : qAsConst(layout.components)) {
-        if (component->rect.contains(event->pos()))
-            selected = component;
-    }
-    update();
+    selectAt(event->pos());
 }
 
 void ZHotkeyLayoutPanel::mouseReleaseEvent(QMouseEvent *event)
 {
+    selectAt(event->pos());
+}
+
+void ZHotkeyLayoutPanel::selectAt(const QPoint &position)
+{
     for (const TabletLayoutComponentPtr &component : qAsConst(layout.components)) {
-        if (component->rect.contains(event->pos())) {
+        if (component->rect.contains(position)) {
             selected = component;
             emit componentSelected();
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The picture of the tablet on the hotkey page: the model's picture with its express keys,
-// virtual keys, dials and touch areas drawn over it. A click selects a component (and tells the
-// page); the component the user presses on the tablet lights up. The view owns no settings.
+// virtual keys, dials and touch areas drawn over it. A press or a release on a component selects
+// it and tells the page; the component the user presses on the tablet lights up. The view owns no
+// settings.
 
 #include <QPixmap>
 #include <QTimer>
@@ -51,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Selects each component under the point in list order, telling the page of each.
+    void selectAt(const QPoint &position);
     void drawComponent(QPainter &painter, const TabletLayoutComponent &component, bool fill) const;
 
     std::unique_ptr<Ui::ZHotkeyLayoutPanel> ui;

@@ -145,38 +145,24 @@ void ZHotkeyPanel::refreshAppList()
     fillAppCombo(ui->comboSpecApp, tr("All Applications"), tr("Edit Options..."));
 }
 
-ZHotkeyPanel::BindingTarget ZHotkeyPanel::currentTarget() const
+int ZHotkeyPanel::chosenProfile() const
 {
-    BindingTarget target;
-    const TabletConfigurePtr configure = currentConfigure();
-    target.model = configure->model;
+    if (!currentConfigure()->hotkey.app)
+        return -1;
     const int profile = ui->comboSpecApp->currentIndex() - 1;
-    if (configure->hotkey.app && profile >= 0 && profile < appConfigures().size()) {
-        target.profile = profile;
-        target.profileName = appConfigures().at(profile).name;
-        target.profilePath = appConfigures().at(profile).path;
-    }
-    return target;
+    return profile >= 0 && profile < appConfigures().size() ? profile : -1;
 }
 
-bool ZHotkeyPanel::editBindings(const BindingTarget &target, const std::function<void(BindingMaps)> &edit)
+bool ZHotkeyPanel::editBindings(const EditTarget &target, const std::function<void(BindingMaps)> &edit)
 {
-    if (target.profile >= 0) {
-        bool edited = false;
-        editAppConfigure(target.profile, [&](TabletAppConfigure &profile) {
-            if (profile.name != target.profileName || profile.path != target.profilePath)
-                return;
+    if (target.isProfile())
+        return target.editProfile([&](TabletAppConfigure &profile) {
             edit({profile.keys, profile.virtualKeys, profile.dials, profile.touches});
-            edited = true;
         });
-        return edited;
-    }
-    const TabletConfigurePtr configure = currentConfigure();
-    if (configure->model != target.model)
-        return false;
-    TabletHotkeyConfigure &hotkey = configure->hotkey;
-    edit({hotkey.keys, hotkey.virtualKeys, hotkey.dials, hotkey.touches});
-    return true;
+    return target.editConfigure([&](TabletConfigure &configure) {
+        TabletHotkeyConfigure &hotkey = configure.hotkey;
+        edit({hotkey.keys, hotkey.virtualKeys, hotkey.dials, hotkey.touches});
+    });
 }
 
 ZHotkeyPanel::ComponentBinding ZHotkeyPanel::bindingOf(const TabletLayoutComponentPtr &component)
@@ -204,12 +190,12 @@ ZHotkeyPanel::ComponentBinding ZHotkeyPanel::bindingOf(const TabletLayoutCompone
 
 void ZHotkeyPanel::refreshHotkey(int rebuild)
 {
-    const BindingTarget target = currentTarget();
-    const TabletHotkeyConfigure shown = shownBindings(target.profile);
-    const QString name = target.profile >= 0 ? ui->comboSpecApp->currentText() : tr("All Applications");
+    const int profile = chosenProfile();
+    const TabletHotkeyConfigure shown = shownBindings(profile);
+    const QString name = profile >= 0 ? ui->comboSpecApp->currentText() : tr("All Applications");
     const auto refreshPreview = [&](int page, bool rebuildLists) {
-        if (target.profile >= 0)
-            preview->showApplicationHotkeys(appConfigures().at(target.profile), page, rebuildLists, name);
+        if (profile >= 0)
+            preview->showApplicationHotkeys(appConfigures().at(profile), page, rebuildLists, name);
         else
             preview->showGlobalHotkeys(shown, page, rebuildLists, name);
     };
@@ -223,17 +209,22 @@ void ZHotkeyPanel::refreshHotkey(int rebuild)
         refreshPreview(KeyPage, true);
         return;
     }
+    rowComponent = selected;
+    rowTarget = EditTarget::current(profile);
     const ComponentBinding binding = bindingOf(selected);
     int page = KeyPage;
+    bool describable = false;
     switch (binding.type) {
     case LayoutKey:
     case LayoutTouch: {
         const bool touch = binding.type == LayoutTouch;
         const QString title = (touch ? QStringLiteral("[ F%1 ]") : QStringLiteral("[ K%1 ]")).arg(binding.id);
-        const RowTexts row = actionRowTexts(title, actionMapOf(shown, binding.type, binding.isVirtual), binding.id);
+        const TabletActionMap &map = actionMapOf(shown, binding.type, binding.isVirtual);
+        const RowTexts row = actionRowTexts(title, map, binding.id);
         ui->hpHotkeyButton->setIcon(QPixmap(touch ? touchIcon : keyboardIcon));
         ui->hpHotkeyButton->setTexts(row.title, row.description, row.content);
         page = touch ? TouchPage : KeyPage;
+        describable = map.value(binding.id) != nullptr;
         break;
     }
     case LayoutDial: {
@@ -247,12 +238,16 @@ void ZHotkeyPanel::refreshHotkey(int rebuild)
         break;
     }
     refreshPreview(page, rebuild != 0);
-    // A dial's description is made of both sides' names: it cannot be edited.
-    ui->hpHotkeyButton->setTitleEditEnabled(selected->type != LayoutDial);
+    // A dial's description is made of both sides' names, and an entry without action has nothing
+    // to describe: neither can be edited.
+    ui->hpHotkeyButton->setTitleEditEnabled(describable);
 }
 
 void ZHotkeyPanel::slotComponentSelected()
 {
+    // A description being typed belongs to the component the row shows: it is stored before the
+    // row turns to the new selection.
+    ui->hpHotkeyButton->finishEditing();
     if (ui->widgetHotkeyLayout->selectedComponent())
         refreshHotkey(0);
 }
@@ -260,19 +255,19 @@ void ZHotkeyPanel::slotComponentSelected()
 void ZHotkeyPanel::slotRBClickButton()
 {
     const ComponentBinding binding = bindingOf(ui->widgetHotkeyLayout->selectedComponent());
-    const BindingTarget target = currentTarget();
+    const EditTarget target = EditTarget::current(chosenProfile());
     if (binding.type == LayoutKey || binding.type == LayoutTouch)
         editAction(target, binding);
     else if (binding.type == LayoutDial)
         editDial(target, binding.id);
 }
 
-void ZHotkeyPanel::editAction(const BindingTarget &target, const ComponentBinding &binding)
+void ZHotkeyPanel::editAction(const EditTarget &target, const ComponentBinding &binding)
 {
     const bool touch = binding.type == LayoutTouch;
     ActionSelectData data;
     data.title = (touch ? QStringLiteral("[ F%1 ]  ") : QStringLiteral("[ K%1 ]  ")).arg(binding.id);
-    const TabletHotkeyConfigure shown = shownBindings(target.profile);
+    const TabletHotkeyConfigure shown = shownBindings(chosenProfile());
     const TabletActionMap &map = actionMapOf(shown, binding.type, binding.isVirtual);
     const auto found = map.constFind(binding.id);
     if (found != map.constEnd()) {
@@ -293,11 +288,11 @@ void ZHotkeyPanel::editAction(const BindingTarget &target, const ComponentBindin
     refreshHotkey(1);
 }
 
-void ZHotkeyPanel::editDial(const BindingTarget &target, quint16 id)
+void ZHotkeyPanel::editDial(const EditTarget &target, quint16 id)
 {
     DialActionData data;
     data.title = QStringLiteral("[ D-%1 ]  ").arg(id);
-    const TabletHotkeyConfigure shown = shownBindings(target.profile);
+    const TabletHotkeyConfigure shown = shownBindings(chosenProfile());
     const auto found = shown.dials.constFind(id);
     if (found != shown.dials.constEnd())
         data.binding = found.value();
@@ -314,18 +309,19 @@ void ZHotkeyPanel::editDial(const BindingTarget &target, quint16 id)
 
 void ZHotkeyPanel::slotRBTitleTextFinished(const QString &text)
 {
-    const ComponentBinding binding = bindingOf(ui->widgetHotkeyLayout->selectedComponent());
+    // The component the row shows, not the selection of the moment: a click on the picture may
+    // have selected another one before the edit reported its end.
+    const ComponentBinding binding = bindingOf(rowComponent);
     if (binding.type == 0)
         return;
     if (binding.type != LayoutDial) {
-        const BindingTarget target = currentTarget();
-        const TabletHotkeyConfigure shown = shownBindings(target.profile);
+        const TabletHotkeyConfigure shown = shownBindings(rowTarget.profileIndex());
         const TabletActionPtr action = actionMapOf(shown, binding.type, binding.isVirtual).value(binding.id);
         // A profile's actions are shared with the input core's copies: the new name goes into a copy.
         const TabletActionPtr renamed = renamedAction(action, text);
         if (action && renamed == action)
             return; // the name it has already (the edit also reports its end a second time)
-        if (renamed && editBindings(target, [&](BindingMaps maps) {
+        if (renamed && editBindings(rowTarget, [&](BindingMaps maps) {
                 actionMapOf(maps, binding.type, binding.isVirtual)[binding.id] = renamed;
             }))
             commitConfiguration();
@@ -426,21 +422,22 @@ void ZHotkeyPanel::on_btnMoreOptions_clicked()
         if (device->touchCount == 0)
             options.touchAvailable = options.featureTouch = 0;
     }
-    const QString model = configure->model;
+    const EditTarget target = EditTarget::current();
 
     ZHotkeyOptionDlg dialog(options, this);
     if (runModal(dialog) != QDialog::Accepted)
         return;
     // The options were worked out for this model's device; another one may be current by now.
-    const TabletConfigurePtr current = currentConfigure();
-    if (current->model != model)
+    const HotkeyOptions &chosen = dialog.options;
+    if (!target.editConfigure([&chosen](TabletConfigure &current) {
+            TabletHotkeyConfigure &hotkey = current.hotkey;
+            hotkey.app = chosen.app != 0;
+            hotkey.featureKey = chosen.featureKey != 0;
+            hotkey.featureDial = chosen.featureDial != 0;
+            hotkey.dialSensitivity = chosen.dialSensitivity != 0;
+            hotkey.featureTouch = chosen.featureTouch != 0;
+        }))
         return;
-    TabletHotkeyConfigure &target = current->hotkey;
-    target.app = dialog.options.app != 0;
-    target.featureKey = dialog.options.featureKey != 0;
-    target.featureDial = dialog.options.featureDial != 0;
-    target.dialSensitivity = dialog.options.dialSensitivity != 0;
-    target.featureTouch = dialog.options.featureTouch != 0;
     reloadFromConfiguration();
     commitConfiguration();
 }

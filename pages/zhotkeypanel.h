@@ -16,6 +16,7 @@
 #include "config/tabletaction.h"
 #include "config/tabletdialbinding.h"
 #include "config/tabletlayoutcomponent.h"
+#include "pages/edittarget.h"
 #include "service/hid/tabletdeviceinfo.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/uilanguage.h"
@@ -78,19 +79,12 @@ private:
         TabletDialMap &dials;
         TabletActionMap &touches;
     };
-    // Whose maps an edit goes to: a profile (index into appConfigures(), with its name and path) or
-    // the global maps of a model's configuration.
-    struct BindingTarget
-    {
-        int profile = -1;
-        QString profileName;
-        QString profilePath;
-        QString model;
-    };
-    BindingTarget currentTarget() const;
-    // Runs `edit` on the target's maps, a profile's under the profile list's mutex. False, and
-    // nothing changed, when the target is gone (another device's configuration, another list).
-    bool editBindings(const BindingTarget &target, const std::function<void(BindingMaps)> &edit);
+    // The profile whose maps the page shows and edits: its index in appConfigures(), or -1 for the
+    // global maps (the flag `app` clear, "All Applications" or "Edit Options...").
+    int chosenProfile() const;
+    // Runs `edit` on the target's maps, a profile's under the profile list's mutex. False, nothing
+    // changed and the toast shown, when the target is no longer current.
+    static bool editBindings(const EditTarget &target, const std::function<void(BindingMaps)> &edit);
     // The binding of a layout component: its type, whether a key is virtual, and its id in its map
     // (a key's or dial's id, a touch area's event).
     struct ComponentBinding
@@ -102,10 +96,15 @@ private:
     static ComponentBinding bindingOf(const TabletLayoutComponentPtr &component);
     // The action editor for a key or touch area, the dial editor for a dial; the result is stored
     // into the maps of the target that was current when the editor opened.
-    void editAction(const BindingTarget &target, const ComponentBinding &binding);
-    void editDial(const BindingTarget &target, quint16 id);
+    void editAction(const EditTarget &target, const ComponentBinding &binding);
+    void editDial(const EditTarget &target, quint16 id);
 
     std::unique_ptr<Ui::ZHotkeyPanel> ui;
     std::unique_ptr<ZHotkeyPreviewDlg> preview;
     TabletDeviceInfo deviceInfo;
+    // The component whose texts the row shows: a description typed into the row belongs to it,
+    // whatever the layout view has selected by the time the edit ends.
+    TabletLayoutComponentPtr rowComponent;
+    // The configuration or profile whose maps the row shows.
+    EditTarget rowTarget;
 };

@@ -8,6 +8,7 @@
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "pages/edittarget.h"
 #include "pages/mappinggeometry.h"
 #include "pages/pageutils.h"
 #include "pages/savereport.h"
@@ -407,11 +408,14 @@ void ZMappingPanel::on_btnMoreOptions_clicked()
         }
         options.penDisplay = 1;
     }
+    const EditTarget target = EditTarget::current();
     ZMappingOptionDlg dialog(options, this);
     if (runModal(dialog) != QDialog::Accepted)
         return;
     // The dialog ran an event loop: a device switch may have replaced the configuration meanwhile.
-    currentConfigure()->mapping.rotation = dialog.options().rotation;
+    const int rotation = dialog.options().rotation;
+    if (!target.editConfigure([rotation](TabletConfigure &configure) { configure.mapping.rotation = rotation; }))
+        return;
     reloadFromConfiguration();
     commitConfiguration();
 }

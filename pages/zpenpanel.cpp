@@ -17,6 +17,7 @@
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/savereport.h"
 #include "pages/curvehandles.h"
+#include "pages/edittarget.h"
 #include "service/configureloader.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "ui_zpenpanel.h"
@@ -142,6 +143,8 @@ void ZPenPanel::showRowTexts(ZRichButton *row, quint16 id, const TabletActionPtr
         row->setTexts(title, tabletLanguage.translateTip(action->tip), action->displayText());
     else
         row->setTexts(title, QString(), tr("Invalid"));
+    // Only an action can hold a description.
+    row->setTitleEditEnabled(action != nullptr);
 }
 
 void ZPenPanel::refreshPenButtons(ZRichButton *row, quint16 id)
@@ -165,13 +168,22 @@ void ZPenPanel::editButton(quint16 id)
     data.action = chosenAction(id, &found);
     data.allowDialSwitch = found && deviceInfo.dialCount > 0;
 
+    // Device events run while the editor is open and may make another configuration current, or
+    // return the combo to "All Applications": the result goes to the map the editor was opened
+    // for, or nowhere.
+    const EditTarget target = EditTarget::current(chosenProfile());
     ZActionSelectDlg editor(data, this);
     if (runModal(editor) != QDialog::Accepted)
         return;
-    // The map is chosen again: the profile list may have changed while the editor ran.
-    const ActionSelectData result = editor.result();
-    storeChosenAction(id, result.action);
-    showRowTexts(id == lowerButton ? ui->ppHotkeyDown : ui->ppHotkeyUp, id, result.action);
+    const TabletActionPtr action = editor.result().action;
+    const bool stored =
+        target.isProfile()
+            ? target.editProfile([id, &action](TabletAppConfigure &app) { app.buttons.insert(id, action); })
+            : target.editConfigure(
+                  [id, &action](TabletConfigure &configure) { configure.pen.buttons.insert(id, action); });
+    if (!stored)
+        return;
+    refreshBothRows();
     commitConfiguration();
 }
 
@@ -306,14 +318,18 @@ void ZPenPanel::on_btnMoreOptions_clicked()
         input.relative = pen.relative ? 1 : 0;
         input.gamesupport = pen.gamesupport ? 1 : 0;
     }
+    const EditTarget target = EditTarget::current();
     ZPenOptionDlg dialog(input, this);
     if (runModal(dialog) != QDialog::Accepted)
         return;
     const PenOptions output = dialog.options();
-    TabletPenConfigure &pen = currentConfigure()->pen;
-    pen.app = output.app != 0;
-    pen.curveEnable = output.enable != 0;
-    pen.gamesupport = output.gamesupport != 0;
+    if (!target.editConfigure([&output](TabletConfigure &configure) {
+            TabletPenConfigure &pen = configure.pen;
+            pen.app = output.app != 0;
+            pen.curveEnable = output.enable != 0;
+            pen.gamesupport = output.gamesupport != 0;
+        }))
+        return;
     reloadFromConfiguration();
     commitConfiguration();
 }

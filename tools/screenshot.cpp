@@ -135,8 +135,9 @@ bool saveHelpAndPicker(MainWindow &window, const QString &folder)
 }
 
 // The colour dialog of a simulated pen display that answers DDC/CI, the three option dialogs and
-// a screen number.
-bool saveDialogPictures(const QString &folder)
+// a screen number. Each dialog has the parent the program gives it: the option dialogs their
+// pages, whose style sheets reach them, the colour dialog the mapping options.
+bool saveDialogPictures(MainWindow &window, const QString &folder)
 {
     SimulatedMonitor primary;
     primary.pnpId = "DEL4321";
@@ -165,8 +166,10 @@ bool saveDialogPictures(const QString &folder)
         ok &= savePicture(dialog, folder + QLatin1Char('/') + QLatin1String(name));
         dialog.close();
     };
+    const auto pageOf = [&window](const char *name) { return window.findChild<QWidget *>(QLatin1String(name)); };
     {
-        ZDDCControlDlg colour;
+        ZMappingOptionDlg mappingOptions(MappingOptions{}, pageOf("mappingPanel"));
+        ZDDCControlDlg colour(&mappingOptions);
         if (colour.loadDisplay(1))
             picture(colour, "colourdialog.png");
         else
@@ -177,13 +180,13 @@ bool saveDialogPictures(const QString &folder)
         options.featureKey = 1;
         options.featureDial = 1;
         options.touchAvailable = 0;
-        ZHotkeyOptionDlg hotkey(options);
+        ZHotkeyOptionDlg hotkey(options, pageOf("hotkeyPanel"));
         picture(hotkey, "hotkeyoptions.png");
     }
     {
         PenOptions options;
         options.enable = 1;
-        ZPenOptionDlg pen(options);
+        ZPenOptionDlg pen(options, pageOf("penPanel"));
         picture(pen, "penoptions.png");
     }
     {
@@ -191,7 +194,7 @@ bool saveDialogPictures(const QString &folder)
         options.screenIndex = 1;
         options.penDisplay = 1;
         options.ownMonitor = 1;
-        ZMappingOptionDlg mapping(options);
+        ZMappingOptionDlg mapping(options, pageOf("mappingPanel"));
         picture(mapping, "mappingoptions.png");
     }
     {
@@ -273,7 +276,7 @@ bool saveHotkeyPictures(MainWindow &window, const QString &folder)
     DialActionData data;
     data.title = QStringLiteral("[ D-1 ]  ");
     data.binding = dials->hotkey.dials.value(1);
-    ZDialActionDlg editor(data);
+    ZDialActionDlg editor(data, window.findChild<QWidget *>(QStringLiteral("hotkeyPanel")));
     editor.show();
     centred(editor);
     settle(300);
@@ -380,12 +383,13 @@ int main(int argc, char *argv[])
         ok &= savePicture(notice, folder + QStringLiteral("/notdetected.png"));
         notice.hide();
 
-        // The action editor on a key bound to two shortcuts.
+        // The action editor on a key bound to two shortcuts, opened from the hotkey page.
         ZActionSelectDlg editor(
             ActionSelectData{QStringLiteral("[ K1 ]  "),
                              std::make_shared<TabletKeyboardAction>(QStringLiteral("Undo / Redo"),
                                                                     QStringLiteral("Ctrl+Z;Ctrl+Y"), KeyboardHotkey),
-                             false});
+                             false},
+            window.findChild<QWidget *>(QStringLiteral("hotkeyPanel")));
         editor.show();
         if (const QScreen *primary = QGuiApplication::primaryScreen())
             editor.move(centredTopLeft(primary->geometry(), editor.size()));
@@ -401,7 +405,7 @@ int main(int argc, char *argv[])
         settle(300);
         ok &= savePicture(overlay, folder + QStringLiteral("/calibration.png"));
         overlay.hide();
+        ok &= saveDialogPictures(window, folder);
     }
-    ok &= saveDialogPictures(folder);
     return ok ? 0 : 1;
 }

@@ -10,6 +10,8 @@ ZHotkeyCaptureEdit::ZHotkeyCaptureEdit(QWidget *parent) : QLineEdit(parent)
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZHotkeyCaptureEdit.qss"));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Only pressed keys make the text: nothing dropped, nothing pasted.
+    setAcceptDrops(false);
     installEventFilter(this);
     keyNameTable();
 }
@@ -18,6 +20,7 @@ void ZHotkeyCaptureEdit::setPlainMode(int value)
 {
     mode = value;
     setContextMenuPolicy(mode == PlainMode ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    setAcceptDrops(mode == PlainMode);
 }
 
 void ZHotkeyCaptureEdit::clearHotkey()
@@ -96,10 +99,34 @@ void ZHotkeyCaptureEdit::keyReleaseEvent(QKeyEvent *event)
     }
 }
 
+namespace {
+
+// Events that would put text into the edit other than by a key: a drop, and the middle button's
+// paste of the selection (on its release).
+bool isPasteOrDrop(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool ZHotkeyCaptureEdit::eventFilter(QObject *watched, QEvent *event)
 {
     // Tab and Backtab would move the focus before keyPressEvent runs, and Esc would close the
     // dialog: take them here. The held modifiers and letters stay as they are.
+    if (watched == this && mode == CaptureMode && isPasteOrDrop(event))
+        return true;
     if (watched == this && mode == CaptureMode && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) {

@@ -2,7 +2,8 @@
 // The line edit in which the user presses a key combination for a keyboard action. It records the
 // held modifiers, up to two letters held with a modifier, or one other key, and shows them as text
 // ("Ctrl+Shift+F5", "Alt+A+B", "Num(7)"). Tab, Shift+Tab and Esc are captured too, instead of
-// moving the focus or closing the dialog. Releasing the keys keeps the text.
+// moving the focus or closing the dialog. Releasing the keys keeps the text. Only keys make the
+// text: it takes no drop and no middle-button paste of the selection.
 
 #include <QLineEdit>
 

@@ -4,6 +4,7 @@
 
 #include "ui_zrichbutton.h"
 #include "widgets/uihelpers.h"
+#include "widgets/usertext.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ ZRichButton::ZRichButton(QWidget *parent) : QWidget(parent), ui(std::make_unique
     retranslate();
     ui->editTitle->installEventFilter(this);
     ui->editTitle->setFocusPolicy(Qt::ClickFocus);
+    limitTypedText(ui->editTitle, descriptionLimit);
 }
 
 ZRichButton::~ZRichButton() = default;
@@ -31,7 +33,7 @@ void ZRichButton::setTexts(const QString &title, const QString &description, con
 {
     ui->labelTitle->setText(title);
     ui->editTitle->setText(description);
-    ui->btnContent->setText(content);
+    ui->btnContent->setText(literalMnemonicText(content));
     ui->btnContent->setToolTip(content);
 }
 
@@ -82,7 +84,7 @@ void ZRichButton::retranslate()
     ui->editTitle->setPlaceholderText(tr("Custom description content"));
 }
 
-void ZRichButton::endEditing()
+void ZRichButton::finishEditing()
 {
     if (ui->editTitle->hasFocus())
         ui->editTitle->clearFocus();
@@ -90,13 +92,13 @@ void ZRichButton::endEditing()
 
 void ZRichButton::on_btnContent_clicked()
 {
-    endEditing();
+    finishEditing();
     emit clickButton();
 }
 
 void ZRichButton::on_btnIcon_clicked()
 {
-    endEditing();
+    finishEditing();
     emit clickIcon();
 }
 

@@ -18,7 +18,9 @@ public:
     explicit ZRichButton(QWidget *parent = nullptr);
     ~ZRichButton() override;
 
-    // The title, the description and the content (also the content button's tool tip).
+    // The title, the description and the content (also the content button's tool tip), each shown
+    // as it is. The user's typing and pasting stop the description at descriptionLimit UTF-16
+    // units; a longer description set here is shown whole.
     void setTexts(const QString &title, const QString &description, const QString &content);
     void setIcon(const QPixmap &pixmap);
     void setIconToolTip(const QString &text);
@@ -28,6 +30,8 @@ public:
     // button's place and the content button's lower left corner is rounded.
     void hideIconButton();
     void retranslate();
+    // Ends the editing of the description, if it is being edited: titleTextFinished follows.
+    void finishEditing();
 
 signals:
     void clickButton();
@@ -45,7 +49,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void endEditing();
-
     std::unique_ptr<Ui::ZRichButton> ui;
 };

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditTarget</name>
+    <message>
+        <source>The tablet changed: the edit was not applied</source>
+        <translation>The tablet changed: the edit was not applied</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orlix Pen Tablet</source>

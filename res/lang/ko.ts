@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditTarget</name>
+    <message>
+        <source>The tablet changed: the edit was not applied</source>
+        <translation>태블릿이 바뀌어 변경 내용이 적용되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orlix Pen Tablet</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditTarget</name>
+    <message>
+        <source>The tablet changed: the edit was not applied</source>
+        <translation>A mesa digitalizadora mudou: a alteração não foi aplicada</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orlix Pen Tablet</source>

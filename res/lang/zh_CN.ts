@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditTarget</name>
+    <message>
+        <source>The tablet changed: the edit was not applied</source>
+        <translation>数位板已更换，本次修改未应用</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orlix Pen Tablet</source>

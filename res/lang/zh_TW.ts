@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditTarget</name>
+    <message>
+        <source>The tablet changed: the edit was not applied</source>
+        <translation>繪圖板已更換，本次修改未套用</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orlix Pen Tablet</source>

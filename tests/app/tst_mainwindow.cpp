@@ -1,12 +1,13 @@
 // The main window on the simulated HID bus: start-up and the tray, the device list following
 // arrivals and removals on the listener thread, the configuration it loads, the menus and the
-// application combos, system messages, language changes, closing to the tray and Exit. Also runs
-// under ThreadSanitizer.
+// application combos, the pages' dialogs while tablets come and go, system messages, language
+// changes, closing to the tray and Exit. Also runs under ThreadSanitizer.
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -22,11 +23,19 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
 #include "config/configurefile.h"
+#include "config/tabletappconfigure.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletlanguage.h"
+#include "config/tabletlayout.h"
+#include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
+#include "dialogs/zdialactiondlg.h"
+#include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "pages/edittarget.h"
+#include "pages/zhotkeylayoutpanel.h"
+#include "pages/zhotkeypanel.h"
 #include "pages/zpenpanel.h"
 #include "service/configureloader.h"
 #include "service/displays/displaymanager_win32.h"
@@ -41,6 +50,53 @@
 #include "widgets/modalrunner.h"
 
 namespace {
+
+// The settings of the current configuration that the pages' dialogs write, as the model file has them.
+QString configurationText()
+{
+    const TabletConfigure &configure = *currentConfigure();
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Configure"));
+    document.appendChild(root);
+    QDomElement pen = document.createElement(QStringLiteral("Pen"));
+    writePenElement(document, pen, configure.pen);
+    root.appendChild(pen);
+    QDomElement hotkey = document.createElement(QStringLiteral("Hotkey"));
+    writeHotkeyElement(document, hotkey, configure.hotkey);
+    root.appendChild(hotkey);
+    QDomElement mapping = document.createElement(QStringLiteral("Mapping"));
+    writeMappingElement(document, mapping, configure.mapping);
+    root.appendChild(mapping);
+    return configure.model + QLatin1Char('\n') + document.toString();
+}
+
+// The bindings of the first profile, likewise.
+QString profileText()
+{
+    if (appConfigures().isEmpty())
+        return QString();
+    const TabletAppConfigure &profile = appConfigures().at(0);
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Profile"));
+    document.appendChild(root);
+    writeButtonElements(document, root, profile.buttons);
+    writeBindingElements(document, root, profile.keys, profile.virtualKeys, profile.dials, profile.touches);
+    return document.toString();
+}
+
+// What a dialog's OK hands back: a right click from the action editor, one mode less from the dial
+// editor, the options as they were shown.
+int acceptDialog(QDialog &dialog)
+{
+    if (qobject_cast<ZActionSelectDlg *>(&dialog)) {
+        dialog.findChild<QListWidget *>(QStringLiteral("asdMenu"))->setCurrentRow(1);
+        dialog.findChild<QComboBox *>(QStringLiteral("comboMouse"))->setCurrentIndex(2);
+    } else if (qobject_cast<ZDialActionDlg *>(&dialog)) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("checkBox1"))->setChecked(false);
+    }
+    dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    return dialog.result();
+}
 
 } // namespace
 
@@ -276,6 +332,149 @@ private slots:
         QCOMPARE(currentConfigure(), previous);
     }
 
+    // ---- the pages' dialogs while tablets come and go
+
+    // A tablet plugged or unplugged while a page's dialog is open makes the window load a
+    // configuration meanwhile (and return the application combos to "All Applications"). The
+    // result goes where the dialog was opened for: the same model's configuration, or the same
+    // profile; when that model is no longer current it is dropped, nothing changes and a toast
+    // says so.
+    void dialogsWhileTabletsComeAndGo_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("opens"); // "button" (the row of pen button 2 or key 1), "dial", "options"
+        QTest::addColumn<bool>("profile");  // edits the profile chosen in the combo
+        QTest::addColumn<bool>(
+            "unplug"); // the edited tablet goes (the other one becomes current); else one more arrives
+        QTest::addColumn<QString>("lands"); // "nowhere", "configuration", "profile"
+        QTest::newRow("pen button, tablet gone") << "penPanel"
+                                                 << "button" << false << true << "nowhere";
+        QTest::newRow("pen button, tablet arrives") << "penPanel"
+                                                    << "button" << false << false << "configuration";
+        QTest::newRow("pen button of a profile, tablet arrives") << "penPanel"
+                                                                 << "button" << true << false << "profile";
+        QTest::newRow("pen options, tablet gone") << "penPanel"
+                                                  << "options" << false << true << "nowhere";
+        QTest::newRow("hotkey, tablet gone") << "hotkeyPanel"
+                                             << "button" << false << true << "nowhere";
+        QTest::newRow("hotkey of a profile, tablet arrives") << "hotkeyPanel"
+                                                             << "button" << true << false << "profile";
+        QTest::newRow("dial, tablet gone") << "hotkeyPanel"
+                                           << "dial" << false << true << "nowhere";
+        QTest::newRow("hotkey options, tablet gone") << "hotkeyPanel"
+                                                     << "options" << false << true << "nowhere";
+        QTest::newRow("mapping options, tablet gone") << "mappingPanel"
+                                                      << "options" << false << true << "nowhere";
+    }
+    void dialogsWhileTabletsComeAndGo()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, opens);
+        QFETCH(bool, profile);
+        QFETCH(bool, unplug);
+        QFETCH(QString, lands);
+        // The edited model's own file differs from the other model's defaults in what the option
+        // dialogs write.
+        {
+            TabletConfigurePtr configure = loadConfigure(QStringLiteral("TM28"), true);
+            configure->pen.app = true;
+            configure->pen.curveEnable = false;
+            configure->hotkey.app = true;
+            configure->hotkey.featureTouch = false;
+            configure->mapping.rotation = 1;
+            setCurrentConfigure(configure);
+            QVERIFY(saveConfigure());
+        }
+        auto edited = plug("TM28");
+        std::shared_ptr<SimulatedTablet> other = unplug ? plug("TM09") : nullptr;
+        started();
+        QCOMPARE(currentConfigure()->model, QStringLiteral("TM28"));
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        QSignalSpy toasts(toast, &ZTipMsgboxDlg::showMessage);
+
+        if (profile) {
+            const TabletConfigurePtr defaults = loadConfigure(QStringLiteral("TM28"), true)->clone();
+            TabletAppConfigure krita;
+            krita.name = QStringLiteral("Krita");
+            krita.path = QStringLiteral("C:\\Apps\\krita.exe");
+            krita.buttons = defaults->pen.buttons;
+            krita.keys = defaults->hotkey.keys;
+            setAppConfigures({krita});
+            penPage()->refreshAppList();
+            window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"))->refreshAppList();
+            appCombo(qPrintable(pageName))->setCurrentIndex(1);
+        }
+        QWidget *editedPage = page(qPrintable(pageName));
+        if (pageName == QLatin1String("hotkeyPanel") && opens != QLatin1String("options")) {
+            // The program's resource catalogue is not loaded here (its pictures' decoding runs on
+            // threads of the uninstrumented image library): the view gets the model's layout directly.
+            auto *view = editedPage->findChild<ZHotkeyLayoutPanel *>(QStringLiteral("widgetHotkeyLayout"));
+            const TabletLayoutPtr layout = readLayout(QStringLiteral(":/res/layout/TM28.xml"));
+            QVERIFY(layout);
+            view->setTabletLayout(*layout);
+            const int component = opens == QLatin1String("dial") ? 8 : 0; // the TM28's dial 1 and key 1
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                              view->tabletLayout().components.at(component)->rect.center());
+        }
+        const QString profileBefore = profileText();
+
+        QString configurationMeanwhile;
+        int runs = 0;
+        {
+            ScopedModalRunner runner([&](QDialog &dialog) {
+                ++runs;
+                if (unplug) {
+                    bus.unplugTablet(edited);
+                    if (!QTest::qWaitFor([] { return currentConfigure()->model == QLatin1String("TM09"); },
+                                         kHangGuardMs))
+                        return int(QDialog::Rejected);
+                } else {
+                    other = plug("TM09");
+                    if (!QTest::qWaitFor([this] { return devices()->count() == 2; }, kHangGuardMs))
+                        return int(QDialog::Rejected);
+                }
+                configurationMeanwhile = configurationText();
+                return acceptDialog(dialog);
+            });
+            const char *row = pageName == QLatin1String("penPanel") ? "ppHotkeyUp" : "hpHotkeyButton";
+            QWidget *button = opens == QLatin1String("options")
+                                  ? editedPage->findChild<QPushButton *>(QStringLiteral("btnMoreOptions"))
+                                  : editedPage->findChild<QWidget *>(QLatin1String(row))
+                                        ->findChild<QPushButton *>(QStringLiteral("btnContent"));
+            static_cast<QPushButton *>(button)->click();
+        }
+        QCOMPARE(runs, 1);
+        QVERIFY(!configurationMeanwhile.isEmpty());
+
+        QStringList texts;
+        for (const QList<QVariant> &arguments : toasts)
+            texts << arguments.at(0).toString();
+        const bool pen = pageName == QLatin1String("penPanel");
+        if (lands == QLatin1String("nowhere")) {
+            QCOMPARE(configurationText(), configurationMeanwhile);
+            QCOMPARE(texts, QStringList{EditTarget::droppedText()});
+        } else if (lands == QLatin1String("configuration")) {
+            const TabletActionPtr stored =
+                pen ? currentConfigure()->pen.buttons.value(2) : currentConfigure()->hotkey.keys.value(1);
+            QVERIFY(stored);
+            QCOMPARE(stored->displayText(), QStringLiteral("Right Click"));
+            QVERIFY(texts.isEmpty());
+        } else {
+            QCOMPARE(configurationText(), configurationMeanwhile);
+            const TabletAppConfigure &krita = appConfigures().at(0);
+            const TabletActionPtr stored = pen ? krita.buttons.value(2) : krita.keys.value(1);
+            QVERIFY(stored);
+            QCOMPARE(stored->displayText(), QStringLiteral("Right Click"));
+            QVERIFY(texts.isEmpty());
+        }
+        if (lands != QLatin1String("profile"))
+            QCOMPARE(profileText(), profileBefore);
+        setAppConfigures({});
+        toast->hide();
+    }
+
     void systemMessages()
     {
         plug("TM09");
@@ -431,6 +630,31 @@ private slots:
     }
 
     // ---- closing and ending
+
+    // The hotkey preview goes with the window: to the tray, and when the notice takes its place.
+    void previewHidesWithTheWindow()
+    {
+        auto tablet = plug("TM28");
+        started();
+        presentMainWindow(*window, false);
+        ZHotkeyPreviewDlg *preview = window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"))->previewDialog();
+        for (bool toTray : {true, false}) {
+            window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"))->showHotkeyPreview();
+            QVERIFY(preview->isVisible());
+            if (toTray) {
+                QVERIFY(!window->close());
+                QVERIFY(!window->isVisible());
+                QVERIFY(!preview->isVisible());
+                window->showFromTray();
+                QVERIFY(window->isVisible());
+            } else {
+                bus.unplugTablet(tablet);
+                QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), kHangGuardMs);
+                QVERIFY(!window->isVisible());
+                QVERIFY(!preview->isVisible());
+            }
+        }
+    }
 
     void closeHidesExitEnds()
     {

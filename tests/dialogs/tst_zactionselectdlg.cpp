@@ -259,6 +259,12 @@ private slots:
         QTest::newRow("300 characters are cut to 255")
             << none << false << EditorSteps{menu(0), check("checkTextMode"), paste(QString(300, 'x')), click("btnOK")}
             << true << "keyboard 1 " + QString(255, 'x') << "Keyboard";
+        // An emoji is two UTF-16 units: one that does not fit is left out whole.
+        QTest::newRow("the cut at 255 keeps an emoji whole")
+            << none << false
+            << EditorSteps{menu(0), check("checkTextMode"),
+                           paste(QString(254, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "y"), click("btnOK")}
+            << true << "keyboard 1 " + QString(254, 'x') << "Keyboard";
         QTest::newRow("no text: stays open")
             << none << false << EditorSteps{menu(0), check("checkTextMode"), click("btnOK")} << false << "none"
             << QString();

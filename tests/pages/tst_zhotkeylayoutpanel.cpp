@@ -161,24 +161,27 @@ private slots:
         QCOMPARE(selected.count(), 1);
         QCOMPARE(panel.selectedComponent(), layout.body.components.first());
 
+        // A press tells the page of each hit as a release does.
         click(panel, QEvent::MouseButtonPress, QPoint(55, 65), Qt::RightButton);
         QCOMPARE(panel.selectedComponent(), TabletLayoutComponentPtr(overlapping));
-        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.count(), 3);
         click(panel, QEvent::MouseButtonRelease, QPoint(55, 65), Qt::RightButton);
         QCOMPARE(panel.selectedComponent(), TabletLayoutComponentPtr(overlapping));
-        QCOMPARE(selected.count(), 3);
+        QCOMPARE(selected.count(), 5);
 
-        // Pressed on the dial, released outside every component: selected, the page not told.
+        // Pressed on the dial, released outside every component: selected, and the page told at
+        // the press, so that its row shows the dial.
         click(panel, QEvent::MouseButtonPress, QPoint(130, 101));
+        QCOMPARE(selected.count(), 6);
         click(panel, QEvent::MouseButtonRelease, QPoint(600, 340));
         QCOMPARE(panel.selectedComponent(), layout.body.components[Dial1]);
-        QCOMPARE(selected.count(), 3);
+        QCOMPARE(selected.count(), 6);
 
         // Edges belong to the rectangle.
         click(panel, QEvent::MouseButtonPress, QPoint(59, 39));
         click(panel, QEvent::MouseButtonRelease, QPoint(59, 39));
         QCOMPARE(panel.selectedComponent(), layout.body.components[Express1]);
-        QCOMPARE(selected.count(), 4);
+        QCOMPARE(selected.count(), 8);
 
         TabletLayout empty;
         panel.setTabletLayout(empty);
@@ -186,7 +189,7 @@ private slots:
         click(panel, QEvent::MouseButtonPress, QPoint(30, 30));
         click(panel, QEvent::MouseButtonRelease, QPoint(30, 30));
         QVERIFY(!panel.selectedComponent());
-        QCOMPARE(selected.count(), 4);
+        QCOMPARE(selected.count(), 8);
     }
 
     void keyCorners_data()

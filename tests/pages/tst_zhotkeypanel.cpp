@@ -268,39 +268,45 @@ private slots:
         QCOMPARE(commits, 0);
     }
 
-    // The preview icon follows the three feature flags; the description edit is off for a dial, and
-    // with all flags clear also while nothing is selected.
+    // The preview icon follows the three feature flags; the description edit is off for a dial and
+    // for a key without action, and with all flags clear also while nothing is selected.
     void descriptionEdit_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("features"); // key, dial, touch
         QTest::addColumn<int>("component");    // -1: nothing selected
+        QTest::addColumn<bool>("bound");       // the component's entry holds an action
         QTest::addColumn<bool>("editable");
         QTest::addColumn<bool>("icon");
         QTest::newRow("all clear, key") << "TM28"
-                                        << "000" << int(Tm28Key1) << true << false;
+                                        << "000" << int(Tm28Key1) << true << true << false;
         QTest::newRow("all clear, dial") << "TM28"
-                                         << "000" << int(Tm28Dial1) << false << false;
+                                         << "000" << int(Tm28Dial1) << true << false << false;
         QTest::newRow("all clear, nothing") << "ZZ99"
-                                            << "000" << -1 << false << false;
+                                            << "000" << -1 << true << false << false;
         QTest::newRow("touch on, nothing") << "ZZ99"
-                                           << "001" << -1 << true << true;
+                                           << "001" << -1 << true << true << true;
         QTest::newRow("dial on, key") << "TM28"
-                                      << "010" << int(Tm28Key1) << true << true;
+                                      << "010" << int(Tm28Key1) << true << true << true;
         QTest::newRow("key on, dial") << "TM28"
-                                      << "100" << int(Tm28Dial1) << false << true;
+                                      << "100" << int(Tm28Dial1) << true << false << true;
+        QTest::newRow("key on, key without action") << "TM28"
+                                                    << "100" << int(Tm28Key1) << false << false << true;
     }
     void descriptionEdit()
     {
         QFETCH(QString, model);
         QFETCH(QString, features);
         QFETCH(int, component);
+        QFETCH(bool, bound);
         QFETCH(bool, editable);
         QFETCH(bool, icon);
-        const auto setFlags = [&features](TabletConfigure &configure) {
+        const auto setFlags = [&features, bound](TabletConfigure &configure) {
             configure.hotkey.featureKey = features.at(0) == '1';
             configure.hotkey.featureDial = features.at(1) == '1';
             configure.hotkey.featureTouch = features.at(2) == '1';
+            if (!bound)
+                configure.hotkey.keys[1] = nullptr;
         };
         if (model == QLatin1String("ZZ99")) {
             // A model without a layout: nothing to select.
@@ -317,6 +323,53 @@ private slots:
         }
         QCOMPARE(descriptionEditable(), editable);
         QCOMPARE(previewIconEnabled(), icon);
+    }
+
+    // A description being typed belongs to the key the row shows: a press on another key stores it
+    // there first, and the row turns to the pressed key at once, wherever the button is let go.
+    void typedDescriptionStaysWithItsKey()
+    {
+        open(QStringLiteral("TM28"));
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        select(Tm28Key1);
+        const TabletActionPtr second = hotkey().keys.value(2);
+        auto *edit = row()->findChild<QLineEdit *>(QStringLiteral("editTitle"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Mine"));
+
+        const QRect key2 = view()->tabletLayout().components.at(Tm28Key1 + 1)->rect;
+        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, key2.center());
+        QCOMPARE(hotkey().keys.value(1)->tip, QStringLiteral("Mine"));
+        QCOMPARE(hotkey().keys.value(2), second);
+        QCOMPARE(rowTexts().at(0), QStringLiteral("[ K2 ]"));
+        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1)); // outside every component
+        QCOMPARE(rowTexts().at(0), QStringLiteral("[ K2 ]"));
+        QCOMPARE(view()->selectedComponent(), view()->tabletLayout().components.at(Tm28Key1 + 1));
+        QCOMPARE(commits, 1);
+    }
+
+    // Descriptions the user gives stop at 255 UTF-16 units; a longer one from a file is shown whole
+    // and stays as it is until the user changes it.
+    void descriptionLength()
+    {
+        const QString stored(300, QLatin1Char('s'));
+        open(QStringLiteral("TM28"), [&stored](TabletConfigure &configure) {
+            configure.hotkey.keys[1] = keyboard(QStringLiteral("Ctrl+B"), stored);
+        });
+        select(Tm28Key1);
+        const TabletActionPtr loaded = hotkey().keys.value(1);
+        QCOMPARE(rowTexts().at(1), stored);
+        emit row()->titleTextFinished(rowTexts().at(1));
+        QCOMPARE(hotkey().keys.value(1), loaded);
+        QCOMPARE(commits, 0);
+
+        emit row()->titleTextFinished(stored + QLatin1Char('t'));
+        QCOMPARE(hotkey().keys.value(1)->tip, QString(255, QLatin1Char('s')));
+        QCOMPARE(commits, 1);
     }
 
     // What the action editor is offered, and where its result goes: the map of the component's kind,

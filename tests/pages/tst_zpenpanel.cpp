@@ -386,15 +386,22 @@ private slots:
             return chooseInEditor(dialog, menuRow, "comboMouse", 1);
         });
 
-        // Set to none: an entry without action, shown like a button without entry.
+        // Set to none: an entry without action, shown like a button without entry; without an
+        // action there is nothing to describe.
+        const auto describable = [&f](quint16 id) {
+            return f.row(id)->findChild<QLineEdit *>(QStringLiteral("editTitle"))->isEnabled();
+        };
+        QVERIFY(describable(ZPenPanel::lowerButton));
         f.clickRow(ZPenPanel::lowerButton);
         QVERIFY(f.pen().buttons.contains(1));
         QVERIFY(!f.pen().buttons.value(1));
         QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), rowTexts("[ B1 ]", "", "Invalid"));
+        QVERIFY(!describable(ZPenPanel::lowerButton));
         QCOMPARE(PenPageFixture::commits(), 1);
         f.pen().buttons.remove(1);
         f.page->reloadFromConfiguration();
         QCOMPARE(f.rowTexts(ZPenPanel::lowerButton), rowTexts("[ B1 ]", "", "Invalid"));
+        QVERIFY(!describable(ZPenPanel::lowerButton));
 
         // Bound: the editor's new action, its display text and its translated tip.
         menuRow = editorMouseRow;
@@ -403,6 +410,7 @@ private slots:
         QVERIFY(bound);
         QCOMPARE(bound->event, int(MouseMiddleClick));
         QCOMPARE(f.rowTexts(ZPenPanel::upperButton), rowTexts("[ B2 ]", "Middle Click", "Middle Click"));
+        QVERIFY(describable(ZPenPanel::upperButton));
         QCOMPARE(PenPageFixture::commits(), 2);
 
         // Cancelled: nothing changes.

@@ -1,11 +1,12 @@
 // The shortcut capture edit: key sequences and the text they leave, the keypad rules of both
-// platforms, Tab, Shift+Tab and Esc in a dialog, and every name it can show against the key
-// tables of the keyboard injection.
+// platforms, Tab, Shift+Tab and Esc in a dialog, text dropped on it, and every name it can show
+// against the key tables of the keyboard injection.
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -183,6 +184,24 @@ private slots:
         QCOMPARE(edit.contextMenuPolicy(), Qt::DefaultContextMenu);
         QTest::keyClicks(&edit, QStringLiteral("ab"));
         QCOMPARE(edit.text(), QStringLiteral("ab"));
+    }
+
+    // Dropped text is no key: the edit refuses it (a plain-mode edit takes it).
+    void takesNoDrop()
+    {
+        for (const int mode : {int(ZHotkeyCaptureEdit::CaptureMode), int(ZHotkeyCaptureEdit::PlainMode)}) {
+            ZHotkeyCaptureEdit edit;
+            edit.setPlainMode(mode);
+            QCOMPARE(edit.acceptDrops(), mode == ZHotkeyCaptureEdit::PlainMode);
+            QMimeData data;
+            data.setText(QStringLiteral("not a key;Ctrl+Y"));
+            const QPoint at(5, 5);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &drop);
+            QCOMPARE(edit.text(), mode == ZHotkeyCaptureEdit::PlainMode ? data.text() : QString());
+        }
     }
 
     // Tab and Shift+Tab would move the focus and Esc would close the dialog.

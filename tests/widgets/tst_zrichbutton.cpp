@@ -1,8 +1,11 @@
-// The action row: ending the description's editing, the order of its signals, and the layout
-// without the icon button.
+// The action row: ending the description's editing, the order of its signals, the description's
+// length limit, the content shown literally, and the layout without the icon button.
 
+#include <QClipboard>
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include <QTest>
 
 #include "tests/common/qtestregistry.h"
+#include "widgets/usertext.h"
 #include "widgets/zrichbutton.h"
 
 namespace {
@@ -104,6 +108,103 @@ private slots:
         host.events.clear();
         QTest::mouseClick(host.row->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(host.events, QStringList{signal});
+    }
+
+    // Typing and pasting stop the description at 255 UTF-16 units, never inside a surrogate pair;
+    // a longer description set by the program is shown, and reported at the edit's end, whole.
+    void descriptionLimit_data()
+    {
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+        QTest::addColumn<QString>("shown");                          // set by the program
+        QTest::addColumn<int>("cursor");                             // where the user types or pastes
+        QTest::addColumn<QString>("typed");                          // typed key by key
+        QTest::addColumn<QString>("pasted");                         // then pasted
+        QTest::addColumn<QString>("expected");
+        const QString a254(254, QLatin1Char('a'));
+        QTest::newRow("typing stops at the limit") << a254 << 254 << "bcd"
+                                                   << "" << a254 + "b";
+        QTest::newRow("a long paste is cut")
+            << "" << 0 << "" << QString(300, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
+        QTest::newRow("the cut keeps a pair whole") << QString(253, QLatin1Char('a')) << 253 << ""
+                                                    << "b" + emoji + "c" << QString(253, QLatin1Char('a')) + "b";
+        QTest::newRow("a paste in the middle keeps the text after it") << QString(250, QLatin1Char('a')) << 0 << ""
+                                                                       << "0123456789"
+                                                                       << "01234" + QString(250, QLatin1Char('a'));
+        QTest::newRow("a longer stored text is shown whole") << QString(300, QLatin1Char('s')) << 300 << ""
+                                                             << "" << QString(300, QLatin1Char('s'));
+        QTest::newRow("it takes nothing more") << QString(300, QLatin1Char('s')) << 300 << "t"
+                                               << "uv" << QString(300, QLatin1Char('s'));
+        QTest::newRow("deleting from it is an edit") << QString(300, QLatin1Char('s')) << 300 << "\b"
+                                                     << "" << QString(299, QLatin1Char('s'));
+    }
+    void descriptionLimit()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        EditingRow host;
+        host.row->setTexts(QStringLiteral("K1"), shown, QStringLiteral("Ctrl+B"));
+        host.edit->setCursorPosition(cursor);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(host.edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(host.edit, QString(c));
+        }
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            host.edit->paste();
+        }
+        QCOMPARE(host.edit->text(), expected);
+        emit host.edit->editingFinished();
+        QCOMPARE(host.events, QStringList{QStringLiteral("finished:") + expected});
+    }
+
+    // The content is shown as it is: an "&" in an action's name is no mnemonic of the button.
+    void contentShownLiterally()
+    {
+        ZRichButton row;
+        row.setTexts(QStringLiteral("K1"), QStringLiteral("Tom & Jerry"), QStringLiteral("Tom &Jerry"));
+        auto *content = row.findChild<QPushButton *>(QStringLiteral("btnContent"));
+        QCOMPARE(content->text(), QStringLiteral("Tom &&Jerry"));
+        QVERIFY(QKeySequence::mnemonic(content->text()).isEmpty());
+        QCOMPARE(content->toolTip(), QStringLiteral("Tom &Jerry"));
+    }
+
+    // Cuts of the user's texts and what an edit keeps of a change past the limit.
+    void userTextCuts_data()
+    {
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("within the limit") << "ab"
+                                          << "abc" << 3 << "abc" << -1;
+        QTest::newRow("shorter than before") << "abcde"
+                                             << "abcd" << 3 << "abcd" << -1;
+        QTest::newRow("typed past the end") << "abc"
+                                            << "abcd" << 3 << "abc" << 3;
+        QTest::newRow("a selection replaced") << "abc"
+                                              << "aXYZc" << 4 << "aXYc" << 3;
+        QTest::newRow("a pair at the cut") << "ab"
+                                           << "ab" + emoji << 3 << "ab" << 2;
+        QTest::newRow("a pair that fits") << "ab"
+                                          << "ab" + emoji << 4 << "ab" + emoji << -1;
+    }
+    void userTextCuts()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        QFETCH(int, cursor);
+        int position = -2;
+        QCOMPARE(limitEditedText(before, after, limit, &position), kept);
+        QCOMPARE(position, cursor);
     }
 
     void hideIconButton()
