@@ -310,9 +310,45 @@ void readMappingElement(const QDomElement &element, TabletMappingConfigure &mapp
     }
 }
 
+namespace {
+
+// The configuration under calibration and the factors its saves write (GUI thread only).
+std::weak_ptr<TabletConfigure> heldConfigure;
+TabletMappingConfigure heldFactors;
+
+// The configuration as a save writes it.
+TabletConfigurePtr configureToSave()
+{
+    TabletConfigurePtr configure = currentConfigure();
+    if (!configure || heldConfigure.lock() != configure)
+        return configure;
+    TabletConfigurePtr saved = configure->clone();
+    saved->mapping.kx = heldFactors.kx;
+    saved->mapping.ky = heldFactors.ky;
+    saved->mapping.kcx = heldFactors.kcx;
+    saved->mapping.kcy = heldFactors.kcy;
+    return saved;
+}
+
+} // namespace
+
+void holdSavedCalibration(const TabletConfigurePtr &configure, double kx, double ky, double kcx, double kcy)
+{
+    heldConfigure = configure;
+    heldFactors.kx = kx;
+    heldFactors.ky = ky;
+    heldFactors.kcx = kcx;
+    heldFactors.kcy = kcy;
+}
+
+void endSavedCalibration()
+{
+    heldConfigure.reset();
+}
+
 unsigned saveConfigureFiles()
 {
-    const TabletConfigurePtr configure = currentConfigure();
+    const TabletConfigurePtr configure = configureToSave();
     const QString path = configure->model.isEmpty() ? QString() : userConfigPath(configure->model);
     if (path.isEmpty() || !saveXmlDocument(configureDocument(*configure), path))
         return UnsavedModelFile | UnsavedGeneralFile;

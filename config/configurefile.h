@@ -80,6 +80,11 @@ unsigned saveConfigureFiles();
 // saveConfigureFiles, true when both files were written.
 bool saveConfigure();
 
+// While a pen display is calibrated its configuration runs with neutral factors for a while: until
+// endSavedCalibration, a save of that configuration writes the factors given here instead.
+void holdSavedCalibration(const TabletConfigurePtr &configure, double kx, double ky, double kcx, double kcy);
+void endSavedCalibration();
+
 void writePenElement(QDomDocument &document, QDomElement &element, const TabletPenConfigure &pen);
 void writeHotkeyElement(QDomDocument &document, QDomElement &element, const TabletHotkeyConfigure &hotkey);
 void writeMappingElement(QDomDocument &document, QDomElement &element, const TabletMappingConfigure &mapping);

@@ -1,6 +1,5 @@
 #include "dialogs/calibration.h"
 
-#include <algorithm>
 #include <cmath>
 
 std::array<QPoint, 5> calibrationMarks(QSize window)
@@ -20,22 +19,21 @@ std::optional<CalibrationFactors> calibrationFactors(const std::array<QPoint, 5>
     CalibrationFactors f;
     switch (rotation) {
     case 1:
-        f = {ky, 2 - kx, kcy, 2 - kcx};
+        f = {ky, kx, kcy, 2 - kcx};
         break;
     case 2:
-        f = {2 - kx, 2 - ky, 2 - kcx, 2 - kcy};
+        f = {kx, ky, 2 - kcx, 2 - kcy};
         break;
     case 3:
-        f = {2 - ky, kx, 2 - kcy, kcx};
+        f = {ky, kx, 2 - kcy, kcx};
         break;
     default:
         f = {kx, ky, kcx, kcy};
         break;
     }
-    for (double *k : {&f.kx, &f.ky, &f.kcx, &f.kcy}) {
-        if (!std::isfinite(*k) || *k <= 0)
+    for (double k : {f.kx, f.ky, f.kcx, f.kcy}) {
+        if (!std::isfinite(k) || k < kSmallestCalibrationFactor || k > kMaximumCalibrationFactor)
             return std::nullopt;
-        *k = std::min(*k, kMaximumCalibrationFactor);
     }
     return f;
 }

@@ -16,7 +16,9 @@ struct CalibrationFactors
     double kcy = 1.0;
 };
 
-// The largest factor the model file keeps.
+// The factors a calibration may give: the model file keeps up to 1.2, and a pen display that is
+// more than a fifth off is not corrected by taps but mis-tapped.
+constexpr double kSmallestCalibrationFactor = 0.8;
 constexpr double kMaximumCalibrationFactor = 1.2;
 
 // The pen states the overlay tells apart.
@@ -29,11 +31,14 @@ constexpr int kCalibrationTapPressure = 1500;
 // bottom right, centre (at 10 %, 90 % and 50 % of each side, truncated).
 std::array<QPoint, 5> calibrationMarks(QSize window);
 
-// The factors of five tapped positions (window coordinates, in mark order), as reported for the
-// tablet's rotation: 1 gives (Ky, 2 - Kx, Kcy, 2 - Kcx), 2 gives (2 - Kx, 2 - Ky, 2 - Kcx, 2 - Kcy),
-// 3 gives (2 - Ky, Kx, 2 - Kcy, Kcx), any other value (Kx, Ky, Kcx, Kcy). A reported factor above
-// kMaximumCalibrationFactor becomes that maximum. Empty when a factor is not finite or not above 0
-// (taps out of order, a window too small to tell the marks apart).
+// The factors of five tapped positions (window coordinates, in mark order), in the tablet's own
+// axes, which the pen's correction works in before the rotation turns the point onto the screen.
+// With (Kx, Ky, Kcx, Kcy) measured along the screen's axes: a quarter turn swaps the axes, and an
+// axis the rotation reverses keeps its scale but mirrors its centre factor. Rotation 1 gives
+// (Ky, Kx, Kcy, 2 - Kcx), 2 gives (Kx, Ky, 2 - Kcx, 2 - Kcy), 3 gives (Ky, Kx, 2 - Kcy, Kcx), any
+// other value (Kx, Ky, Kcx, Kcy). Empty when a factor is not finite or outside
+// kSmallestCalibrationFactor..kMaximumCalibrationFactor (taps out of order or far off the marks, a
+// window too small to tell the marks apart).
 std::optional<CalibrationFactors> calibrationFactors(const std::array<QPoint, 5> &captured, QSize window, int rotation);
 
 // The state of a pen packet: tip down when its reported pressure, scaled from 0..maximum to

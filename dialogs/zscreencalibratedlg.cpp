@@ -7,6 +7,7 @@
 
 #include "service/applogic.h"
 #include "service/pen/tabletpacketwrapper.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "ui_zscreencalibratedlg.h"
 #include "widgets/mainwindowlink.h"
 #include "widgets/uihelpers.h"
@@ -78,7 +79,10 @@ void ZScreenCalibrateDlg::handlePenState(int state)
         return;
     if (!tracker.handle(state, calibrationClock(), lastAcceptMs))
         return;
-    captured[size_t(count)] = mapFromGlobal(QCursor::pos());
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(at))
+        return; // the pointer is on another monitor: not a mark
+    captured[size_t(count)] = at;
     ++count;
     if (count == int(captured.size()))
         finish();
@@ -93,10 +97,13 @@ void ZScreenCalibrateDlg::finish()
         onCancel ? std::nullopt : calibrationFactors(captured, size(), target.rotation);
     hide();
     count = 0;
-    if (factors)
+    if (factors) {
         emit calibrateFinish(factors->kx, factors->ky, factors->kcx, factors->kcy);
-    else
-        emit calibrateCancelled();
+        return;
+    }
+    if (!onCancel)
+        ZTipMsgboxDlg::showTip(tr("Calibration cancelled: taps too far from the marks"));
+    emit calibrateCancelled();
 }
 
 void ZScreenCalibrateDlg::reject()

@@ -229,6 +229,20 @@ QRect clipScreenArea(const QRect &stored, int maximumWidth, int maximumHeight)
     return clipped.isEmpty() ? whole : clipped;
 }
 
+QRect fitScreenArea(const QRect &stored, QSize from, QSize to)
+{
+    if (from.width() <= 0 || from.height() <= 0 || from == to)
+        return clipScreenArea(stored, to.width(), to.height());
+    const double sx = double(to.width()) / from.width();
+    const double sy = double(to.height()) / from.height();
+    // The edges are scaled, so that neighbouring parts stay neighbours.
+    const int left = rounded(stored.left() * sx);
+    const int top = rounded(stored.top() * sy);
+    const int right = rounded((stored.left() + stored.width()) * sx);
+    const int bottom = rounded((stored.top() + stored.height()) * sy);
+    return clipScreenArea(QRect(left, top, right - left, bottom - top), to.width(), to.height());
+}
+
 std::optional<QRect> aspectTabletArea(double maximumX, double maximumY, int rotation, int screenWidth, int screenHeight)
 {
     double a = maximumX;

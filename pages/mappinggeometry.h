@@ -101,6 +101,11 @@ std::optional<int> coupledPartner(int changed, int partner, int maximum);
 // nothing of it remains.
 QRect clipScreenArea(const QRect &stored, int maximumWidth, int maximumHeight);
 
+// A screen area stored for a selection of size `from`, on the selection as it is now (`to`): kept in
+// proportion to the selection, so the whole selection stays whole and a part keeps its place, then
+// clipped as above. Only clipped when `from` is not a size.
+QRect fitScreenArea(const QRect &stored, QSize from, QSize to);
+
 // The tablet area (x, y, w, h in percent) that gives the screen area's proportions on a tablet of
 // maximumX x maximumY (swapped for rotations 1 and 3), centred along the shortened axis. Empty when
 // a size is 0 or the result would be outside 1..100 %.

@@ -40,6 +40,35 @@ void setIdentifyCode(TabletMappingConfigure &mapping, const std::string &code)
         mapping.identifyCode[i] = quint8(code[i]);
 }
 
+bool isAllScreens(const TabletMappingConfigure &mapping)
+{
+    return std::equal(mapping.identifyCode.begin(), mapping.identifyCode.end(), kAllScreensCode);
+}
+
+// The item of a screens combo of `count` items that a stored mapping selects, -1 for none: "All"
+// (the last item, from two monitors on) by its identify code, wherever the monitors put it; a
+// monitor by its index while that monitor is still there.
+int storedScreenItem(const TabletMappingConfigure &mapping, int count)
+{
+    const int monitors = count >= 2 ? count - 1 : count;
+    if (isAllScreens(mapping))
+        return count >= 2 ? count - 1 : -1;
+    return mapping.screenIndex >= 0 && mapping.screenIndex < monitors ? mapping.screenIndex : -1;
+}
+
+// The orientation a monitor had in a list the page showed: by index and PnP id, else by PnP id.
+std::optional<int> orientationSeen(const std::vector<std::pair<std::string, int>> &seen, int index,
+                                   const std::string &pnpId)
+{
+    if (index >= 0 && index < int(seen.size()) && seen[size_t(index)].first == pnpId)
+        return seen[size_t(index)].second;
+    for (const auto &monitor : seen) {
+        if (monitor.first == pnpId)
+            return monitor.second;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ZMappingPanel::ZMappingPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::ZMappingPanel>())
@@ -182,10 +211,12 @@ void ZMappingPanel::fillScreenCombo()
     ui->comboScreens->clear();
     const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
     int penMonitor = -1;
+    orientationsShown.clear();
     for (size_t i = 0; i < screens.size(); ++i) {
         ui->comboScreens->addItem(screenItemText(tr("Screen"), int(i), screens[i].record.modeRect));
         if (screens[i].record.penDisplay)
             penMonitor = int(i);
+        orientationsShown.emplace_back(screens[i].record.pnpId, screens[i].record.orientation);
     }
     if (screens.size() >= 2)
         ui->comboScreens->addItem(allItemText(tr("All"), screens.front().record.desktopBox));
@@ -198,8 +229,8 @@ void ZMappingPanel::fillScreenCombo()
         // A pen display drives its own monitor.
         mapping.screenIndex = penMonitor;
         ui->comboScreens->setCurrentIndex(penMonitor);
-    } else if (mapping.screenIndex >= 0 && mapping.screenIndex < ui->comboScreens->count()) {
-        ui->comboScreens->setCurrentIndex(mapping.screenIndex);
+    } else if (const int stored = storedScreenItem(mapping, ui->comboScreens->count()); stored >= 0) {
+        ui->comboScreens->setCurrentIndex(stored);
     }
 }
 
@@ -230,15 +261,20 @@ void ZMappingPanel::reloadFromConfiguration()
     UpdatingGuard guard(*this);
     const TabletConfigurePtr configure = currentConfigure();
     TabletMappingConfigure &mapping = configure->mapping;
-    if (mapping.screenIndex >= 0 && mapping.screenIndex < ui->comboScreens->count()) {
-        ui->comboScreens->setCurrentIndex(mapping.screenIndex);
+    // A calibration of a configuration that is no longer current ends here, visibly.
+    if (calibrateDlg->isVisible() && calibrating.lock() != configure)
+        calibrateDlg->reject();
+    const int stored = storedScreenItem(mapping, ui->comboScreens->count());
+    if (stored >= 0) {
+        ui->comboScreens->setCurrentIndex(stored);
     } else {
         ui->comboScreens->setCurrentIndex(0);
         mapping.screenIndex = 0;
     }
     connector()->selectScreen(ui->comboScreens->currentIndex());
+    // The area follows its monitor (or the desktop) when that changed size or turned.
     if (screenMaxWidth > 0 && screenMaxHeight > 0)
-        setScreenSpins(clipScreenArea(mapping.screenPart, screenMaxWidth, screenMaxHeight));
+        setScreenSpins(fitScreenArea(mapping.screenPart, mapping.absrect.size(), QSize(screenMaxWidth, screenMaxHeight)));
     writeScreenPart();
     connector()->setScreenArea(mapping.screenPart);
 
@@ -280,9 +316,6 @@ void ZMappingPanel::writeScreenPart()
     mapping.absrect = connector()->selectedScreenRect();
     mapping.screenPart = screenSpinArea();
 
-    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
-    if (device)
-        ui->btnCalibrate->setVisible(device->edgeFlag);
     const int selected = connector()->selectedIndex();
     MonitorMappingEntry entry;
     if (selected == kAllScreensIndex) {
@@ -293,7 +326,6 @@ void ZMappingPanel::writeScreenPart()
             mapping.identifyFlag = 0;
             setIdentifyCode(mapping, kAllScreensCode);
         }
-        ui->btnCalibrate->setEnabled(false);
     } else if (connector()->entryAt(selected, entry)) {
         mapping.desktopSize = entry.record.desktopBox.size();
         mapping.dpiRect = entry.record.shiftedMonitorRect;
@@ -301,9 +333,25 @@ void ZMappingPanel::writeScreenPart()
         mapping.identifyFlag = 0;
         if (entry.record.pnpId.size() >= mapping.identifyCode.size())
             setIdentifyCode(mapping, entry.record.pnpId);
-        if (isPenDisplay(device))
-            ui->btnCalibrate->setEnabled(entry.record.penDisplay);
     }
+    updateCalibrateButton();
+}
+
+// Calibrate: shown for pen displays; usable on a pen display's own monitor, never for "All" nor
+// while the overlay runs.
+void ZMappingPanel::updateCalibrateButton()
+{
+    const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
+    if (device)
+        ui->btnCalibrate->setVisible(device->edgeFlag);
+    const int selected = connector()->selectedIndex();
+    MonitorMappingEntry entry;
+    if (selected == kAllScreensIndex)
+        ui->btnCalibrate->setEnabled(false);
+    else if (isPenDisplay(device) && connector()->entryAt(selected, entry))
+        ui->btnCalibrate->setEnabled(entry.record.penDisplay);
+    if (calibrateDlg && calibrateDlg->isVisible())
+        ui->btnCalibrate->setEnabled(false);
 }
 
 void ZMappingPanel::writeTabletPart()
@@ -357,7 +405,7 @@ void ZMappingPanel::on_btnFullTablet_clicked()
 
 void ZMappingPanel::on_btnCalibrate_clicked()
 {
-    if (!currentDeviceInfo())
+    if (!currentDeviceInfo() || calibrateDlg->isVisible())
         return;
     MonitorMappingEntry entry;
     const int selected = connector()->selectedIndex();
@@ -365,20 +413,39 @@ void ZMappingPanel::on_btnCalibrate_clicked()
         return;
     const TabletConfigurePtr configure = currentConfigure();
     TabletMappingConfigure &mapping = configure->mapping;
-    // The pen runs uncalibrated while the marks are tapped; a cancel puts these back.
+    // The pen runs uncalibrated while the marks are tapped; a cancel puts these back, and until
+    // then they are what a save writes.
     keptFactors = {mapping.kx, mapping.ky, mapping.kcx, mapping.kcy};
     calibrating = configure;
+    calibrationRunning = true;
+    holdSavedCalibration(configure, mapping.kx, mapping.ky, mapping.kcx, mapping.kcy);
     mapping.kx = mapping.ky = mapping.kcx = mapping.kcy = 1.0;
     applyToInputCore();
     calibrateDlg->startCalibrate({entry.record.monitorRect, ui->comboRotation->currentIndex()});
+    updateCalibrateButton();
 }
 
 void ZMappingPanel::storeCalibration(double kx, double ky, double kcx, double kcy)
 {
-    const TabletConfigurePtr configure = currentConfigure();
-    if (calibrating.lock() != configure)
-        return; // another tablet's configuration by now
+    if (!calibrationRunning)
+        return;
+    calibrationRunning = false;
+    const TabletConfigurePtr configure = calibrating.lock();
     calibrating.reset();
+    endSavedCalibration();
+    updateCalibrateButton();
+    if (!configure || configure != currentConfigure()) {
+        // Another configuration by now: the one calibrated (if it is still there) gets its factors
+        // back, and the user learns that nothing was stored.
+        if (configure) {
+            configure->mapping.kx = keptFactors.kx;
+            configure->mapping.ky = keptFactors.ky;
+            configure->mapping.kcx = keptFactors.kcx;
+            configure->mapping.kcy = keptFactors.kcy;
+        }
+        ZTipMsgboxDlg::showTip(tr("Calibration cancelled"));
+        return;
+    }
     TabletMappingConfigure &mapping = configure->mapping;
     mapping.kx = kx;
     mapping.ky = ky;
@@ -480,14 +547,20 @@ void ZMappingPanel::checkScreenChange()
 
 void ZMappingPanel::followDisplayChange()
 {
+    const std::vector<std::pair<std::string, int>> seenBefore = orientationsShown;
     fillScreenCombo();
     reloadFromConfiguration();
     const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
     const int selected = ui->comboScreens->currentIndex();
     const TabletConfigurePtr configure = currentConfigure();
     if (selected >= 0 && selected < int(screens.size()) && configure->general.orientation) {
-        const int orientation = screens[size_t(selected)].record.orientation;
-        if (orientation >= 0 && orientation <= 3 && orientation != configure->mapping.rotation) {
+        // Only a monitor that turned turns the tablet: a rotation the user chose for a monitor
+        // that did not turn stays.
+        const MonitorRecord &record = screens[size_t(selected)].record;
+        const int orientation = record.orientation;
+        const std::optional<int> before = orientationSeen(seenBefore, selected, record.pnpId);
+        if (before && *before != orientation && orientation >= 0 && orientation <= 3 &&
+            orientation != configure->mapping.rotation) {
             configure->mapping.rotation = orientation;
             ui->comboRotation->setCurrentIndex(orientation);
             saveConfigure();

@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "config/tabletconfigure.h"
 #include "dialogs/calibration.h"
@@ -71,6 +74,7 @@ private:
     QRect screenSpinArea() const;
     QRect tabletSpinArea() const;
     void writeScreenPart();
+    void updateCalibrateButton();
     void writeTabletPart();
     void applyScreenSpins();
     void applyTabletSpins();
@@ -88,5 +92,8 @@ private:
     std::unique_ptr<ZScreenCalibrateDlg> calibrateDlg;
     // The configuration a running calibration belongs to, and its factors before it started.
     std::weak_ptr<TabletConfigure> calibrating;
+    bool calibrationRunning = false;
     CalibrationFactors keptFactors;
+    // PnP id and orientation of each monitor in the screens combo, as last filled.
+    std::vector<std::pair<std::string, int>> orientationsShown;
 };

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Kalibrierung abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Halten Sie den Stift wie gewohnt und tippen Sie mit der Stiftspitze (nicht mit dem Mauszeiger) auf die Markierungen</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Kalibrierung abgebrochen: zu weit neben den Markierungen getippt</translation>
     </message>
 </context>
 <context>

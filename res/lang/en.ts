@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Configuration saved</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Calibration cancelled</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Calibration cancelled: taps too far from the marks</translation>
     </message>
 </context>
 <context>

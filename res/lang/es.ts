@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Configuración guardada</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Calibración cancelada</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Sujete el lápiz como de costumbre y toque las marcas con la punta del lápiz (no con la flecha del cursor)</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Calibración cancelada: toques demasiado lejos de las marcas</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Configuration enregistrée</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Calibrage annulé</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Ajustez la tenue du stylet et touchez les repères avec la pointe du stylet (et non avec la flèche du curseur)</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Calibrage annulé : appuis trop loin des repères</translation>
     </message>
 </context>
 <context>

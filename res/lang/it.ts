@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Configurazione salvata</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Calibrazione annullata</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Impugna la penna come di consueto e tocca i punti indicati con la punta della penna (non con la freccia del cursore)</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Calibrazione annullata: tocchi troppo lontani dai segni</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>設定を保存しました</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>キャリブレーションを中止しました</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>ペンの持ち方を整え、カーソルの矢印ではなくペン先でマークをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>キャリブレーションを中止しました：タップがマークから離れすぎています</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>설정이 저장되었습니다</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>보정이 취소되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>펜을 평소처럼 잡고 커서 화살표가 아닌 펜촉으로 표시 지점을 클릭하세요</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>보정이 취소되었습니다: 탭한 위치가 표시에서 너무 멉니다</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Configuração salva</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Calibração cancelada</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Segure a caneta como de costume e toque nas marcas com a ponta da caneta (não com a seta do cursor)</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Calibração cancelada: toques muito longe das marcas</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>Настройки сохранены</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>Калибровка отменена</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>Возьмите перо как обычно и нажимайте на метки кончиком пера (а не стрелкой курсора)</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>Калибровка отменена: касания слишком далеко от меток</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>配置已保存</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>校准已取消</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>请调整握笔姿势，用笔尖（而不是光标箭头）点击标记点</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>校准已取消：点击位置离标记太远</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,10 @@
         <source>Configuration saved</source>
         <translation>設定已儲存</translation>
     </message>
+    <message>
+        <source>Calibration cancelled</source>
+        <translation>校準已取消</translation>
+    </message>
 </context>
 <context>
     <name>ZMenuItem</name>
@@ -1149,6 +1153,10 @@
     <message>
         <source>Adjust your pen grip and use the pen tip (not the cursor arrow) to click on the mark points</source>
         <translation>請調整握筆姿勢，用筆尖（而非游標箭頭）點選標記點</translation>
+    </message>
+    <message>
+        <source>Calibration cancelled: taps too far from the marks</source>
+        <translation>校準已取消：點擊位置離標記太遠</translation>
     </message>
 </context>
 <context>

@@ -43,12 +43,21 @@ void announceChange()
         listener();
 }
 
+bool readSimulatedMonitorsFile(const QString &path, std::vector<SimulatedMonitor> &monitors);
+void storeSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors);
+
+// The displays the program starts with: not a change of them, so nothing is announced.
 void loadFromEnvironmentOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         const QString path = qEnvironmentVariable(kSimulatedDisplaysVariable);
-        if (!path.isEmpty() && !loadSimulatedMonitors(path))
+        if (path.isEmpty())
+            return;
+        std::vector<SimulatedMonitor> monitors;
+        if (readSimulatedMonitorsFile(path, monitors))
+            storeSimulatedMonitors(monitors);
+        else
             qWarning("Cannot read the simulated displays from %s", qUtf8Printable(path));
     });
 }
@@ -154,15 +163,7 @@ bool paintSimulatedArea(const Simulation &state, QPixmap &out, int x, int y, int
     return true;
 }
 
-} // namespace
-
-Simulation &simulation()
-{
-    static Simulation state;
-    return state;
-}
-
-void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
+void storeSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
 {
     DisplaySnapshot snapshot;
     std::map<std::string, QColor> content;
@@ -196,6 +197,49 @@ void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
         simulation().modeChanges = 0;
         resetSimulatedDdc(simulation(), ddc);
     }
+}
+
+bool readSimulatedMonitorsFile(const QString &path, std::vector<SimulatedMonitor> &monitors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return false;
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject object = value.toObject();
+        SimulatedMonitor monitor;
+        monitor.pnpId = object.value(QStringLiteral("pnpId")).toString().toStdString();
+        monitor.adapterName = object.value(QStringLiteral("adapter")).toString().toStdString();
+        monitor.mode = QRect(object.value(QStringLiteral("x")).toInt(), object.value(QStringLiteral("y")).toInt(),
+                             object.value(QStringLiteral("width")).toInt(1920),
+                             object.value(QStringLiteral("height")).toInt(1080));
+        monitor.orientation = std::clamp(object.value(QStringLiteral("orientation")).toInt(), 0, 3);
+        monitor.primary = object.value(QStringLiteral("primary")).toBool();
+        monitor.rotatable = object.value(QStringLiteral("rotatable")).toBool(true);
+        const QColor content(object.value(QStringLiteral("content")).toString(QStringLiteral("white")));
+        monitor.content = content.isValid() ? content : QColor(Qt::white);
+        const QJsonValue ddc = object.value(QStringLiteral("ddc"));
+        if (ddc.isObject())
+            monitor.ddc = readSimulatedDdc(ddc.toObject());
+        monitors.push_back(monitor);
+    }
+    return true;
+}
+
+} // namespace
+
+Simulation &simulation()
+{
+    static Simulation state;
+    return state;
+}
+
+void setSimulatedMonitors(const std::vector<SimulatedMonitor> &monitors)
+{
+    storeSimulatedMonitors(monitors);
     announceChange();
 }
 
@@ -257,32 +301,9 @@ void setSimulatedDisplayListener(std::function<void()> listener)
 
 bool loadSimulatedMonitors(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return false;
     std::vector<SimulatedMonitor> monitors;
-    for (const QJsonValue &value : document.array()) {
-        const QJsonObject object = value.toObject();
-        SimulatedMonitor monitor;
-        monitor.pnpId = object.value(QStringLiteral("pnpId")).toString().toStdString();
-        monitor.adapterName = object.value(QStringLiteral("adapter")).toString().toStdString();
-        monitor.mode = QRect(object.value(QStringLiteral("x")).toInt(), object.value(QStringLiteral("y")).toInt(),
-                             object.value(QStringLiteral("width")).toInt(1920),
-                             object.value(QStringLiteral("height")).toInt(1080));
-        monitor.orientation = std::clamp(object.value(QStringLiteral("orientation")).toInt(), 0, 3);
-        monitor.primary = object.value(QStringLiteral("primary")).toBool();
-        monitor.rotatable = object.value(QStringLiteral("rotatable")).toBool(true);
-        const QColor content(object.value(QStringLiteral("content")).toString(QStringLiteral("white")));
-        monitor.content = content.isValid() ? content : QColor(Qt::white);
-        const QJsonValue ddc = object.value(QStringLiteral("ddc"));
-        if (ddc.isObject())
-            monitor.ddc = readSimulatedDdc(ddc.toObject());
-        monitors.push_back(monitor);
-    }
+    if (!readSimulatedMonitorsFile(path, monitors))
+        return false;
     setSimulatedMonitors(monitors);
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "dialogs/calibration.h"
 #include "dialogs/zscreencalibratedlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 
@@ -45,8 +46,19 @@ class TestCalibration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZScreenCalibrateDlg::setClock(fakeClock); }
-    void cleanupTestCase() { ZScreenCalibrateDlg::setClock(nullptr); }
+    void initTestCase()
+    {
+        ZScreenCalibrateDlg::setClock(fakeClock);
+        ZTipMsgboxDlg::createTipInstance();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    }
+    void cleanupTestCase()
+    {
+        ZScreenCalibrateDlg::setClock(nullptr);
+        ZTipMsgboxDlg::tipInstance()->hide();
+    }
 
     void exactTapsNeedNoCorrection_data()
     {
@@ -68,25 +80,38 @@ private slots:
 
     void factorsFollowTheRotation()
     {
-        // A 2000 x 1000 window: marks 200 and 1800 apart by 1600; taps 1760 apart give Kx = 1.1.
+        // A 2000 x 1000 window: marks 200 and 1800 apart by 1600; taps 1760 apart give Kx = 1.1; the
+        // centre tapped 50 pixels right and 20 low gives Kcx = 1.05, Kcy = 1.04.
         const QSize window(2000, 1000);
         const std::array<QPoint, 5> taps{QPoint(120, 100), QPoint(120, 900), QPoint(1880, 100), QPoint(1880, 900),
-                                         QPoint(1000, 500)};
-        const std::optional<CalibrationFactors> upright = calibrationFactors(taps, window, 0);
-        QVERIFY(upright);
-        QVERIFY(qFuzzyCompare(upright->kx, 1.1));
-        const std::optional<CalibrationFactors> turned = calibrationFactors(taps, window, 2);
-        QVERIFY(turned);
-        QVERIFY(qFuzzyCompare(turned->kx, 0.9));
-        const std::optional<CalibrationFactors> quarter = calibrationFactors(taps, window, 1);
-        QVERIFY(quarter && qFuzzyCompare(quarter->ky, 0.9) && qFuzzyCompare(quarter->kx, 1.0));
+                                         QPoint(1050, 520)};
+        struct Case
+        {
+            int rotation;
+            double kx, ky, kcx, kcy;
+        };
+        // The factors are the tablet's: a quarter turn swaps the axes; an axis the turn reverses
+        // keeps its scale and mirrors its centre factor.
+        const Case cases[] = {{0, 1.1, 1.0, 1.05, 1.04},
+                              {1, 1.0, 1.1, 1.04, 0.95},
+                              {2, 1.1, 1.0, 0.95, 0.96},
+                              {3, 1.0, 1.1, 0.96, 1.05}};
+        for (const Case &c : cases) {
+            const std::optional<CalibrationFactors> f = calibrationFactors(taps, window, c.rotation);
+            QVERIFY(f);
+            const QString row = QStringLiteral("rotation %1: %2 %3 %4 %5")
+                                    .arg(c.rotation)
+                                    .arg(f->kx)
+                                    .arg(f->ky)
+                                    .arg(f->kcx)
+                                    .arg(f->kcy);
+            QVERIFY2(qFuzzyCompare(f->kx, c.kx) && qFuzzyCompare(f->ky, c.ky) && qFuzzyCompare(f->kcx, c.kcx) &&
+                         qFuzzyCompare(f->kcy, c.kcy),
+                     qPrintable(row));
+        }
 
-        // The centre tapped 30 % right of the centre: Kcx 1.3 is kept as 1.2, what the model file
-        // reads.
-        std::array<QPoint, 5> offCentre = calibrationMarks(window);
-        offCentre[4] = QPoint(1300, 500);
-        QCOMPARE(calibrationFactors(offCentre, window, 0)->kcx, kMaximumCalibrationFactor);
         // Integer division would make the centre factor 1 here.
+        std::array<QPoint, 5> offCentre = calibrationMarks(window);
         offCentre[4] = QPoint(1099, 500);
         QVERIFY(qFuzzyCompare(calibrationFactors(offCentre, window, 0)->kcx, 1.099));
     }
@@ -101,13 +126,37 @@ private slots:
         QVERIFY(!calibrationFactors({marks[2], marks[3], marks[0], marks[1], marks[4]}, window, 0));
         // The cursor on a monitor left of the overlay: negative positions.
         QVERIFY(!calibrationFactors(shifted(marks, QPoint(-1920, 0)), window, 0));
-        // Rotated: 2 - Kx is negative for a spread more than twice the marks'.
-        std::array<QPoint, 5> wide = marks;
-        wide[0].rx() = wide[1].rx() = -1500;
-        wide[2].rx() = wide[3].rx() = 3400;
-        QVERIFY(!calibrationFactors(wide, window, 2));
         // A window too small to tell the marks apart.
         QVERIFY(!calibrationFactors(calibrationMarks(QSize(1, 1)), QSize(1, 1), 0));
+
+        // Factors from 0.8 to 1.2 are taken; beyond, in any rotation, the taps are refused rather
+        // than the factor cut to the limit. The marks' centre is at 960, 540; their spread 1536.
+        struct Case
+        {
+            const char *name;
+            std::array<QPoint, 5> taps;
+            bool usable;
+        };
+        const auto withCentre = [&](QPoint centre) {
+            std::array<QPoint, 5> taps = marks;
+            taps[4] = centre;
+            return taps;
+        };
+        std::array<QPoint, 5> wide = marks; // a spread of 1920: Kx = 1.25
+        wide[0].rx() = wide[1].rx() = 0;
+        wide[2].rx() = wide[3].rx() = 1920;
+        const Case cases[] = {
+            {"centre factor 1.2", withCentre(QPoint(1152, 540)), true},
+            {"centre factor 0.8", withCentre(QPoint(960, 432)), true},
+            {"centre factor 1.3", withCentre(QPoint(1248, 540)), false},
+            {"centre factor 0.75", withCentre(QPoint(960, 405)), false},
+            {"scale 1.25", wide, false},
+        };
+        for (const Case &c : cases) {
+            for (int rotation = 0; rotation < 4; ++rotation)
+                QVERIFY2(bool(calibrationFactors(c.taps, window, rotation)) == c.usable,
+                         qPrintable(QStringLiteral("%1, rotation %2").arg(QLatin1String(c.name)).arg(rotation)));
+        }
     }
 
     void tapsAreEdgesOfTheReportedPressure()
@@ -172,6 +221,7 @@ private slots:
         QTest::newRow("window closed") << 2;
         QTest::newRow("fifth tap on the Cancel button") << 3;
         QTest::newRow("taps that give no factors") << 4;
+        QTest::newRow("a centre factor beyond 1.2") << 5;
     }
     void everyWayOutCancels()
     {
@@ -179,6 +229,7 @@ private slots:
         ZScreenCalibrateDlg overlay;
         QSignalSpy finished(&overlay, &ZScreenCalibrateDlg::calibrateFinish);
         QSignalSpy cancelled(&overlay, &ZScreenCalibrateDlg::calibrateCancelled);
+        QSignalSpy toast(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
         overlay.startCalibrate({QRect(0, 0, 800, 600), 1});
         const std::array<QPoint, 5> marks = calibrationMarks(overlay.size());
         auto *cancel = overlay.findChild<QPushButton *>(QStringLiteral("btnCancel"));
@@ -205,15 +256,47 @@ private slots:
                 tap(marks[size_t(i)]);
             tap(cancel->geometry().center());
             break;
-        default:
+        case 4:
             for (int i = 1; i < 5; ++i)
                 tap(marks[0]);
+            break;
+        default:
+            for (int i = 1; i < 4; ++i)
+                tap(marks[size_t(i)]);
+            tap(marks[4] + QPoint(130, 0)); // 1.325 times the centre's x
             break;
         }
         QCOMPARE(cancelled.size(), 1);
         QCOMPARE(finished.size(), 0);
+        // Taps that give no factors say so; the user's own ways out need no message.
+        QCOMPARE(toast.size(), way >= 4 ? 1 : 0);
+        if (way >= 4)
+            QCOMPARE(toast.at(0).at(0).toString(), QStringLiteral("Calibration cancelled: taps too far from the marks"));
         QVERIFY(!overlay.isVisible());
         QCOMPARE(overlay.currentMark(), 0);
+    }
+
+    void tapOutsideTheWindowIsNoMark()
+    {
+        ZScreenCalibrateDlg overlay;
+        QSignalSpy finished(&overlay, &ZScreenCalibrateDlg::calibrateFinish);
+        overlay.startCalibrate({QRect(0, 0, 800, 600), 0});
+        const std::array<QPoint, 5> marks = calibrationMarks(overlay.size());
+        const auto tapAt = [&](QPoint global) {
+            QCursor::setPos(global);
+            fakeNow += 600;
+            overlay.onPenData(penPacket(0));
+            overlay.onPenData(penPacket(8191));
+        };
+        // The pointer on a monitor right of the overlay: no mark is taken.
+        tapAt(overlay.mapToGlobal(QPoint(900, 300)));
+        tapAt(overlay.mapToGlobal(QPoint(-1, 300)));
+        QCOMPARE(overlay.currentMark(), 0);
+        for (const QPoint &mark : marks)
+            tapAt(overlay.mapToGlobal(mark));
+        QCOMPARE(finished.size(), 1);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(qAbs(finished.at(0).at(i).toDouble() - 1.0) < 0.01);
     }
 
     void hiddenOverlayIgnoresThePen()

@@ -18,6 +18,7 @@
 #include "config/tabletlanguage.h"
 #include "dialogs/zmappingoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "pages/pageutils.h"
 #include "pages/zdisplaymappingpanel.h"
 #include "pages/zdisplaypanel.h"
@@ -46,29 +47,6 @@ qint64 fakeNow = 5000000;
 qint64 fakeClock()
 {
     return fakeNow;
-}
-
-TabletDeviceInfo tm09()
-{
-    TabletDeviceInfo info;
-    info.model = "TM09";
-    info.productId = 0x0008;
-    info.maximumX = 50800; // 16:10
-    info.maximumY = 31750;
-    info.maximumPressure = 8191;
-    return info;
-}
-
-TabletDeviceInfo tm07()
-{
-    TabletDeviceInfo info;
-    info.model = "TM07";
-    info.productId = 0x1005;
-    info.maximumX = 118872;
-    info.maximumY = 66865;
-    info.maximumPressure = 16383;
-    info.edgeFlag = true;
-    return info;
 }
 
 // A 1920 x 1080 primary with a 1280 x 1024 monitor to its right.
@@ -113,18 +91,9 @@ class TestMappingPanel : public QObject
         return QRect(value("X"), value("Y"), value("W"), value("H"));
     }
 
-    // The page as the main window shows it after selecting the device: built, reloaded, committed.
     void openPage(const TabletDeviceInfo &device, const std::vector<SimulatedMonitor> &monitors)
     {
-        page.reset();
-        QVERIFY(setMonitorsAndSettle(monitors));
-        setCurrentDeviceInfoSource([device] { return std::optional<TabletDeviceInfo>(device); });
-        const TabletConfigurePtr configure = loadConfigure(QString::fromStdString(device.model), true);
-        QVERIFY(configure);
-        setCurrentConfigure(configure);
-        page = std::make_unique<ZMappingPanel>();
-        page->reloadFromConfiguration();
-        page->commitConfiguration();
+        openMappingPage(page, device, monitors);
     }
 
     void tap(ZScreenCalibrateDlg *overlay, QPoint at)
@@ -143,12 +112,17 @@ private slots:
         tabletLanguage.setLanguage(TabletLanguage::English);
         UIConfigure::setApplyHandler(countApply);
         ZScreenCalibrateDlg::setClock(fakeClock);
+        ZTipMsgboxDlg::createTipInstance();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     }
     void cleanupTestCase()
     {
         page.reset();
         UIConfigure::setApplyHandler(nullptr);
         ZScreenCalibrateDlg::setClock(nullptr);
+        ZTipMsgboxDlg::tipInstance()->hide();
         setCurrentDeviceInfoSource({});
         setCurrentConfigure(std::make_shared<TabletConfigure>());
         QVERIFY(setMonitorsAndSettle({}));
@@ -163,6 +137,7 @@ private slots:
         QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  1280 x 1024]"));
         QCOMPARE(screens()->itemText(2), QStringLiteral("All [X:0, Y:0,  3200 x 1080]"));
         mapping().screenIndex = 1;
+        mapping().absrect = QRect(1920, 0, 1280, 1024);
         mapping().screenPart = QRect(100, 100, 3000, 3000);
         applies = 0;
         page->reloadFromConfiguration();
@@ -290,11 +265,51 @@ private slots:
         QCOMPARE(spins("screen"), QRect(100, 50, 800, 600));
         QVERIFY(applies > 0);
 
-        // The second monitor shrinks to 800 x 600: the area is cut to it.
+        // The second monitor shrinks from 1280 x 1024 to 800 x 600: the part keeps its place in
+        // proportion.
         QVERIFY(setMonitorsAndSettle(
             {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), monitor("GSM5B7F", QRect(1920, 0, 800, 600))}));
         QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  800 x 600]"));
-        QCOMPARE(mapping().screenPart, QRect(100, 50, 700, 550));
+        QCOMPARE(mapping().screenPart, QRect(63, 29, 500, 352));
+        QCOMPARE(mapping().absrect, QRect(1920, 0, 800, 600));
+
+        // The whole monitor stays whole when it grows or turns.
+        child<QPushButton>("btnFullScreen")->click();
+        QVERIFY(setMonitorsAndSettle(
+            {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), monitor("GSM5B7F", QRect(1920, 0, 2560, 1440))}));
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 2560, 1440));
+        QVERIFY(setMonitorsAndSettle({monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
+                                      monitor("GSM5B7F", QRect(1920, 0, 1440, 2560), false, 1)}));
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 1440, 2560));
+        QCOMPARE(spins("screen"), QRect(0, 0, 1440, 2560));
+    }
+
+    void allStaysAll()
+    {
+        openPage(tm09(), twoMonitors());
+        screens()->setCurrentIndex(2);
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 3200, 1080));
+
+        // A third monitor: still all of them, the whole desktop.
+        std::vector<SimulatedMonitor> three = twoMonitors();
+        three.push_back(monitor("AOC2402", QRect(3200, 0, 1920, 1200)));
+        QVERIFY(setMonitorsAndSettle(three));
+        QCOMPARE(screens()->count(), 4);
+        QCOMPARE(screens()->currentIndex(), 3);
+        QCOMPARE(mapping().screenIndex, 3);
+        QCOMPARE(mapping().absrect, QRect(0, 0, 5120, 1200));
+        QCOMPARE(mapping().screenPart, QRect(0, 0, 5120, 1200));
+
+        // A stored "All" is known by its identify code, whatever index was stored with it.
+        mapping().screenIndex = 1;
+        page->reloadFromConfiguration();
+        QCOMPARE(screens()->currentIndex(), 3);
+        QCOMPARE(mapping().screenIndex, 3);
+        // A monitor that is gone is not "All": the first monitor takes its place.
+        screens()->setCurrentIndex(2);
+        QVERIFY(setMonitorsAndSettle(twoMonitors()));
+        QCOMPARE(screens()->currentIndex(), 0);
+        QCOMPARE(mapping().screenIndex, 0);
     }
 
     void calibrationCancelledOrFinished()
@@ -332,6 +347,111 @@ private slots:
         QCOMPARE(mapping().kx, 1.0);
         QCOMPARE(mapping().ky, 1.0);
         QCOMPARE(mapping().kcy, 1.0);
+    }
+
+    void runningCalibrationKeepsThePreviousFactors()
+    {
+        openPage(tm07(), withPenDisplay());
+        QSignalSpy toast(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
+        mapping().kx = 1.1;
+        mapping().kcx = 0.95;
+        ZScreenCalibrateDlg *overlay = page->calibrationOverlay();
+        auto *calibrate = child<QPushButton>("btnCalibrate");
+        calibrate->click();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(!calibrate->isEnabled());
+
+        // A second start while the overlay runs changes nothing (the button may be reachable on
+        // another monitor through the keyboard).
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnCalibrate_clicked"));
+        // Save, and the automatic rotation's save, write the factors from before the overlay.
+        child<QPushButton>("btnOK")->click();
+        TabletConfigurePtr saved = readModelConfigure(QStringLiteral("TM07"), false);
+        QVERIFY(saved);
+        QCOMPARE(saved->mapping.kx, 1.1);
+        QCOMPARE(saved->mapping.kcx, 0.95);
+        QCOMPARE(mapping().kx, 1.0); // the pen still runs uncalibrated
+
+        // Five taps, the centre one a quarter off: refused with a message, the factors kept.
+        const int toasts = toast.size();
+        std::array<QPoint, 5> marks = calibrationMarks(overlay->size());
+        marks[4] += QPoint(240, 0);
+        for (const QPoint &mark : marks)
+            tap(overlay, mark);
+        QVERIFY(!overlay->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(mapping().kx, 1.1, 60000);
+        QCOMPARE(mapping().kcx, 0.95);
+        QVERIFY(calibrate->isEnabled());
+        QCOMPARE(toast.size(), toasts + 1);
+        QCOMPARE(toast.last().at(0).toString(), QStringLiteral("Calibration cancelled: taps too far from the marks"));
+
+        // After a calibration the saves write what it found.
+        calibrate->click();
+        for (const QPoint &mark : calibrationMarks(overlay->size()))
+            tap(overlay, mark);
+        QTRY_VERIFY_WITH_TIMEOUT(calibrate->isEnabled(), 60000);
+        child<QPushButton>("btnOK")->click();
+        saved = readModelConfigure(QStringLiteral("TM07"), false);
+        QVERIFY(saved);
+        QCOMPARE(saved->mapping.kx, 1.0);
+        QCOMPARE(saved->mapping.kcx, 1.0);
+    }
+
+    void calibrationOfAReplacedConfigurationIsCancelled()
+    {
+        openPage(tm07(), withPenDisplay());
+        QSignalSpy toast(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
+        mapping().kx = 1.1;
+        const TabletConfigurePtr calibrated = currentConfigure();
+        ZScreenCalibrateDlg *overlay = page->calibrationOverlay();
+        child<QPushButton>("btnCalibrate")->click();
+        std::array<QPoint, 5> marks = calibrationMarks(overlay->size());
+        tap(overlay, marks[0]);
+
+        // The main window selects the device again while the overlay runs.
+        setCurrentConfigure(loadConfigure(QStringLiteral("TM07"), true));
+        currentConfigure()->mapping.kx = 1.05;
+        page->reloadFromConfiguration();
+        QVERIFY(!overlay->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(toast.size(), 1, 60000);
+        QCOMPARE(toast.at(0).at(0).toString(), QStringLiteral("Calibration cancelled"));
+        QCOMPARE(mapping().kx, 1.05);
+        QCOMPARE(calibrated->mapping.kx, 1.1);
+
+        // One that finishes after the switch (no reload in between) says the same and stores nothing.
+        child<QPushButton>("btnCalibrate")->click();
+        for (size_t i = 0; i < 4; ++i)
+            tap(overlay, marks[i]);
+        setCurrentConfigure(loadConfigure(QStringLiteral("TM07"), true));
+        tap(overlay, marks[4] + QPoint(96, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(toast.size(), 2, 60000);
+        QCOMPARE(toast.at(1).at(0).toString(), QStringLiteral("Calibration cancelled"));
+        QCOMPARE(mapping().kcx, 1.0);
+    }
+
+    void automaticRotationFollowsATurn()
+    {
+        openPage(tm09(), twoMonitors());
+        currentConfigure()->general.orientation = true;
+        // Left-handed: the tablet turned by 180° on an upright monitor.
+        rotation()->setCurrentIndex(2);
+
+        // A monitor connected: nothing turned, the rotation stays.
+        std::vector<SimulatedMonitor> three = twoMonitors();
+        three.push_back(monitor("AOC2402", QRect(3200, 0, 1920, 1200)));
+        QVERIFY(setMonitorsAndSettle(three));
+        QCOMPARE(mapping().rotation, 2);
+        QCOMPARE(rotation()->currentIndex(), 2);
+
+        // The selected monitor turned to portrait: the tablet follows and the page saves.
+        three[0] = monitor("DEL4321", QRect(0, 0, 1080, 1920), true, 1);
+        three[1].mode.moveLeft(1080);
+        three[2].mode.moveLeft(2360);
+        QVERIFY(setMonitorsAndSettle(three));
+        QCOMPARE(mapping().rotation, 1);
+        const TabletConfigurePtr saved = readModelConfigure(QStringLiteral("TM09"), false);
+        QVERIFY(saved);
+        QCOMPARE(saved->mapping.rotation, 1);
     }
 
     void rotatingAPenDisplay()
