@@ -68,19 +68,9 @@ WintabDriverInterface_Win32::WintabDriverInterface_Win32(WintabServerOptions ser
 
 WintabDriverInterface_Win32::~WintabDriverInterface_Win32()
 {
+    // Once the server has stopped, no end it accepted reports to this object again and none of their
+    // readers lives, so the connections go with the members.
     server.stop();
-    std::map<int, std::shared_ptr<InterprocessCommunication>> closing;
-    {
-        std::lock_guard<std::mutex> lock(connectionsMutex);
-        closing.swap(connections);
-        deadConnections.clear();
-        connectionCounter = 0;
-    }
-    // A reader may still be reporting its end to this object (it keeps its end alive meanwhile), so
-    // dropping the references is not enough: close joins each reader before this object goes.
-    for (auto &entry : closing)
-        if (entry.second)
-            entry.second->close();
 }
 
 bool WintabDriverInterface_Win32::start()
