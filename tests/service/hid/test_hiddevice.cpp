@@ -330,8 +330,9 @@ TEST_F(SimulatedBus, ReadThreadBacksOffAfterRemoval)
     ASSERT_TRUE(device.open(tablet->path()));
     const std::shared_ptr<SimulatedHidEndpoint> endpoint = tablet->endpoints().back();
     bus.unplugTablet(tablet);
-    const uint64_t before = endpoint->readAttempts();
+    // The clock is read first: an attempt counted after `before` then started after `started` too.
     const Clock::time_point started = Clock::now();
+    const uint64_t before = endpoint->readAttempts();
     ASSERT_TRUE(waitFor([&] { return endpoint->readAttempts() >= before + 3; }))
         << "the thread keeps reading until it is closed";
     // The second and third of these reads each came a whole time-out after the one before.
