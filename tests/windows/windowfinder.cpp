@@ -1,7 +1,7 @@
 // windowfinder shown <title>: waits until a visible top-level window has exactly this title (the
 // case counts) and prints the id of the process that owns it.
 // windowfinder close <title>: asks that window to close and waits until it is hidden.
-// windowfinder grab <title> <file.png>: saves the window's picture once it has settled (two grabs
+// windowfinder grab <title> <file.png>: saves the window's picture once it has settled (twenty grabs
 // in a row alike, not of one colour), for the documentation.
 // Ends with 0, or 1 when the hang guard ends the wait. A Windows program, so that it asks the same
 // window server as the program under test.
@@ -9,10 +9,8 @@
 #include <QString>
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <thread>
 
 #include "tests/common/hangguard.h"
 
@@ -85,13 +83,15 @@ bool oneColour(const QImage &image)
 
 int saveSettledPicture(HWND window, const QString &file)
 {
+    // Settled: the same picture, not of one colour, in this many grabs in a row.
+    constexpr int kAlikeGrabs = 20;
     QImage last;
+    int alike = 0;
     const bool settled = waitFor([&] {
         const QImage now = grabWindow(window);
-        const bool same = !now.isNull() && now == last && !oneColour(now);
+        alike = !now.isNull() && now == last && !oneColour(now) ? alike + 1 : 0;
         last = now;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return same;
+        return alike >= kAlikeGrabs;
     });
     if (!settled || !last.save(file, "PNG")) {
         std::fprintf(stderr, "no picture of the window was saved to %s\n", qPrintable(file));
