@@ -95,7 +95,9 @@ void DDCWorker::setColorPreset(unsigned code)
 {
     enqueueTask([this, code](IDDCInterface &ddc) {
         ddc.setColorPreset(code);
-        emit presetRead(ddc.getColorPreset());
+        Result result;
+        result.value = ddc.getColorPreset();
+        post(std::move(result));
     });
 }
 
@@ -103,7 +105,10 @@ void DDCWorker::restoreFactoryColor()
 {
     enqueueTask([this](IDDCInterface &ddc) {
         ddc.restoreFactoryColor();
-        emit settingsRead(readDDCSettings(ddc));
+        Result result;
+        result.kind = Result::Settings;
+        result.readings = readDDCSettings(ddc);
+        post(std::move(result));
     });
 }
 
@@ -143,10 +148,53 @@ void DDCWorker::finish()
         m_finishing = true;
         m_finished = true;
     }
+    {
+        // Results not delivered yet are dropped: no signal once finishing began.
+        std::lock_guard<std::mutex> guard(m_outLock);
+        m_outClosed = true;
+        m_outbox.clear();
+    }
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();
     m_ddc.reset();
+}
+
+void DDCWorker::post(Result result)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_outLock);
+        if (m_outClosed)
+            return;
+        m_outbox.push_back(std::move(result));
+    }
+    // A call by name carries no data: the result is read under m_outLock on the owner's thread.
+    QMetaObject::invokeMethod(this, "deliverResults", Qt::QueuedConnection);
+}
+
+void DDCWorker::deliverResults()
+{
+    for (;;) {
+        Result result;
+        {
+            std::lock_guard<std::mutex> guard(m_outLock);
+            if (m_outbox.empty())
+                return;
+            result = std::move(m_outbox.front());
+            m_outbox.pop_front();
+        }
+        switch (result.kind) {
+        case Result::Preset:
+            emit presetRead(result.value);
+            break;
+        case Result::Control:
+            emit controlRead(result.control, result.value);
+            break;
+        case Result::Settings:
+            emit settingsRead(result.readings);
+            break;
+        }
+    }
 }
 
 bool DDCWorker::sendValue(IDDCInterface &ddc, Control control, int value)
@@ -168,22 +216,29 @@ bool DDCWorker::sendValue(IDDCInterface &ddc, Control control, int value)
 
 void DDCWorker::readControl(IDDCInterface &ddc, Control control)
 {
+    const auto postRead = [this](int read, int value) {
+        Result result;
+        result.kind = Result::Control;
+        result.control = read;
+        result.value = value;
+        post(std::move(result));
+    };
     unsigned min = 0, current = 0, max = 0;
     switch (control) {
     case Brightness:
         if (ddc.getBrightness(&min, &current, &max))
-            emit controlRead(control, toInt(current));
+            postRead(control, toInt(current));
         return;
     case Contrast:
         if (ddc.getContrast(&min, &current, &max))
-            emit controlRead(control, toInt(current));
+            postRead(control, toInt(current));
         return;
     case RedGain:
     case GreenGain:
     case BlueGain: {
         std::vector<int> gains[3];
         if (ddc.getRGBGain(gains[0], gains[1], gains[2]))
-            emit controlRead(control, gains[control - RedGain].at(1));
+            postRead(control, gains[control - RedGain].at(1));
         return;
     }
     }

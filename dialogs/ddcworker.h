@@ -4,7 +4,10 @@
 // moves only record its newest value, and the worker sends each control's newest value, one command
 // at a time; values overtaken while it waits are never sent. Tasks (preset, factory colour, store,
 // write-back) run in the order they were asked for, behind the values asked for before them.
-// Re-reads come back through queued signals.
+// Re-reads come back as signals on the thread that owns the worker: the thread puts each result in an
+// outbox (under its own lock) and posts a call without arguments that empties the outbox there, so
+// nothing a result carries crosses threads but through that lock. Once finish() has begun, results
+// still in the outbox are dropped and no signal is emitted.
 
 #include <QMetaType>
 #include <QObject>
@@ -80,7 +83,19 @@ signals:
     void controlRead(int control, int value);
     void settingsRead(const DDCReadings &readings);
 
+private slots:
+    // On the owner's thread: emits the results in the outbox, in the order they came.
+    void deliverResults();
+
 private:
+    struct Result
+    {
+        enum Kind { Preset, Control, Settings } kind = Preset;
+        int control = 0;
+        int value = 0;
+        DDCReadings readings;
+    };
+
     struct Item
     {
         bool isValue = false;
@@ -96,6 +111,8 @@ private:
     void run();
     static bool sendValue(IDDCInterface &ddc, Control control, int value);
     void readControl(IDDCInterface &ddc, Control control);
+    // On the worker's thread: queues a result for deliverResults.
+    void post(Result result);
 
     DDCInterfacePtr m_ddc;
     std::mutex m_lock; // guards the queue and the flags below
@@ -103,5 +120,8 @@ private:
     std::deque<Item> m_queue;
     bool m_finishing = false;
     bool m_finished = false;
+    std::mutex m_outLock; // guards the outbox and m_outClosed
+    std::deque<Result> m_outbox;
+    bool m_outClosed = false;
     std::thread m_thread;
 };

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QThread>
 #include <QTest>
 #include <condition_variable>
 #include <mutex>
@@ -537,6 +539,28 @@ private slots:
         m_gate->release();
         worker.finish();
         QCOMPARE(writesText(takeSimulatedDdcCommands()), QStringLiteral("10=10 10=3 12=4"));
+    }
+
+    // A re-read reaches its receivers on the worker's own thread (the dialog's), never on the thread
+    // that talks to the monitor; one that was not delivered when finish() began is dropped.
+    void resultsOnTheOwnersThreadAndNoneAfterFinish()
+    {
+        DDCWorker worker(m_ddc);
+        m_ddc.reset();
+        std::vector<std::pair<int, QThread *>> presets;
+        connect(&worker, &DDCWorker::presetRead,
+                [&presets](int code) { presets.emplace_back(code, QThread::currentThread()); });
+        worker.setColorPreset(DDCPreset6500K);
+        QTRY_COMPARE(presets.size(), size_t(1));
+        QCOMPARE(presets.front().first, int(DDCPreset6500K));
+        QCOMPARE(presets.front().second, QThread::currentThread());
+
+        QSignalSpy later(&worker, &DDCWorker::presetRead);
+        worker.setColorPreset(DDCPreset6500K);
+        worker.finish(); // the preset is still set and read, but nobody hears of it
+        QCoreApplication::processEvents();
+        QCOMPARE(later.count(), 0);
+        QCOMPARE(writesText(takeSimulatedDdcCommands()), QStringLiteral("14=5 14=5"));
     }
 };
 
