@@ -768,7 +768,12 @@ bool measure(const Settings &settings)
     if (figures.inside)
         std::fprintf(stderr, "bench_applogic: FAILED: pen reports were injected while an action held input\n");
     if (figures.lost || figures.twice || figures.outOfOrder)
-        std::fprintf(stderr, "bench_applogic: FAILED: pen reports were lost, injected twice or out of order\n");
+        std::fprintf(stderr,
+                     "bench_applogic: FAILED: pen reports were lost (%llu, of which %llu by the device's buffer), "
+                     "injected twice (%llu) or out of order (%llu)\n",
+                     static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.overflowed),
+                     static_cast<unsigned long long>(figures.twice),
+                     static_cast<unsigned long long>(figures.outOfOrder));
     return false;
 }
 
