@@ -333,6 +333,37 @@ PenStream penStream(const AppLogic &app, const TabletConfigure &configure, size_
     return stream;
 }
 
+// The system's side: the HID class's reader, which takes each input report of the virtual device as
+// it comes and hands it on with the time it had it.
+class InputReportReader
+{
+public:
+    using Handler = std::function<void(Clock::time_point, const std::vector<uint8_t> &)>;
+
+    explicit InputReportReader(Handler handler) : m_device(SimulatedHidBus::instance().virtualDevice())
+    {
+        m_device->takeInputReports();
+        m_thread = std::thread([this, handler = std::move(handler)] {
+            std::vector<uint8_t> report;
+            while (m_reading)
+                if (m_device->waitInputReport(report, 20))
+                    handler(Clock::now(), report);
+        });
+    }
+    ~InputReportReader()
+    {
+        m_reading = false;
+        m_thread.join();
+    }
+    InputReportReader(const InputReportReader &) = delete;
+    InputReportReader &operator=(const InputReportReader &) = delete;
+
+private:
+    const std::shared_ptr<VirtualHidClass> m_device;
+    std::atomic<bool> m_reading{true};
+    std::thread m_thread;
+};
+
 // AppLogic with one tablet sending pen reports at a rate, the two observers, and runs on either road.
 class PenBench
 {
@@ -373,31 +404,22 @@ public:
         if (!m_wintab->waitConnected(m_app.drivers(), 5000))
             std::fprintf(stderr, "the Wintab observer did not connect\n");
 
-        // The system's side: the HID class's reader takes each input report as it comes.
-        m_virtualDevice = SimulatedHidBus::instance().virtualDevice();
-        m_virtualDevice->takeInputReports();
-        m_observer = std::thread([this] {
-            std::vector<uint8_t> report;
-            while (m_observing) {
-                if (!m_virtualDevice->waitInputReport(report, 20))
-                    continue;
-                const Clock::time_point now = Clock::now();
+        m_observer =
+            std::make_unique<InputReportReader>([this](Clock::time_point now, const std::vector<uint8_t> &report) {
                 if (report.size() < 4 || report[0] != VirtualPenReportId)
-                    continue;
+                    return;
                 const auto found = m_stream.byInjectedX.find(report[2] | report[3] << 8);
                 std::lock_guard<std::mutex> guard(m_seenLock);
                 if (found != m_stream.byInjectedX.end() && !m_injected[found->second]) {
                     m_injected[found->second] = 1;
                     m_injectedAt[found->second] = now;
                 }
-            }
-        });
+            });
     }
 
     ~PenBench()
     {
-        m_observing = false;
-        m_observer.join();
+        m_observer.reset();
         m_wintab.reset();
         m_app.stop();
         SimulatedHidBus::instance().unplugTablet(m_tablet);
@@ -457,9 +479,7 @@ private:
     std::vector<char> m_injected;
     std::vector<char> m_entered;
     std::unique_ptr<WintabPacketObserver> m_wintab;
-    std::shared_ptr<VirtualHidClass> m_virtualDevice;
-    std::atomic<bool> m_observing{true};
-    std::thread m_observer;
+    std::unique_ptr<InputReportReader> m_observer;
 };
 
 // ---- the pen beside actions that hold input
@@ -636,24 +656,16 @@ public:
         m_stream = penStream(m_app, *configure, count);
         m_sent.resize(count);
 
-        m_virtualDevice = SimulatedHidBus::instance().virtualDevice();
-        m_virtualDevice->takeInputReports();
-        m_observer = std::thread([this] {
-            std::vector<uint8_t> report;
-            while (m_observing) {
-                if (!m_virtualDevice->waitInputReport(report, 20))
-                    continue;
-                const Clock::time_point now = Clock::now();
+        m_observer =
+            std::make_unique<InputReportReader>([this](Clock::time_point now, const std::vector<uint8_t> &report) {
                 std::lock_guard<std::mutex> guard(m_timelineLock);
                 m_timeline.push_back(Injected{now, report});
-            }
-        });
+            });
     }
 
     ~Bench()
     {
-        m_observing = false;
-        m_observer.join();
+        m_observer.reset();
         m_app.stop();
         SimulatedHidBus::instance().unplugTablet(m_tablet);
     }
@@ -701,11 +713,9 @@ private:
     AppLogic m_app;
     PenStream m_stream;
     std::vector<Clock::time_point> m_sent;
-    std::shared_ptr<VirtualHidClass> m_virtualDevice;
     std::mutex m_timelineLock; // the observer appends, the runs take it between them
     std::vector<Injected> m_timeline;
-    std::atomic<bool> m_observing{true};
-    std::thread m_observer;
+    std::unique_ptr<InputReportReader> m_observer;
 };
 
 std::string verdict(bool met)
