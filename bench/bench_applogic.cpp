@@ -762,10 +762,11 @@ bool measure(const Settings &settings)
                 describe(excess).c_str(), describe(excessMax).c_str(), verdict(excess.median <= 1000).c_str());
     std::printf("  pen reports injected while input was held          %llu of %llu\n",
                 static_cast<unsigned long long>(figures.inside), static_cast<unsigned long long>(figures.reports));
-    std::printf("  lost %llu (%llu device buffer, %llu queue), injected twice %llu, out of order %llu\n",
-                static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.overflowed),
-                static_cast<unsigned long long>(figures.dropped), static_cast<unsigned long long>(figures.twice),
-                static_cast<unsigned long long>(figures.outOfOrder));
+    std::printf("  pen reports lost %llu, injected twice %llu, out of order %llu (reports the device's buffer dropped "
+                "%llu, the queue %llu)\n",
+                static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.twice),
+                static_cast<unsigned long long>(figures.outOfOrder),
+                static_cast<unsigned long long>(figures.overflowed), static_cast<unsigned long long>(figures.dropped));
     std::printf("  counters: action_free_p99_us=%.0f free_p99_us=%.0f ratio=%.2f held_share_percent=%.1f "
                 "held_wait_p99_us=%.0f held_excess_p99_us=%.0f inside_held=%llu lost=%llu twice=%llu "
                 "out_of_order=%llu\n",
@@ -779,11 +780,13 @@ bool measure(const Settings &settings)
         std::fprintf(stderr, "bench_applogic: FAILED: pen reports were injected while an action held input\n");
     if (figures.lost || figures.twice || figures.outOfOrder)
         std::fprintf(stderr,
-                     "bench_applogic: FAILED: pen reports were lost (%llu, of which %llu by the device's buffer), "
-                     "injected twice (%llu) or out of order (%llu)\n",
-                     static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.overflowed),
-                     static_cast<unsigned long long>(figures.twice),
-                     static_cast<unsigned long long>(figures.outOfOrder));
+                     "bench_applogic: FAILED: pen reports were lost (%llu), injected twice (%llu) or out of order "
+                     "(%llu); the device's buffer dropped %llu reports, "
+                     "the queue %llu\n",
+                     static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.twice),
+                     static_cast<unsigned long long>(figures.outOfOrder),
+                     static_cast<unsigned long long>(figures.overflowed),
+                     static_cast<unsigned long long>(figures.dropped));
     return false;
 }
 
