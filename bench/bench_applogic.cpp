@@ -20,7 +20,15 @@
 // road's floor p99. Lost reports are told apart: those the device's own buffer (32 reports) dropped
 // because its read thread did not read in time, and those the queue dropped.
 //
-//     bench_applogic [--runs N] [--seconds S]
+// The pen beside actions that hold input (--case actions): a dial turned for zoom (Ctrl + wheel) and a
+// key that double-clicks, beside the pen at 1000 Hz. The pen reports that arrived while no action held
+// a key, a modifier or a button against the action-free p99 of the same batch; those that arrived
+// while one did, their wait against the held time left; and, read off the virtual device's input
+// reports, that no pen report was injected while input was held and none was lost, doubled or
+// reordered. Those two are faults: the program then says so and exits with 1. The latency targets
+// are reported as met or not.
+//
+//     bench_applogic [--runs N] [--seconds S] [--case pen|actions]
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
@@ -40,6 +48,7 @@
 
 #include "bench/benchservice.h"
 #include "bench/wintabobserver.h"
+#include "config/tabletmouseaction.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
 #include "ipc/ipclog.h"
@@ -59,6 +68,8 @@ struct Settings
 {
     int runs = 5;
     double seconds = 3;
+    bool penCases = true;   // the pen on both roads, with and without a slow action
+    bool actionCase = true; // the pen beside actions that hold input
 };
 
 // ---- figures
@@ -287,6 +298,72 @@ std::vector<double> floorRun(unsigned rate, size_t count, bool throughWorker, ui
 
 // ---- the pen path
 
+// Pen reports with the tip down whose points tell them apart: report i carries x = 1000 + 4i, so its
+// injected x and its Wintab x name it.
+struct PenStream
+{
+    std::vector<std::vector<uint8_t>> reports;
+    std::map<int, size_t> byInjectedX;
+    std::map<int, size_t> byWintabX;
+};
+
+// The longest stream whose x stays inside the smallest tablet the cases use.
+constexpr size_t longestPenStream = 12000;
+
+PenStream penStream(const AppLogic &app, const TabletConfigure &configure, size_t count)
+{
+    PenStream stream;
+    const TabletDeviceInfo device = app.deviceInfos().at(0);
+    const PenMappingSettings mapping = penMappingSettings(configure);
+    const MonitorLayout monitors = monitorLayout(app.monitors());
+    stream.reports.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const int x = 1000 + 4 * int(i);
+        const int y = 15000;
+        stream.reports[i] = SimulatedTablet::penReport(2, 0xA1, x, y, 4000);
+        int X = 0;
+        int Y = 0;
+        normalisePenPoint(PenArea{x, y, 0, 0, device.maximumX, device.maximumY}, 0xA1, mapping, X, Y);
+        stream.byInjectedX[X] = i;
+        int wx = 0;
+        int wy = 0;
+        mapToMonitor(monitors, X, Y, wx, wy);
+        stream.byWintabX[wx] = i;
+    }
+    return stream;
+}
+
+// The system's side: the HID class's reader, which takes each input report of the virtual device as
+// it comes and hands it on with the time it had it.
+class InputReportReader
+{
+public:
+    using Handler = std::function<void(Clock::time_point, const std::vector<uint8_t> &)>;
+
+    explicit InputReportReader(Handler handler) : m_device(SimulatedHidBus::instance().virtualDevice())
+    {
+        m_device->takeInputReports();
+        m_thread = std::thread([this, handler = std::move(handler)] {
+            std::vector<uint8_t> report;
+            while (m_reading)
+                if (m_device->waitInputReport(report, 20))
+                    handler(Clock::now(), report);
+        });
+    }
+    ~InputReportReader()
+    {
+        m_reading = false;
+        m_thread.join();
+    }
+    InputReportReader(const InputReportReader &) = delete;
+    InputReportReader &operator=(const InputReportReader &) = delete;
+
+private:
+    const std::shared_ptr<VirtualHidClass> m_device;
+    std::atomic<bool> m_reading{true};
+    std::thread m_thread;
+};
+
 // AppLogic with one tablet sending pen reports at a rate, the two observers, and runs on either road.
 class PenBench
 {
@@ -307,24 +384,7 @@ public:
         m_app.setConfiguration(configure);
         m_context = std::make_unique<TestWintabContext>(m_options.ipc.session, 0, 0x70000001, 0);
 
-        // Report i carries x = 1000 + 4i: its injected x and its Wintab x tell it apart.
-        const TabletDeviceInfo device = m_app.deviceInfos().at(0);
-        const PenMappingSettings mapping = penMappingSettings(*configure);
-        const MonitorLayout monitors = monitorLayout(m_app.monitors());
-        m_reports.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const int x = 1000 + 4 * int(i);
-            const int y = 15000;
-            m_reports[i] = SimulatedTablet::penReport(2, 0xA1, x, y, 4000);
-            int X = 0;
-            int Y = 0;
-            normalisePenPoint(PenArea{x, y, 0, 0, device.maximumX, device.maximumY}, 0xA1, mapping, X, Y);
-            m_byInjectedX[X] = i;
-            int wx = 0;
-            int wy = 0;
-            mapToMonitor(monitors, X, Y, wx, wy);
-            m_byWintabX[wx] = i;
-        }
+        m_stream = penStream(m_app, *configure, count);
         m_sent.resize(count);
         m_injectedAt.resize(count);
         m_wintabAt.resize(count);
@@ -334,9 +394,9 @@ public:
         // The drawing application's side: each WT_PACKET names the ring entry it reads.
         m_wintab = std::make_unique<WintabPacketObserver>(m_options, *m_context, [this](int32_t x) {
             const Clock::time_point now = Clock::now();
-            const auto found = m_byWintabX.find(x);
+            const auto found = m_stream.byWintabX.find(x);
             std::lock_guard<std::mutex> guard(m_seenLock);
-            if (found != m_byWintabX.end() && !m_entered[found->second]) {
+            if (found != m_stream.byWintabX.end() && !m_entered[found->second]) {
                 m_entered[found->second] = 1;
                 m_wintabAt[found->second] = now;
             }
@@ -344,31 +404,22 @@ public:
         if (!m_wintab->waitConnected(m_app.drivers(), 5000))
             std::fprintf(stderr, "the Wintab observer did not connect\n");
 
-        // The system's side: the HID class's reader takes each input report as it comes.
-        m_virtualDevice = SimulatedHidBus::instance().virtualDevice();
-        m_virtualDevice->takeInputReports();
-        m_observer = std::thread([this] {
-            std::vector<uint8_t> report;
-            while (m_observing) {
-                if (!m_virtualDevice->waitInputReport(report, 20))
-                    continue;
-                const Clock::time_point now = Clock::now();
+        m_observer =
+            std::make_unique<InputReportReader>([this](Clock::time_point now, const std::vector<uint8_t> &report) {
                 if (report.size() < 4 || report[0] != VirtualPenReportId)
-                    continue;
-                const auto found = m_byInjectedX.find(report[2] | report[3] << 8);
+                    return;
+                const auto found = m_stream.byInjectedX.find(report[2] | report[3] << 8);
                 std::lock_guard<std::mutex> guard(m_seenLock);
-                if (found != m_byInjectedX.end() && !m_injected[found->second]) {
+                if (found != m_stream.byInjectedX.end() && !m_injected[found->second]) {
                     m_injected[found->second] = 1;
                     m_injectedAt[found->second] = now;
                 }
-            }
-        });
+            });
     }
 
     ~PenBench()
     {
-        m_observing = false;
-        m_observer.join();
+        m_observer.reset();
         m_wintab.reset();
         m_app.stop();
         SimulatedHidBus::instance().unplugTablet(m_tablet);
@@ -386,7 +437,7 @@ public:
                 m_tablet->sendReport(SimulatedTablet::keyReport(true, 1));
                 m_tablet->sendReport(SimulatedTablet::keyReport(false, 0));
             }
-            m_tablet->sendReport(m_reports[i]);
+            m_tablet->sendReport(m_stream.reports[i]);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // The pen leaves between runs, so the next run's first report is the same kind of event.
@@ -420,9 +471,7 @@ private:
     const WintabServerOptions m_options;
     AppLogic m_app;
     std::unique_ptr<TestWintabContext> m_context;
-    std::vector<std::vector<uint8_t>> m_reports;
-    std::map<int, size_t> m_byInjectedX;
-    std::map<int, size_t> m_byWintabX;
+    PenStream m_stream;
     std::vector<Clock::time_point> m_sent;
     std::mutex m_seenLock; // the observers write, the runs read between them
     std::vector<Clock::time_point> m_injectedAt;
@@ -430,10 +479,318 @@ private:
     std::vector<char> m_injected;
     std::vector<char> m_entered;
     std::unique_ptr<WintabPacketObserver> m_wintab;
-    std::shared_ptr<VirtualHidClass> m_virtualDevice;
-    std::atomic<bool> m_observing{true};
-    std::thread m_observer;
+    std::unique_ptr<InputReportReader> m_observer;
 };
+
+// ---- the pen beside actions that hold input
+
+// A dial bound to Ctrl + wheel (no step filter) and an express key bound to a double click, beside a
+// pen at 1000 reports a second, on the one-hop road. Held input is read off what the system
+// received, the virtual device's input reports in the order of injection: a key or modifier down
+// until the keyboard report with none, a button of either mouse down until its report without one.
+// A pen report injected while something is held would reach the application as a Ctrl+pen stroke or
+// as a drag inside the double click.
+namespace actions {
+
+constexpr unsigned rate = 1000;
+// The actions one after another, as a user zooming in, double-clicking, zooming out and
+// double-clicking again, each ending before the next begins: in every 1200 reports (ms), a dial step
+// every 60 ms for 480 ms up, the key at 510, as many steps down from 600, the key at 1110.
+constexpr size_t cycle = 1200;
+constexpr size_t dialEvery = 60;
+constexpr size_t stepsOneWay = 8;
+constexpr size_t downFrom = 600;
+constexpr size_t keyAt[] = {510, 1110};
+
+// The tablet report of the action due at pen report i, if any.
+std::vector<uint8_t> actionReport(size_t i, bool &keyPress)
+{
+    const size_t at = i % cycle;
+    keyPress = at == keyAt[0] || at == keyAt[1];
+    if (keyPress)
+        return SimulatedTablet::keyReport(true, 1);
+    const size_t turning = at < downFrom ? at : at - downFrom;
+    if (turning % dialEvery == 0 && turning / dialEvery < stepsOneWay)
+        return SimulatedTablet::dialReport(1, at < downFrom ? 1 : 2);
+    return {};
+}
+
+// The injected input as the system's reader had it.
+struct Injected
+{
+    Clock::time_point at;
+    std::vector<uint8_t> report;
+};
+
+// While input was held, as the timeline of injected reports shows it.
+struct Held
+{
+    Clock::time_point from, to;
+};
+
+// One run's figures, in microseconds.
+struct RunFigures
+{
+    std::vector<double> free;   // reports that arrived while nothing was held: arrival to injection
+    std::vector<double> wait;   // reports that arrived while input was held: arrival to injection
+    std::vector<double> excess; // of those: the wait beyond the held time left
+    size_t inside = 0;          // pen reports injected while input was held
+    size_t lost = 0, twice = 0, outOfOrder = 0;
+    size_t holds = 0;
+};
+
+RunFigures analyse(const std::vector<Clock::time_point> &sent, const std::vector<Injected> &timeline,
+                   const std::map<int, size_t> &byInjectedX)
+{
+    RunFigures figures;
+    std::vector<Held> held;
+    std::vector<Clock::time_point> injectedAt(sent.size());
+    std::vector<char> seen(sent.size(), 0);
+    bool keyboard = false;
+    bool buttons = false;
+    size_t last = 0;
+    bool any = false;
+    for (const Injected &entry : timeline) {
+        const std::vector<uint8_t> &r = entry.report;
+        const bool before = keyboard || buttons;
+        if (r.size() >= 9 && r[0] == VirtualKeyboardReportId)
+            keyboard = std::any_of(r.begin() + 1, r.begin() + 9, [](uint8_t b) { return b != 0; });
+        else if (r.size() >= 2 && (r[0] == VirtualMouseReportId || r[0] == VirtualRelativeMouseReportId))
+            buttons = (r[1] & 0x1F) != 0;
+        const bool now = keyboard || buttons;
+        if (!before && now)
+            held.push_back(Held{entry.at, entry.at});
+        else if (before && !now)
+            held.back().to = entry.at;
+        // Pen reports with the tip down; the pen leaving at a run's end carries none.
+        if (r.size() < 6 || r[0] != VirtualPenReportId || !(r[1] & 0x01))
+            continue;
+        const auto found = byInjectedX.find(r[2] | r[3] << 8);
+        if (found == byInjectedX.end())
+            continue;
+        const size_t i = found->second;
+        if (now)
+            ++figures.inside;
+        if (seen[i])
+            ++figures.twice;
+        else if (any && i < last)
+            ++figures.outOfOrder;
+        any = true;
+        last = std::max(last, i);
+        seen[i] = 1;
+        injectedAt[i] = entry.at;
+    }
+    if ((keyboard || buttons) && !timeline.empty())
+        held.back().to = timeline.back().at; // left held: counts as held to the end
+    figures.holds = held.size();
+
+    size_t h = 0;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        if (!seen[i]) {
+            ++figures.lost;
+            continue;
+        }
+        const double wait = std::chrono::duration<double, std::micro>(injectedAt[i] - sent[i]).count();
+        while (h < held.size() && held[h].to <= sent[i])
+            ++h;
+        if (h < held.size() && held[h].from <= sent[i]) {
+            figures.wait.push_back(wait);
+            figures.excess.push_back(wait - std::chrono::duration<double, std::micro>(held[h].to - sent[i]).count());
+        } else {
+            figures.free.push_back(wait);
+        }
+    }
+    return figures;
+}
+
+// The figures over the runs.
+struct Figures
+{
+    std::vector<double> actionFreeP99; // the phase without actions
+    std::vector<double> freeP99;       // beside the actions: reports that arrived while nothing was held
+    std::vector<double> heldShare;     // percent of the reports that arrived while input was held
+    std::vector<double> heldWaitP99;
+    std::vector<double> excessP99;
+    std::vector<double> excessMax;
+    uint64_t reports = 0, inside = 0, lost = 0, twice = 0, outOfOrder = 0, holds = 0;
+    uint64_t overflowed = 0, dropped = 0;
+
+    void add(const RunFigures &run, bool withActions)
+    {
+        reports += run.free.size() + run.wait.size() + run.lost;
+        inside += run.inside;
+        lost += run.lost;
+        twice += run.twice;
+        outOfOrder += run.outOfOrder;
+        if (!withActions) {
+            actionFreeP99.push_back(quantiles(run.free).p99);
+            return;
+        }
+        holds += run.holds;
+        freeP99.push_back(quantiles(run.free).p99);
+        heldShare.push_back(100.0 * double(run.wait.size()) /
+                            double(std::max<size_t>(1, run.free.size() + run.wait.size())));
+        heldWaitP99.push_back(quantiles(run.wait).p99);
+        const Quantiles excess = quantiles(run.excess);
+        excessP99.push_back(excess.p99);
+        excessMax.push_back(excess.max);
+    }
+    bool correct() const { return inside == 0 && lost == 0 && twice == 0 && outOfOrder == 0; }
+};
+
+class Bench
+{
+public:
+    explicit Bench(size_t count)
+        : m_count(count), m_tablet(plugOnlyTablet("TM02")), m_options(privateWintabOptions("oxbench")), m_app(m_options)
+    {
+        m_app.start();
+        setIpcLogSink(nullptr);
+        const TabletConfigurePtr configure = desktopConfiguration();
+        configure->general.message = false;
+        configure->hotkey.dialSensitivity = false;
+        configure->hotkey.dials[1].pairs = {ActionPair{std::make_shared<TabletMouseAction>("", MouseCtrlWheelUp),
+                                                       std::make_shared<TabletMouseAction>("", MouseCtrlWheelDown)}};
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick);
+        m_app.setConfiguration(configure);
+        m_stream = penStream(m_app, *configure, count);
+        m_sent.resize(count);
+
+        m_observer =
+            std::make_unique<InputReportReader>([this](Clock::time_point now, const std::vector<uint8_t> &report) {
+                std::lock_guard<std::mutex> guard(m_timelineLock);
+                m_timeline.push_back(Injected{now, report});
+            });
+    }
+
+    ~Bench()
+    {
+        m_observer.reset();
+        m_app.stop();
+        SimulatedHidBus::instance().unplugTablet(m_tablet);
+    }
+
+    void run(bool withActions, Figures &figures)
+    {
+        const std::shared_ptr<SimulatedHidEndpoint> endpoint = SimulatedHidBus::instance().endpoint(m_tablet->path());
+        const uint64_t overflowed = endpoint->overflowedReports();
+        const uint64_t dropped = m_app.packetCounters().dropped;
+        {
+            std::lock_guard<std::mutex> guard(m_timelineLock);
+            m_timeline.clear();
+            m_timeline.reserve(m_count * 2);
+        }
+        paced(rate, m_count, m_sent, [&](size_t i) {
+            m_tablet->sendReport(m_stream.reports[i]);
+            bool keyPress = false;
+            const std::vector<uint8_t> action = withActions ? actionReport(i, keyPress) : std::vector<uint8_t>();
+            if (action.empty())
+                return;
+            // Half a period after the pen report, so that no pen report arrives with the action's.
+            std::this_thread::sleep_until(m_sent[i] + std::chrono::microseconds(500000 / rate));
+            m_tablet->sendReport(action);
+            if (keyPress)
+                m_tablet->sendReport(SimulatedTablet::keyReport(false, 0));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        m_tablet->sendReport(SimulatedTablet::penReport(2, 0xC0, 0, 0, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+        std::vector<Injected> timeline;
+        {
+            std::lock_guard<std::mutex> guard(m_timelineLock);
+            timeline.swap(m_timeline);
+        }
+        figures.add(analyse(m_sent, timeline, m_stream.byInjectedX), withActions);
+        figures.overflowed += endpoint->overflowedReports() - overflowed;
+        figures.dropped += m_app.packetCounters().dropped - dropped;
+    }
+
+private:
+    const size_t m_count;
+    const std::shared_ptr<SimulatedTablet> m_tablet;
+    const WintabServerOptions m_options;
+    AppLogic m_app;
+    PenStream m_stream;
+    std::vector<Clock::time_point> m_sent;
+    std::mutex m_timelineLock; // the observer appends, the runs take it between them
+    std::vector<Injected> m_timeline;
+    std::unique_ptr<InputReportReader> m_observer;
+};
+
+std::string verdict(bool met)
+{
+    return met ? "met" : "NOT MET";
+}
+
+// Runs the case and prints its figures; false when a pen report was injected inside held input or
+// was lost, doubled or reordered.
+bool measure(const Settings &settings)
+{
+    Figures figures;
+    {
+        Bench bench(size_t(rate * settings.seconds));
+        for (int run = 0; run < settings.runs; ++run) {
+            bench.run(false, figures);
+            bench.run(true, figures);
+        }
+    }
+    const Spread actionFree = spread(figures.actionFreeP99);
+    const Spread free = spread(figures.freeP99);
+    const Spread share = spread(figures.heldShare);
+    const Spread heldWait = spread(figures.heldWaitP99);
+    const Spread excess = spread(figures.excessP99);
+    const Spread excessMax = spread(figures.excessMax);
+    const double ratio = free.median / std::max(1.0, actionFree.median);
+
+    std::printf("\npen beside actions that hold input: TM02, pen at %u Hz on the one-hop road; the dial bound to\n"
+                "Ctrl + wheel turned %zu steps up, key 1 bound to a double click, %zu steps down, the key again\n"
+                "(a step every %zu ms, the cycle %zu ms); runs with and without the actions take turns. Held: from\n"
+                "a key, modifier or button down to its release, in the virtual device's input reports.\n",
+                rate, stepsOneWay, stepsOneWay, dialEvery, cycle);
+    std::printf("  action-free p99                                    %s\n", describe(actionFree).c_str());
+    std::printf("  arrived while nothing was held: p99                %s, %.1f times the action-free p99 "
+                "(target at most 1.5: %s)\n",
+                describe(free).c_str(), ratio, verdict(ratio <= 1.5).c_str());
+    char shareText[64];
+    std::snprintf(shareText, sizeof shareText, "%.0f %% (%.0f..%.0f)", share.median, share.low, share.high);
+    std::printf("  arrived while input was held: share               %s of the reports, %llu holds\n", shareText,
+                static_cast<unsigned long long>(figures.holds));
+    std::printf("                                wait p99             %s\n", describe(heldWait).c_str());
+    std::printf("                                beyond the held time left: p99 %s, max %s (target at most "
+                "1 ms: %s)\n",
+                describe(excess).c_str(), describe(excessMax).c_str(), verdict(excess.median <= 1000).c_str());
+    std::printf("  pen reports injected while input was held          %llu of %llu\n",
+                static_cast<unsigned long long>(figures.inside), static_cast<unsigned long long>(figures.reports));
+    std::printf("  pen reports lost %llu, injected twice %llu, out of order %llu (reports the device's buffer dropped "
+                "%llu, the queue %llu)\n",
+                static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.twice),
+                static_cast<unsigned long long>(figures.outOfOrder),
+                static_cast<unsigned long long>(figures.overflowed), static_cast<unsigned long long>(figures.dropped));
+    std::printf("  counters: action_free_p99_us=%.0f free_p99_us=%.0f ratio=%.2f held_share_percent=%.1f "
+                "held_wait_p99_us=%.0f held_excess_p99_us=%.0f inside_held=%llu lost=%llu twice=%llu "
+                "out_of_order=%llu\n",
+                actionFree.median, free.median, ratio, share.median, heldWait.median, excess.median,
+                static_cast<unsigned long long>(figures.inside), static_cast<unsigned long long>(figures.lost),
+                static_cast<unsigned long long>(figures.twice), static_cast<unsigned long long>(figures.outOfOrder));
+    std::fflush(stdout);
+    if (figures.correct())
+        return true;
+    if (figures.inside)
+        std::fprintf(stderr, "bench_applogic: FAILED: pen reports were injected while an action held input\n");
+    if (figures.lost || figures.twice || figures.outOfOrder)
+        std::fprintf(stderr,
+                     "bench_applogic: FAILED: pen reports were lost (%llu), injected twice (%llu) or out of order "
+                     "(%llu); the device's buffer dropped %llu reports, "
+                     "the queue %llu\n",
+                     static_cast<unsigned long long>(figures.lost), static_cast<unsigned long long>(figures.twice),
+                     static_cast<unsigned long long>(figures.outOfOrder),
+                     static_cast<unsigned long long>(figures.overflowed),
+                     static_cast<unsigned long long>(figures.dropped));
+    return false;
+}
+
+} // namespace actions
 
 // ---- the idle service
 
@@ -466,36 +823,9 @@ void measureIdle()
                 wakeups, running, stopped);
 }
 
-bool parse(int argc, char **argv, Settings &settings)
+// The pen on both roads against the floors, at 200 and 1000 Hz, then behind a slow action.
+void measurePenCases(const Settings &settings)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--runs" && i + 1 < argc)
-            settings.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--seconds" && i + 1 < argc)
-            settings.seconds = std::max(0.1, std::atof(argv[++i]));
-        else
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    Settings settings;
-    if (!parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S]\n");
-        return 2;
-    }
-    preferOffscreenPlatform();
-    QApplication application(argc, argv);
-    useOneSimulatedMonitor();
-
-    std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors; the runs of the cases of one\n"
-                "rate take turns, so each ratio compares runs under the same load\n\n",
-                settings.runs, settings.seconds, std::thread::hardware_concurrency());
     printHeader();
     for (const bool slow : {false, true}) {
         for (const unsigned rate : {200u, 1000u}) {
@@ -542,6 +872,50 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
     }
-    measureIdle();
-    return 0;
+}
+
+bool parse(int argc, char **argv, Settings &settings)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--runs" && i + 1 < argc)
+            settings.runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--seconds" && i + 1 < argc)
+            settings.seconds = std::max(0.1, std::atof(argv[++i]));
+        else if (option == "--case" && i + 1 < argc) {
+            const std::string name = argv[++i];
+            if (name != "pen" && name != "actions")
+                return false;
+            settings.penCases = name == "pen";
+            settings.actionCase = name == "actions";
+        } else
+            return false;
+    }
+    // Report i's x (1000 + 4i) stays on the tablet.
+    return settings.seconds * 1000 <= double(longestPenStream);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Settings settings;
+    if (!parse(argc, argv, settings)) {
+        std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S (at most %.0f)] [--case pen|actions]\n",
+                     double(longestPenStream) / 1000);
+        return 2;
+    }
+    preferOffscreenPlatform();
+    QApplication application(argc, argv);
+    useOneSimulatedMonitor();
+
+    std::printf("bench_applogic: %d runs of %.1f s per case, on %u processors; the runs of the cases of one\n"
+                "rate take turns, so each ratio compares runs under the same load\n\n",
+                settings.runs, settings.seconds, std::thread::hardware_concurrency());
+    if (settings.penCases)
+        measurePenCases(settings);
+    const bool correct = !settings.actionCase || actions::measure(settings);
+    if (settings.penCases)
+        measureIdle();
+    return correct ? 0 : 1;
 }
