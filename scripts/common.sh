@@ -9,8 +9,10 @@ OX_WINE=/usr/lib/wine/wine64
 OX_WINE32=/usr/lib/wine/wine
 OX_WINESERVER=/usr/lib/wine/wineserver
 # Paths under the checkout are hashed relative to the build folder, so every clone and work tree shares
-# one compiler cache.
+# one compiler cache. With debug information ccache also hashes the build folder's absolute path unless told
+# not to, and then a clone elsewhere never hits.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$OX_ROOT}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
 # Packages the program needs to build and run.
 OX_RUN_PACKAGES=(
