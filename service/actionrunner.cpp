@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 
 #include "config/tabletexecaction.h"
@@ -55,18 +56,18 @@ std::shared_ptr<KeyboardEvent> keyEvent(IKeyboardDriverInterface &keyboard, cons
                                  true, true);
 }
 
-// Presses and releases an event.
-void tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press, int pressPause,
-            int releasePause)
+// The same key event but for its pressed byte.
+bool sameKeys(const KeyboardEvent &a, const KeyboardEvent &b)
 {
-    keyboard.sendKey(press, pressPause);
-    keyboard.sendKey(releaseOf(press), releasePause);
+    return a.modifiers == b.modifiers && a.key1 == b.key1 && a.key2 == b.key2 && a.character == b.character &&
+           a.virtualKeyboard == b.virtualKeyboard;
 }
 
 } // namespace
 
-ActionRunner::ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, Outlets outlets)
-    : m_drivers(drivers), m_pipeline(pipeline), m_outlets(std::move(outlets))
+ActionRunner::ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock,
+                           Outlets outlets)
+    : m_drivers(drivers), m_pipeline(pipeline), m_penLock(penLock), m_outlets(std::move(outlets))
 {
 }
 
@@ -176,11 +177,25 @@ void ActionRunner::releaseHeldActions()
     held.swap(m_heldActions);
     for (auto &entry : held)
         executeAction(entry.second.action, false, entry.second);
+    // Whatever is still down goes up with the drivers' own release that follows.
+    m_keysDown.clear();
+    m_buttonsDown = 0;
     // The next device's first packet with a side button or a key down is a press.
     m_lowerButton = false;
     m_upperButton = false;
     m_expressKeyMask = 0;
     m_virtualKeyMask = 0;
+}
+
+bool ActionRunner::holdingInput() const
+{
+    if (!m_keysDown.empty() || m_buttonsDown > 0)
+        return true;
+    // A click held with its binding rides on the pen's events.
+    for (const auto &held : m_heldActions)
+        if (held.second.button)
+            return true;
+    return false;
 }
 
 // ---- bindings
@@ -268,6 +283,30 @@ bool ActionRunner::executeAction(const TabletActionPtr &action, bool pressed, Ac
     }
 }
 
+void ActionRunner::sendKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &event, int pauseMs)
+{
+    if (event->pressed)
+        m_keysDown.push_back(*event);
+    // The pause is the runner's own, after the event went: the driver's would come while the release
+    // is still counted as down.
+    keyboard.sendKey(event, 0);
+    if (!event->pressed) {
+        const auto down = std::find_if(m_keysDown.begin(), m_keysDown.end(),
+                                       [&](const KeyboardEvent &pressed) { return sameKeys(pressed, *event); });
+        if (down != m_keysDown.end())
+            m_keysDown.erase(down);
+    }
+    if (event->virtualKeyboard && pauseMs > 0)
+        delayMs(unsigned(pauseMs));
+}
+
+void ActionRunner::tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press,
+                          int pressPauseMs, int releasePauseMs)
+{
+    sendKey(keyboard, press, pressPauseMs);
+    sendKey(keyboard, releaseOf(press), releasePauseMs);
+}
+
 bool ActionRunner::tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder)
 {
     // A click held with a binding rides on the pen's next events; tapped, it clicks on its own.
@@ -338,7 +377,7 @@ bool ActionRunner::runKeyboardAction(const TabletActionPtr &action, bool pressed
     if (!pressed) {
         // Only what the press left down is released, on the path it was pressed on.
         if (hold.key)
-            keyboard->sendKey(releaseOf(hold.key), keyPauseMs);
+            sendKey(*keyboard, releaseOf(hold.key), keyPauseMs);
         hold.key.reset();
         return true;
     }
@@ -368,7 +407,7 @@ bool ActionRunner::runKeyboardAction(const TabletActionPtr &action, bool pressed
         return true;
     }
     // A single key, a modifier alone, or a shortcut with the hotkey-sync setting: held with the binding.
-    keyboard->sendKey(press, keyPauseMs);
+    sendKey(*keyboard, press, keyPauseMs);
     hold.key = press;
     return true;
 }
@@ -392,6 +431,12 @@ bool ActionRunner::typeText(const QString &text)
 
 // ---- mouse
 
+bool ActionRunner::penHasSent() const
+{
+    std::lock_guard<std::mutex> pen(m_penLock);
+    return m_pipeline.lastPointerEvent() != nullptr;
+}
+
 bool ActionRunner::relativeGameMode() const
 {
     const TabletConfigurePtr &configure = m_configuration;
@@ -414,11 +459,13 @@ bool ActionRunner::runMouseAction(const TabletActionPtr &action, bool pressed, A
                 // Only this binding's button goes up, and at once, also while the pen is away (a
                 // side button's release rides on the pen's event that follows).
                 pointer->setButtonMode(hold.holder, PointerButton::None);
-                if (!m_penEventFollows)
+                if (!m_penEventFollows) {
+                    std::lock_guard<std::mutex> pen(m_penLock);
                     m_pipeline.sendHeldButtons();
+                }
             }
             hold.button = false;
-        } else if (relativeGameMode() || m_pipeline.lastPointerEvent()) {
+        } else if (relativeGameMode() || penHasSent()) {
             // The pen's next events carry the button (the click codes are the button codes).
             pointer->setButtonMode(hold.holder, mouse->event);
             hold.button = true;
@@ -436,11 +483,11 @@ bool ActionRunner::runMouseAction(const TabletActionPtr &action, bool pressed, A
             return true;
         const bool up = mouse->event == MouseCtrlWheelUp;
         const auto ctrl = keyboard->makeKeyEvent(KeyModifier::Ctrl, std::string(), std::string(), true, true);
-        keyboard->sendKey(ctrl, keyPauseMs);
+        sendKey(*keyboard, ctrl, keyPauseMs);
         delayMs(up ? ctrlWheelUpPauseMs : ctrlWheelDownPauseMs);
         wheelStep(up ? PointerButton::WheelUp : PointerButton::WheelDown);
         delayMs(mousePauseMs);
-        keyboard->sendKey(releaseOf(ctrl), keyPauseMs);
+        sendKey(*keyboard, releaseOf(ctrl), keyPauseMs);
         return true;
     }
     default:
@@ -472,6 +519,8 @@ bool ActionRunner::click(int button, int times)
     int x = 0;
     int y = 0;
     if (!relativeGameMode()) {
+        // Read once: every click lands where the pen was at the start, whatever it does in the pauses.
+        std::lock_guard<std::mutex> pen(m_penLock);
         if (!m_pipeline.lastPointerEvent())
             return false;
         kind = PointerEventKind::MouseAbsolute;
@@ -479,9 +528,11 @@ bool ActionRunner::click(int button, int times)
         y = m_pipeline.lastPointerY();
     }
     for (int click = 0; click < times; ++click) {
+        ++m_buttonsDown;
         pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 1));
         delayMs(mousePauseMs);
         pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 0));
+        --m_buttonsDown;
         delayMs(mousePauseMs);
     }
     return true;

@@ -7,7 +7,11 @@
 // - Everything runs under AppLogic's processing lock: on the worker, or in a release (a release
 //   point, stop) by whoever holds that lock; a read thread never runs an action, so a slow one never
 //   holds up a device's reads. The runner has no lock of its own: its state is the holder's.
-// - The eraser and first-event flags it changes are the pen pipeline's atomic bytes.
+// - The pen pipeline's state that the actions read or send (the last point, the held buttons) is
+//   taken under the pen lock; the eraser and first-event flags it changes are the pipeline's atomic
+//   bytes.
+// - Pauses: every pause of an action is a delayMs, which the caller's pause hook (delay.h) takes.
+//   While the action holds nothing pressed (holdingInput false) that pause may let the pen pass.
 // - What it tells the program (switch the screen or the dial's action, a toast) goes out through its
 //   outlets, on the thread that runs the action.
 //
@@ -25,7 +29,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "config/tabletconfigure.h"
 #include "service/actions/actionbindings.h"
@@ -49,7 +55,7 @@ public:
         std::function<QPoint()> cursorToTablet;
     };
 
-    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, Outlets outlets);
+    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock, Outlets outlets);
     ActionRunner(const ActionRunner &) = delete;
     ActionRunner &operator=(const ActionRunner &) = delete;
 
@@ -68,6 +74,10 @@ public:
 
     // Every held action runs its release; the next press of each button and key runs again.
     void releaseHeldActions();
+
+    // Whether a key, a modifier or a mouse button that the actions pressed is down now: a pen event
+    // injected meanwhile would carry it (Ctrl + a stroke, a drag inside a click).
+    bool holdingInput() const;
 
     // The clock of the dial's step filter (steady-clock milliseconds by default); set before start.
     void setClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
@@ -97,6 +107,12 @@ private:
     // One edge of an action, with its toast on the press; the press fills `hold`, the release
     // (with the action that ran at the press) empties it.
     bool executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold);
+    // Sends a key event, then pauses on the virtual keyboard's path; a key is down for holdingInput
+    // from before its press is sent until after its release was.
+    void sendKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &event, int pauseMs);
+    // Presses and releases a key event.
+    void tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press, int pressPauseMs,
+                int releasePauseMs);
     // Press, pause, release, for the binding of the holder.
     bool tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder);
     bool tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs);
@@ -115,10 +131,13 @@ private:
     // The button of a click action, PointerButton::None for any other action.
     static int clickButton(const TabletActionPtr &action);
     bool relativeGameMode() const;
+    // Whether the pen has injected an event (the clicks go where it was).
+    bool penHasSent() const;
     int64_t clockMs() const;
 
     const DriverInterfaceSet &m_drivers;
     PenPipeline &m_pipeline;
+    std::mutex &m_penLock; // the pipeline's guard
     const Outlets m_outlets;
     std::function<int64_t()> m_clock; // set before start
 
@@ -130,6 +149,8 @@ private:
     uint32_t m_virtualKeyMask = 0;
     bool m_penEventFollows = false; // a side button's edge runs: the pen's own event carries the buttons
     DialStepFilter m_dialFilter;
+    std::vector<KeyboardEvent> m_keysDown;                   // the key events pressed and not yet released
+    int m_buttonsDown = 0;                                   // clicks pressed and not yet released
     std::map<std::pair<int, int>, ActionHold> m_heldActions; // (group, id) of the held pen buttons and keys
     // Where each binding's custom-tool cycle stands, by holder and tool list: the runner's, so that
     // it survives the configuration clones of every settings change.

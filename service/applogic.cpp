@@ -4,11 +4,13 @@
 #include <QMetaMethod>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "ipc/ipclog.h"
 #include "service/apps/foregroundprocess.h"
 #include "service/base/debugoutput.h"
+#include "service/base/delay.h"
 #include "service/displays/cursorposition.h"
 #include "service/displays/displaymanager_win32.h"
 #include "service/displays/monitors.h"
@@ -54,7 +56,7 @@ AppLogic::AppLogic(QObject *parent) : AppLogic(WintabServerOptions(), parent) {}
 AppLogic::AppLogic(const WintabServerOptions &wintabOptions, QObject *parent)
     : QObject(parent), m_drivers(wintabOptions, wintabHooks()),
       m_pipeline(m_drivers.pointerDriver(), m_drivers.wintabDriver()),
-      m_actions(m_drivers, m_pipeline,
+      m_actions(m_drivers, m_pipeline, m_penLock,
                 ActionRunner::Outlets{[this] { emit switchScreen(); }, [this](int id) { emit switchDialAction(id); },
                                       [this](const QString &text) { emit actionTip(text); },
                                       [this] { return cursorToTablet(); }}),
@@ -209,13 +211,18 @@ void AppLogic::preparePipeline(const PacketRoad::Item &item)
         userTable = m_userTable;
         monitors = m_monitorLayout;
     }
-    if (configuration != m_settingsSource) {
+    std::shared_ptr<const PenPipelineSettings> settings;
+    const bool newSettings = configuration != m_settingsSource;
+    if (newSettings) {
         m_settingsSource = configuration;
-        m_pipeline.setSettings(
-            configuration ? std::make_shared<const PenPipelineSettings>(penPipelineSettings(*configuration)) : nullptr);
+        if (configuration)
+            settings = std::make_shared<const PenPipelineSettings>(penPipelineSettings(*configuration));
     }
+    m_packetConfiguration = std::move(configuration);
     m_packetDevice = item.device;
-    m_actions.setPacketSurroundings(configuration, item.device);
+    std::lock_guard<std::mutex> pen(m_penLock);
+    if (newSettings)
+        m_pipeline.setSettings(std::move(settings));
     m_pipeline.setDevice(item.device);
     m_pipeline.setUserTable(std::move(userTable));
     m_pipeline.setMonitors(std::move(monitors));
@@ -225,6 +232,9 @@ void AppLogic::processComponent(const TabletPacket &packet)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::componentDataChanged);
     TabletComponentPacketWrapper wrapper;
+    // The action keeps the packet's surroundings through its pauses, whatever the pen does meanwhile.
+    m_actions.setPacketSurroundings(m_packetConfiguration, m_packetDevice);
+    const PauseHook pauses([this](unsigned milliseconds) { pauseAction(milliseconds, true); });
     switch (packet.kind) {
     case TabletPacket::Key:
         m_actions.handleKeyPacket(static_cast<const TabletKeyPacket &>(packet));
@@ -250,12 +260,20 @@ void AppLogic::processComponent(const TabletPacket &packet)
 void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&AppLogic::penDataChanged);
-    m_actions.handlePenButtons(packet->lowerButton, packet->upperButton);
+    if (m_actions.penButtonsChange(*packet)) {
+        // The binding runs before the pen's event, which carries the buttons: the pen waits for it.
+        m_actions.setPacketSurroundings(m_packetConfiguration, m_packetDevice);
+        const PauseHook pauses([this](unsigned milliseconds) { pauseAction(milliseconds, false); });
+        m_actions.handlePenButtons(packet->lowerButton, packet->upperButton);
+    }
     const TabletPenPacket reported = *packet;
-    if (!m_pipeline.processPenPacket(*packet))
-        return;
     MappedPenPoint mapped;
-    m_pipeline.mapPenPacket(*packet, &mapped);
+    {
+        std::lock_guard<std::mutex> pen(m_penLock);
+        if (!m_pipeline.processPenPacket(*packet))
+            return;
+        m_pipeline.mapPenPacket(*packet, &mapped);
+    }
     if (!isSignalConnected(signal))
         return;
     TabletPenPacketWrapper wrapper(reported, *packet);
@@ -270,6 +288,7 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
 void AppLogic::releaseHeld()
 {
     m_actions.releaseHeldActions();
+    std::lock_guard<std::mutex> pen(m_penLock);
     m_pipeline.leaveRange();
     // Nothing should be left after the actions' own releases; whatever is, goes up now.
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
@@ -297,6 +316,20 @@ void AppLogic::letGoOfTheVirtualDevice()
     }
     if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
         keyboard->clearVirtualKeyboard();
+}
+
+void AppLogic::pauseAction(unsigned milliseconds, bool lane)
+{
+    if (milliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    // Inside the hook delayMs sleeps.
+    const auto pause = [&] { m_actionPause ? m_actionPause(milliseconds) : delayMs(milliseconds); };
+    if (lane && !m_actions.holdingInput())
+        m_road.pauseWithLane(pause);
+    else
+        pause();
 }
 
 QPoint AppLogic::cursorToTablet() const

@@ -23,8 +23,14 @@
 //   decoded it (pipeline, Wintab entry, injection, penDataChanged); everything else is queued for the
 //   worker, so a slow action never holds up a device's reads. The processing lock makes the two roads
 //   one: whoever runs a packet or a release point holds it, so packets keep their order and nothing
-//   runs twice at once. The pipeline, the action runner and AppLogic's processing state below belong
-//   to the holder of the processing lock.
+//   runs twice at once. The action runner and AppLogic's processing state below belong to the
+//   holder of the processing lock; the pen pipeline also has its own guard, the pen lock.
+// - The pen during an action: an action's pauses go through the pause hook (base/delay.h). While a
+//   key, dial or touch action pauses holding nothing pressed, the packet road opens its lane: the
+//   worker gives the processing lock up for the pause, so pen packets that run no action are
+//   injected meanwhile (on their read thread, or on the worker when they had queued); the action
+//   takes the lock again before it goes on. While the action holds a key, a modifier or a button, or
+//   while a side button's binding runs (its pen event follows it), pen packets wait for the action.
 // - The device-management lock (the device set's) serialises every change of the device list and of
 //   the selection (start, refreshDevices, selectDevice, onTabletStatus, destruction).
 // - A device's lock guards its data callback; the data callback runs under it.
@@ -33,8 +39,8 @@
 //   configurations, the user pressure table and the monitor list. Each is held only for short copies
 //   and swaps, and none is held while another of the three is taken.
 // - Lock order, for all of them: device management, then a device's lock, then the processing lock,
-//   then the device set's lock, the queue lock or AppLogic's lock (one at a time), then the wake
-//   event's mutex. Nothing opens, closes, binds or unbinds a device while holding any lock after the
+//   then the pen lock, then the device set's lock, the queue lock or AppLogic's lock (one at a time),
+//   then the wake event's mutex. Nothing opens, closes, binds or unbinds a device while holding any lock after the
 //   device's own.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
@@ -144,6 +150,9 @@ public:
     // Test seam, set before start: the clock of the dial's step filter (steady-clock milliseconds
     // by default). It is called on the worker.
     void setActionClock(std::function<int64_t()> clock) { m_actions.setClock(std::move(clock)); }
+    // Test seam, set before start: how the bound actions pause (delayMs by default). It is called on
+    // the worker, with the processing lock free when the action holds nothing pressed.
+    void setActionPause(std::function<void(unsigned milliseconds)> pause) { m_actionPause = std::move(pause); }
 
 public slots:
     // Enumerates the monitors (without thumbnails) and swaps the new list in.
@@ -178,6 +187,9 @@ private:
     void letGoOfTheVirtualDevice();
     // The system cursor as a desktop point 0..32767; (-1, -1) without monitors.
     QPoint cursorToTablet() const;
+    // One pause of an action (the pause hook's): with the lane open when it may be and the action
+    // holds nothing pressed.
+    void pauseAction(unsigned milliseconds, bool lane);
 
     DriverInterfaceSet m_drivers;
 
@@ -190,10 +202,13 @@ private:
 
     bool m_started = false;
     std::function<void(const TabletPacket &)> m_componentProbe; // set before start
+    std::function<void(unsigned)> m_actionPause;                // set before start
 
     // ---- the processing state, under the processing lock
-    PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags
+    std::mutex m_penLock;                                   // the pen lock: the pipeline's state and surroundings
+    PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags (atomic)
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
+    TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
     ActionRunner m_actions;
 

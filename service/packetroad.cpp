@@ -5,6 +5,18 @@
 
 #include "service/base/threadpriority.h"
 
+namespace {
+
+// The worker's hold of the processing lock while it runs a packet, for its lane.
+struct WorkerHold
+{
+    const PacketRoad *road = nullptr;
+    std::unique_lock<std::mutex> *processing = nullptr;
+};
+thread_local WorkerHold t_workerHold;
+
+} // namespace
+
 PacketRoad::~PacketRoad()
 {
     stop();
@@ -38,8 +50,11 @@ void PacketRoad::deliver(Item &&item)
     // The one-hop road needs the processing lock at once: when the worker (or another read thread)
     // holds it, the packet is queued behind whatever that one runs.
     std::unique_lock<std::mutex> processing(m_processing, std::defer_lock);
-    if (pen && m_directProcessing && !m_stop)
-        processing.try_lock();
+    if (pen && m_directProcessing && !m_stop) {
+        // With the lane open the worker holds the lock only for moments: the packet waits for it.
+        while (!processing.try_lock() && m_laneOpen)
+            std::this_thread::yield();
+    }
     bool direct = false;
     {
         std::lock_guard<std::mutex> guard(m_queueLock);
@@ -223,9 +238,44 @@ void PacketRoad::workerLoop()
             m_handler.releaseHeld();
             continue;
         }
+        t_workerHold = WorkerHold{this, &processing};
         m_handler.runPacket(item);
+        t_workerHold = WorkerHold();
         // Counted once the lock is free: whoever sees the count finds the worker idle or at its next packet.
         processing.unlock();
+        ++m_processed;
+    }
+}
+
+void PacketRoad::pauseWithLane(const std::function<void()> &pause)
+{
+    std::unique_lock<std::mutex> *processing = t_workerHold.road == this ? t_workerHold.processing : nullptr;
+    if (!processing || !processing->owns_lock()) {
+        pause();
+        return;
+    }
+    // Open before the waiting packets run, so that a read thread meanwhile waits for the lock.
+    m_laneOpen = true;
+    runWaitingPackets();
+    processing->unlock();
+    pause();
+    // Closed before the lock is taken again, so that no read thread waits behind the rest of the packet.
+    m_laneOpen = false;
+    processing->lock();
+}
+
+void PacketRoad::runWaitingPackets()
+{
+    for (;;) {
+        Item item;
+        {
+            std::lock_guard<std::mutex> guard(m_queueLock);
+            if (m_queue.empty() || !m_queue.front().packet || !m_handler.mayRunDirectly(*m_queue.front().packet))
+                return;
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        m_handler.runPacket(item);
         ++m_processed;
     }
 }

@@ -15,6 +15,12 @@
 //   belongs to its holder.
 // - The queue lock guards the queue, the counters and the last queued pen status; it is held only
 //   for short changes and copies, and nothing is called under it.
+// - The lane: when the worker's packet pauses (an action's pause while it holds nothing pressed), the
+//   pen packets waiting at the front of the queue run on the worker, and for the pause the worker
+//   gives the processing lock up, so the read threads' pen packets take the one-hop road; a read
+//   thread that finds the lock taken while the lane is open waits for it instead of queueing. Only
+//   packets that may run at once pass: one whose side buttons change, and everything behind it,
+//   waits for the worker's packet to end.
 // - The wake event wakes the worker; a signal is kept until the worker's next wait takes it.
 // - Order (AppLogic's lock order): processing lock, then the queue lock, then the wake event.
 // - stop ends the worker, then lets go of what was held, under the processing lock once a read
@@ -24,6 +30,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -103,12 +110,19 @@ public:
     // Whether a read thread may run a pen packet at once (the default) or always queues it.
     void setDirectProcessing(bool enabled) { m_directProcessing = enabled; }
 
+    // Runs a pause of the packet in hand with the lane open (see above): on the worker, the packets
+    // that may run at once go first, then the processing lock is free while the pause runs and taken
+    // again before this returns. Anywhere else the pause runs with nothing given up.
+    void pauseWithLane(const std::function<void()> &pause);
+
 private:
     // Under the queue lock.
     void enqueue(Item &&item);
     void workerLoop();
     bool hasQueued() const;
     bool take(Item &item);
+    // On the worker, under the processing lock: runs the queued packets at the front that may run at once.
+    void runWaitingPackets();
 
     Handler &m_handler;
 
@@ -123,6 +137,7 @@ private:
     std::thread m_worker;
     std::atomic<uint8_t> m_stop{1}; // set while no worker runs: the read threads then only queue
     std::atomic<bool> m_directProcessing{true};
+    std::atomic<bool> m_laneOpen{false}; // the worker's packet pauses and gives the processing lock up
     // The processing lock: held by whoever runs a packet, a release point or the idle work.
     std::mutex m_processing;
     WaitEvent m_wake;
