@@ -1,16 +1,8 @@
-// Execution of the bound actions: the pen's side buttons and the tablet's keys, dials and touch
-// areas. Runs on AppLogic's worker (or in stop, once the worker ended) under the processing lock; a
-// read thread never runs an action, so a slow one never holds up a device's reads.
-//
-// A binding is looked up in the active configuration, or in the profile of the program in the
-// foreground when the configuration's per-application switch of that group is on. A press of a pen
-// button or a tablet key remembers what it left held (the action, the key event, the mouse button);
-// the release lets go of exactly that, so a change of the foreground program, of the configuration
-// or of the keyboard layout while the button is held never leaves a key or a click stuck. Dial steps
-// and touch events run their action's press and release at once. When the tablet goes away, another
-// one is selected or the worker stops, everything held is let go (releaseHeldInput).
+#include "service/actionrunner.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 
 #include "config/tabletexecaction.h"
@@ -20,7 +12,6 @@
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
 #include "service/actions/hotkeytext.h"
-#include "service/applogic.h"
 #include "service/apps/commandline.h"
 #include "service/apps/foregroundapp.h"
 #include "service/apps/foregroundprocess.h"
@@ -65,54 +56,68 @@ std::shared_ptr<KeyboardEvent> keyEvent(IKeyboardDriverInterface &keyboard, cons
                                  true, true);
 }
 
-// Presses and releases an event.
-void tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press, int pressPause,
-            int releasePause)
+// The same key event but for its pressed byte.
+bool sameKeys(const KeyboardEvent &a, const KeyboardEvent &b)
 {
-    keyboard.sendKey(press, pressPause);
-    keyboard.sendKey(releaseOf(press), releasePause);
+    return a.modifiers == b.modifiers && a.key1 == b.key1 && a.key2 == b.key2 && a.character == b.character &&
+           a.virtualKeyboard == b.virtualKeyboard;
 }
 
 } // namespace
 
-void AppLogic::setActionClock(std::function<int64_t()> clock)
+ActionRunner::ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock,
+                           Outlets outlets)
+    : m_drivers(drivers), m_pipeline(pipeline), m_penLock(penLock), m_outlets(std::move(outlets))
 {
-    m_actionClock = std::move(clock);
 }
 
-int64_t AppLogic::actionClockMs() const
+void ActionRunner::setPacketSurroundings(TabletConfigurePtr configuration,
+                                         std::shared_ptr<const TabletDeviceInfo> device)
 {
-    if (m_actionClock)
-        return m_actionClock();
+    m_configuration = std::move(configuration);
+    m_device = std::move(device);
+}
+
+int64_t ActionRunner::clockMs() const
+{
+    if (m_clock)
+        return m_clock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // ---- the handlers
 
-bool AppLogic::handlePenButtons(uint8_t lowerButton, uint8_t upperButton)
+bool ActionRunner::penButtonsChange(const TabletPenPacket &packet) const
+{
+    return (packet.lowerButton != 0) != m_lowerButton || (packet.upperButton != 0) != m_upperButton;
+}
+
+bool ActionRunner::handlePenButtons(uint8_t lowerButton, uint8_t upperButton)
 {
     const std::vector<PenButtonEdge> edges =
         penButtonEdges(m_lowerButton, m_upperButton, lowerButton != 0, upperButton != 0);
     m_lowerButton = lowerButton != 0;
     m_upperButton = upperButton != 0;
+    m_penEventFollows = true;
     bool handled = false;
     for (const PenButtonEdge &edge : edges) {
         const bool ran = edge.pressed ? pressBinding(BindingGroup::PenButtons, quint16(edge.id))
                                       : releaseBinding(BindingGroup::PenButtons, quint16(edge.id));
         handled = ran || handled;
     }
+    m_penEventFollows = false;
     return handled;
 }
 
-bool AppLogic::handleKeyPacket(const TabletKeyPacket &packet)
+bool ActionRunner::handleKeyPacket(const TabletKeyPacket &packet)
 {
     const bool virtualKeys = packet.group == TabletKeyPacket::VirtualKeys;
     return changeKeys(virtualKeys ? BindingGroup::VirtualKeys : BindingGroup::ExpressKeys,
                       packet.pressed ? packet.mask : 0u);
 }
 
-bool AppLogic::changeKeys(BindingGroup group, uint32_t mask)
+bool ActionRunner::changeKeys(BindingGroup group, uint32_t mask)
 {
     uint32_t &held = group == BindingGroup::VirtualKeys ? m_virtualKeyMask : m_expressKeyMask;
     const uint32_t released = held & ~mask;
@@ -132,12 +137,12 @@ bool AppLogic::changeKeys(BindingGroup group, uint32_t mask)
     return handled;
 }
 
-bool AppLogic::handleDialPacket(const TabletDialPacket &packet)
+bool ActionRunner::handleDialPacket(const TabletDialPacket &packet)
 {
     // A centre key is the lowest key of its report: no other express key is down.
     if (packet.value == 0)
         changeKeys(BindingGroup::ExpressKeys, 0);
-    const TabletConfigurePtr &configure = m_activeConfiguration;
+    const TabletConfigurePtr &configure = m_configuration;
     if (!configure)
         return false;
     TabletAppConfigure profile;
@@ -147,18 +152,18 @@ bool AppLogic::handleDialPacket(const TabletDialPacket &packet)
     if (found == dials.constEnd())
         return false;
     if (packet.value == 0) {
-        emit switchDialAction(packet.dial);
+        m_outlets.switchDialAction(packet.dial);
         return true;
     }
     if (packet.value != 1 && packet.value != 2)
         return false;
-    if (configure->hotkey.dialSensitivity && !m_dialFilter.accept(packet.value, actionClockMs()))
+    if (configure->hotkey.dialSensitivity && !m_dialFilter.accept(packet.value, clockMs()))
         return false;
     return tapAction(dialStepAction(found.value(), packet.value), dialPauseMs,
                      holderOf(BindingGroup::Dials, packet.dial, packet.value));
 }
 
-bool AppLogic::handleTouchPacket(const TabletTouchPacket &packet)
+bool ActionRunner::handleTouchPacket(const TabletTouchPacket &packet)
 {
     return tapAction(boundAction(BindingGroup::Touches, quint16(packet.value)), touchPauseMs,
                      holderOf(BindingGroup::Touches, packet.value));
@@ -166,43 +171,15 @@ bool AppLogic::handleTouchPacket(const TabletTouchPacket &packet)
 
 // ---- letting go of everything
 
-void AppLogic::releaseHeldInput()
-{
-    releaseHeldActions();
-    m_pipeline.leaveRange();
-    // Nothing should be left after the actions' own releases; whatever is, goes up now.
-    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
-    if (pointer && pointer->releaseButtons())
-        m_pipeline.sendHeldButtons();
-    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
-        keyboard->releaseAllKeys();
-}
-
-void AppLogic::letGoOfTheVirtualDevice()
-{
-    // A program that ended with input held (a kill, a crash) left its last reports on the device.
-    if (const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver()) {
-        const QPoint at = cursorToTablet();
-        const bool cursorKnown = at.x() >= 0 && at.y() >= 0;
-        const int x = cursorKnown ? at.x() : 0;
-        const int y = cursorKnown ? at.y() : 0;
-        pointer->send(std::make_shared<DigitizerPointerEvent>(x, y, 0, 0, 0, uint8_t(PenOutOfRange), 0, 0));
-        pointer->send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, PointerButton::None, 0));
-        // The absolute mouse stays where the cursor is; without a cursor it is left alone.
-        if (cursorKnown)
-            pointer->send(
-                std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, x, y, PointerButton::None, 0));
-    }
-    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
-        keyboard->clearVirtualKeyboard();
-}
-
-void AppLogic::releaseHeldActions()
+void ActionRunner::releaseHeldActions()
 {
     std::map<std::pair<int, int>, ActionHold> held;
     held.swap(m_heldActions);
     for (auto &entry : held)
         executeAction(entry.second.action, false, entry.second);
+    // Whatever is still down goes up with the drivers' own release that follows.
+    m_keysDown.clear();
+    m_buttonsDown = 0;
     // The next device's first packet with a side button or a key down is a press.
     m_lowerButton = false;
     m_upperButton = false;
@@ -210,11 +187,22 @@ void AppLogic::releaseHeldActions()
     m_virtualKeyMask = 0;
 }
 
+bool ActionRunner::holdingInput() const
+{
+    if (!m_keysDown.empty() || m_buttonsDown > 0)
+        return true;
+    // A click held with its binding rides on the pen's events.
+    for (const auto &held : m_heldActions)
+        if (held.second.button)
+            return true;
+    return false;
+}
+
 // ---- bindings
 
-TabletActionPtr AppLogic::boundAction(BindingGroup group, quint16 id)
+TabletActionPtr ActionRunner::boundAction(BindingGroup group, quint16 id)
 {
-    const TabletConfigurePtr &configure = m_activeConfiguration;
+    const TabletConfigurePtr &configure = m_configuration;
     if (!configure)
         return nullptr;
     TabletAppConfigure profile;
@@ -222,12 +210,12 @@ TabletActionPtr AppLogic::boundAction(BindingGroup group, quint16 id)
     return bindingMap(*configure, useProfile ? &profile : nullptr, group).value(id);
 }
 
-int AppLogic::holderOf(BindingGroup group, int id, int part)
+int ActionRunner::holderOf(BindingGroup group, int id, int part)
 {
     return int(group) << 24 | (id & 0xFFFF) << 8 | (part & 0xFF);
 }
 
-bool AppLogic::pressBinding(BindingGroup group, quint16 id)
+bool ActionRunner::pressBinding(BindingGroup group, quint16 id)
 {
     const std::pair<int, int> source{int(group), int(id)};
     // A press reported again while the binding is held (the tablet repeats the state of its keys).
@@ -241,7 +229,7 @@ bool AppLogic::pressBinding(BindingGroup group, quint16 id)
     return executeAction(action, true, hold);
 }
 
-bool AppLogic::releaseBinding(BindingGroup group, quint16 id)
+bool ActionRunner::releaseBinding(BindingGroup group, quint16 id)
 {
     bool handled = false;
     for (auto held = m_heldActions.begin(); held != m_heldActions.end();) {
@@ -261,7 +249,7 @@ bool AppLogic::releaseBinding(BindingGroup group, quint16 id)
 
 // ---- one action
 
-bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+bool ActionRunner::executeAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
 {
     if (!action)
         return false;
@@ -295,7 +283,31 @@ bool AppLogic::executeAction(const TabletActionPtr &action, bool pressed, Action
     }
 }
 
-bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder)
+void ActionRunner::sendKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &event, int pauseMs)
+{
+    if (event->pressed)
+        m_keysDown.push_back(*event);
+    // The pause is the runner's own, after the event went: the driver's would come while the release
+    // is still counted as down.
+    keyboard.sendKey(event, 0);
+    if (!event->pressed) {
+        const auto down = std::find_if(m_keysDown.begin(), m_keysDown.end(),
+                                       [&](const KeyboardEvent &pressed) { return sameKeys(pressed, *event); });
+        if (down != m_keysDown.end())
+            m_keysDown.erase(down);
+    }
+    if (event->virtualKeyboard && pauseMs > 0)
+        delayMs(unsigned(pauseMs));
+}
+
+void ActionRunner::tapKey(IKeyboardDriverInterface &keyboard, const std::shared_ptr<KeyboardEvent> &press,
+                          int pressPauseMs, int releasePauseMs)
+{
+    sendKey(keyboard, press, pressPauseMs);
+    sendKey(keyboard, releaseOf(press), releasePauseMs);
+}
+
+bool ActionRunner::tapAction(const TabletActionPtr &action, unsigned pauseMs, int holder)
 {
     // A click held with a binding rides on the pen's next events; tapped, it clicks on its own.
     if (const int button = clickButton(action)) {
@@ -311,7 +323,7 @@ bool AppLogic::tapAction(const TabletActionPtr &action, unsigned pauseMs, int ho
     return true;
 }
 
-bool AppLogic::tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs)
+bool ActionRunner::tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs)
 {
     ActionHold hold;
     if (!runKeyboardAction(action, true, hold))
@@ -321,9 +333,9 @@ bool AppLogic::tapKeyboardAction(const TabletActionPtr &action, unsigned pauseMs
     return true;
 }
 
-void AppLogic::showActionTip(const TabletActionPtr &action)
+void ActionRunner::showActionTip(const TabletActionPtr &action)
 {
-    const TabletConfigurePtr &configure = m_activeConfiguration;
+    const TabletConfigurePtr &configure = m_configuration;
     if (!configure || !configure->general.message || !action)
         return;
     QString text;
@@ -338,7 +350,8 @@ void AppLogic::showActionTip(const TabletActionPtr &action)
         if (const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action)) {
             if (misc->event == MiscPenEraser)
                 // The mode that the switch is about to turn to.
-                text = m_pipeline.eraser() ? tr("Pen") : tr("Eraser");
+                text = m_pipeline.eraser() ? QCoreApplication::translate("AppLogic", "Pen")
+                                           : QCoreApplication::translate("AppLogic", "Eraser");
             else if (misc->event == MiscCustomTool)
                 text = misc->currentTool(); // the tool that this press sends
             if (text.isEmpty())
@@ -350,12 +363,12 @@ void AppLogic::showActionTip(const TabletActionPtr &action)
         break;
     }
     if (!text.isEmpty())
-        emit actionTip(text);
+        m_outlets.actionTip(text);
 }
 
 // ---- keyboard
 
-bool AppLogic::runKeyboardAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+bool ActionRunner::runKeyboardAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
 {
     const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
     const auto keys = std::dynamic_pointer_cast<TabletKeyboardAction>(action);
@@ -364,7 +377,7 @@ bool AppLogic::runKeyboardAction(const TabletActionPtr &action, bool pressed, Ac
     if (!pressed) {
         // Only what the press left down is released, on the path it was pressed on.
         if (hold.key)
-            keyboard->sendKey(releaseOf(hold.key), keyPauseMs);
+            sendKey(*keyboard, releaseOf(hold.key), keyPauseMs);
         hold.key.reset();
         return true;
     }
@@ -387,19 +400,19 @@ bool AppLogic::runKeyboardAction(const TabletActionPtr &action, bool pressed, Ac
     const auto press = keyEvent(*keyboard, combination);
     if (!hasKey(*press) && combination.modifiers == 0)
         return false;
-    const bool hotkeySync = m_activeConfiguration && m_activeConfiguration->general.hotkeySync;
+    const bool hotkeySync = m_configuration && m_configuration->general.hotkeySync;
     if (hasKey(*press) && combination.modifiers != 0 && !hotkeySync) {
         // A shortcut runs once on the press.
         tapKey(*keyboard, press, keyPauseMs, keyPauseMs);
         return true;
     }
     // A single key, a modifier alone, or a shortcut with the hotkey-sync setting: held with the binding.
-    keyboard->sendKey(press, keyPauseMs);
+    sendKey(*keyboard, press, keyPauseMs);
     hold.key = press;
     return true;
 }
 
-bool AppLogic::typeText(const QString &text)
+bool ActionRunner::typeText(const QString &text)
 {
     const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
     if (!keyboard)
@@ -418,13 +431,19 @@ bool AppLogic::typeText(const QString &text)
 
 // ---- mouse
 
-bool AppLogic::relativeGameMode() const
+bool ActionRunner::penHasSent() const
 {
-    const TabletConfigurePtr &configure = m_activeConfiguration;
+    std::lock_guard<std::mutex> pen(m_penLock);
+    return m_pipeline.lastPointerEvent() != nullptr;
+}
+
+bool ActionRunner::relativeGameMode() const
+{
+    const TabletConfigurePtr &configure = m_configuration;
     return configure && configure->pen.relative && configure->pen.gamesupport;
 }
 
-bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
+bool ActionRunner::runMouseAction(const TabletActionPtr &action, bool pressed, ActionHold &hold)
 {
     const auto mouse = std::dynamic_pointer_cast<TabletMouseAction>(action);
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
@@ -440,11 +459,13 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
                 // Only this binding's button goes up, and at once, also while the pen is away (a
                 // side button's release rides on the pen's event that follows).
                 pointer->setButtonMode(hold.holder, PointerButton::None);
-                if (!m_penEventFollows)
+                if (!m_penEventFollows) {
+                    std::lock_guard<std::mutex> pen(m_penLock);
                     m_pipeline.sendHeldButtons();
+                }
             }
             hold.button = false;
-        } else if (relativeGameMode() || m_pipeline.lastPointerEvent()) {
+        } else if (relativeGameMode() || penHasSent()) {
             // The pen's next events carry the button (the click codes are the button codes).
             pointer->setButtonMode(hold.holder, mouse->event);
             hold.button = true;
@@ -462,11 +483,11 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
             return true;
         const bool up = mouse->event == MouseCtrlWheelUp;
         const auto ctrl = keyboard->makeKeyEvent(KeyModifier::Ctrl, std::string(), std::string(), true, true);
-        keyboard->sendKey(ctrl, keyPauseMs);
+        sendKey(*keyboard, ctrl, keyPauseMs);
         delayMs(up ? ctrlWheelUpPauseMs : ctrlWheelDownPauseMs);
         wheelStep(up ? PointerButton::WheelUp : PointerButton::WheelDown);
         delayMs(mousePauseMs);
-        keyboard->sendKey(releaseOf(ctrl), keyPauseMs);
+        sendKey(*keyboard, releaseOf(ctrl), keyPauseMs);
         return true;
     }
     default:
@@ -474,7 +495,7 @@ bool AppLogic::runMouseAction(const TabletActionPtr &action, bool pressed, Actio
     }
 }
 
-int AppLogic::clickButton(const TabletActionPtr &action)
+int ActionRunner::clickButton(const TabletActionPtr &action)
 {
     const auto mouse = std::dynamic_pointer_cast<TabletMouseAction>(action);
     if (!mouse)
@@ -489,7 +510,7 @@ int AppLogic::clickButton(const TabletActionPtr &action)
     }
 }
 
-bool AppLogic::click(int button, int times)
+bool ActionRunner::click(int button, int times)
 {
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
     if (!pointer)
@@ -498,6 +519,8 @@ bool AppLogic::click(int button, int times)
     int x = 0;
     int y = 0;
     if (!relativeGameMode()) {
+        // Read once: every click lands where the pen was at the start, whatever it does in the pauses.
+        std::lock_guard<std::mutex> pen(m_penLock);
         if (!m_pipeline.lastPointerEvent())
             return false;
         kind = PointerEventKind::MouseAbsolute;
@@ -505,47 +528,39 @@ bool AppLogic::click(int button, int times)
         y = m_pipeline.lastPointerY();
     }
     for (int click = 0; click < times; ++click) {
+        ++m_buttonsDown;
         pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 1));
         delayMs(mousePauseMs);
         pointer->send(std::make_shared<MousePointerEvent>(kind, x, y, button, 0));
+        --m_buttonsDown;
         delayMs(mousePauseMs);
     }
     return true;
 }
 
-bool AppLogic::wheelStep(int button)
+bool ActionRunner::wheelStep(int button)
 {
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
     if (relativeGameMode())
         return pointer->send(std::make_shared<MousePointerEvent>(PointerEventKind::MouseRelative, 0, 0, button, 1));
     // The absolute mouse moves to where the cursor is, so only the wheel changes.
-    const QPoint at = cursorToTablet();
+    const QPoint at = m_outlets.cursorToTablet();
     if (at.x() < 0 || at.y() < 0)
         return false;
     return pointer->send(
         std::make_shared<MousePointerEvent>(PointerEventKind::MouseAbsolute, at.x(), at.y(), button, 1));
 }
 
-QPoint AppLogic::cursorToTablet() const
-{
-    const std::vector<MonitorRecord> records = monitors();
-    int x = 0;
-    int y = 0;
-    if (records.empty() || !systemCursorPosition(x, y))
-        return QPoint(-1, -1);
-    return cursorToTabletPoint(records, x, y);
-}
-
 // ---- the special functions, programs and media keys
 
-bool AppLogic::runMiscAction(const TabletActionPtr &action, int holder)
+bool ActionRunner::runMiscAction(const TabletActionPtr &action, int holder)
 {
     const auto misc = std::dynamic_pointer_cast<TabletMiscAction>(action);
     if (!misc)
         return false;
     switch (misc->event) {
     case MiscSwitchMonitor:
-        emit switchScreen();
+        m_outlets.switchScreen();
         return true;
     case MiscPenEraser:
         return switchPenEraser();
@@ -560,32 +575,34 @@ bool AppLogic::runMiscAction(const TabletActionPtr &action, int holder)
         return true;
     }
     case MiscChangeDialAction:
-        if (m_packetDevice && m_packetDevice->dialCount > 0)
-            emit switchDialAction(1);
+        if (m_device && m_device->dialCount > 0)
+            m_outlets.switchDialAction(1);
         return true;
     default:
         return false;
     }
 }
 
-bool AppLogic::switchPenEraser()
+bool ActionRunner::switchPenEraser()
 {
     m_pipeline.setFirstEvent(true);
     const bool eraser = m_pipeline.toggleEraser();
     std::pair<TabletActionPtr, TabletActionPtr> tools(
-        std::make_shared<TabletKeyboardAction>(tr("Pen"), QStringLiteral("B"), KeyboardHotkey),
-        std::make_shared<TabletKeyboardAction>(tr("Eraser"), QStringLiteral("E"), KeyboardHotkey));
+        std::make_shared<TabletKeyboardAction>(QCoreApplication::translate("AppLogic", "Pen"), QStringLiteral("B"),
+                                               KeyboardHotkey),
+        std::make_shared<TabletKeyboardAction>(QCoreApplication::translate("AppLogic", "Eraser"), QStringLiteral("E"),
+                                               KeyboardHotkey));
     ProcessEntry foreground;
     if (foregroundProcess(foreground)) {
         thirdAppToolActions(foreground, tools);
-        const bool ink = !m_activeConfiguration || m_activeConfiguration->pen.ink;
+        const bool ink = !m_configuration || m_configuration->pen.ink;
         if (penEraserKeysSuppressed(appFamilyCode(foreground), ink))
             return true;
     }
     return tapKeyboardAction(eraser ? tools.second : tools.first, toolKeyPauseMs);
 }
 
-bool AppLogic::runExecAction(const TabletActionPtr &action)
+bool ActionRunner::runExecAction(const TabletActionPtr &action)
 {
     const auto exec = std::dynamic_pointer_cast<TabletExecAction>(action);
     if (!exec || !QFileInfo(exec->path).isFile())
@@ -594,7 +611,7 @@ bool AppLogic::runExecAction(const TabletActionPtr &action)
     return true;
 }
 
-bool AppLogic::runMediaAction(const TabletActionPtr &action)
+bool ActionRunner::runMediaAction(const TabletActionPtr &action)
 {
     const auto media = std::dynamic_pointer_cast<TabletMediaAction>(action);
     const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();

@@ -1,0 +1,368 @@
+// The pen during a bound action's pauses: a pen report that arrives while the action holds nothing
+// (the pause after its release) is injected before the action ends; while it holds a key, a modifier
+// or a button, the report waits for the release; a side button's binding and the packets behind it
+// keep their order; and whatever was pressed goes up when the tablet goes or the service stops
+// during a pause. The actions' pauses go through the test's gate, so no result depends on the clock.
+// Also runs under ThreadSanitizer.
+
+#include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "config/tabletkeyboardaction.h"
+#include "config/tabletmouseaction.h"
+#include "driver/injectionreport.h"
+#include "service/applogic.h"
+#include "service/displays/cursorposition.h"
+#include "service/simulation/simulatedtablet.h"
+#include "tests/common/qtestregistry.h"
+#include "tests/ipc/ipctestsupport.h"
+#include "tests/service/desktopconfiguration.h"
+#include "tests/service/simulation/simulatedservice.h"
+
+namespace {
+
+using Report = std::vector<uint8_t>;
+using Reports = std::vector<Report>;
+
+// The actions' pauses: each is counted; the one with the armed number blocks until it is let go.
+class PauseGate
+{
+public:
+    void arm(int index)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_count = 0;
+        m_blockAt = index;
+        m_blocked = false;
+        m_letGo = false;
+    }
+    bool waitBlocked()
+    {
+        return waitFor([this] {
+            std::lock_guard<std::mutex> guard(m_lock);
+            return m_blocked;
+        });
+    }
+    void letGo()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_letGo = true;
+        }
+        m_changed.notify_all();
+    }
+    void pause(unsigned)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (m_count++ != m_blockAt)
+            return;
+        m_blocked = true;
+        m_changed.wait(lock, [this] { return m_letGo; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_count = 0;
+    int m_blockAt = -1;
+    bool m_blocked = false;
+    bool m_letGo = false;
+};
+
+// A pen report of the 2-byte models (0xA2: the lower side button held, 0xA1: the tip down).
+Report pen(uint8_t status, int x = 25400)
+{
+    return SimulatedTablet::penReport(2, status, x, 15875, (status & 1) ? 4000 : 0);
+}
+
+// What the virtual device received, one word per report: "keys" with the modifier byte and the
+// first key, "keys up", "wheel", "mouse" with the buttons, "pen".
+std::vector<std::string> named(const Reports &reports)
+{
+    std::vector<std::string> names;
+    for (const Report &report : reports) {
+        if (report.empty())
+            continue;
+        if (report[0] == VirtualKeyboardReportId)
+            names.push_back(report[1] == 0 && report[3] == 0
+                                ? "keys up"
+                                : "keys " + std::to_string(report[1]) + "/" + std::to_string(report[3]));
+        else if (report[0] == VirtualMouseReportId)
+            names.push_back(report[6] != 0 ? "wheel" : "mouse " + std::to_string(report[1]));
+        else if (report[0] == VirtualPenReportId)
+            names.push_back("pen");
+    }
+    return names;
+}
+
+Reports withId(const Reports &reports, uint8_t id)
+{
+    Reports chosen;
+    for (const Report &report : reports)
+        if (report[0] == id)
+            chosen.push_back(report);
+    return chosen;
+}
+
+QByteArray joined(const std::vector<std::string> &names)
+{
+    QByteArray text;
+    for (const std::string &name : names)
+        text += QByteArray::fromStdString(name) + ", ";
+    return text;
+}
+
+} // namespace
+
+namespace QTest {
+template <> inline char *toString(const std::vector<std::string> &names)
+{
+    return qstrdup(joined(names).constData());
+}
+} // namespace QTest
+
+class TestActionPauses : public QObject
+{
+    Q_OBJECT
+
+    SimulatedHidBus &bus = SimulatedHidBus::instance();
+    TestRuntimeFolder folder;
+    std::shared_ptr<SimulatedTablet> tablet;
+    std::unique_ptr<AppLogic> logic;
+    PauseGate gate;
+    Reports taken; // the virtual device's reports since the last look
+
+    // A TM06 on a started AppLogic whose actions pause at the gate; the pen hovers at x 1000.
+    AppLogic &start(TabletConfigurePtr configure)
+    {
+        SimulatedTabletOptions options;
+        options.model = "TM06";
+        tablet = bus.plugTablet(options);
+        WintabServerOptions wintab;
+        wintab.ipc = testIpcOptions(folder);
+        logic = std::make_unique<AppLogic>(wintab);
+        logic->setActionPause([this](unsigned milliseconds) { gate.pause(milliseconds); });
+        logic->start();
+        logic->setConfiguration(std::move(configure));
+        send(pen(0xA0, 1000));
+        bus.virtualDevice()->takeInputReports();
+        return *logic;
+    }
+    // Sends a report and waits until it ran.
+    void send(const Report &report)
+    {
+        const uint64_t before = logic->packetCounters().processed;
+        tablet->sendReport(report);
+        QVERIFY(waitFor([&] { return logic->packetCounters().processed > before; }));
+    }
+    // Sends a report that stays queued (the worker runs an action); true once it is.
+    bool sendQueued(const Report &report)
+    {
+        const uint64_t queued = logic->packetCounters().queued;
+        tablet->sendReport(report);
+        return waitFor([&] { return logic->packetCounters().queued > queued; });
+    }
+    // The virtual device's reports since the last look are added to those taken.
+    const Reports &take()
+    {
+        const Reports more = bus.virtualDevice()->takeInputReports();
+        taken.insert(taken.end(), more.begin(), more.end());
+        return taken;
+    }
+    // The reports taken and those since, named; none is kept.
+    std::vector<std::string> injected()
+    {
+        take();
+        return named(std::exchange(taken, {}));
+    }
+    // The x of the last pen report taken, -1 for none.
+    int lastPenX()
+    {
+        const Reports pens = withId(take(), VirtualPenReportId);
+        return pens.empty() ? -1 : pens.back()[2] | pens.back()[3] << 8;
+    }
+    bool waitProcessed(uint64_t count)
+    {
+        return waitFor([&] { return logic->packetCounters().processed >= count; });
+    }
+
+    static TabletConfigurePtr configuration()
+    {
+        TabletConfigurePtr configure = desktopConfiguration();
+        configure->general.message = false;
+        return configure;
+    }
+    static TabletActionPtr keys(const QString &text, int mode = KeyboardHotkey)
+    {
+        return std::make_shared<TabletKeyboardAction>(text, text, mode);
+    }
+
+private slots:
+    void initTestCase() { setUpSimulatedDesktop(); }
+    void cleanupTestCase() { clearSimulatedDisplays(); }
+    void init()
+    {
+        QVERIFY(resetSimulatedInput());
+        setStandInCursorPosition(960, 540);
+        taken.clear();
+    }
+    void cleanup()
+    {
+        gate.letGo();
+        logic.reset();
+        tablet.reset();
+        resetSimulatedInput();
+    }
+
+    // A pen report that arrives during one of the action's pauses: at once when the action holds
+    // nothing then, else after the release of what it holds.
+    void penDuringAnActionsPauses()
+    {
+        struct Case
+        {
+            const char *name;
+            TabletActionPtr action;
+            int pause; // the pause (counted from 0) during which the pen report arrives
+            bool atOnce;
+            std::vector<std::string> order;
+        };
+        const std::string ctrl = "keys 1/0";
+        const std::vector<Case> cases = {
+            // Ctrl down, pause, pause, wheel, pause, Ctrl up, pause.
+            {"Ctrl + wheel, Ctrl held",
+             std::make_shared<TabletMouseAction>("", MouseCtrlWheelUp),
+             1,
+             false,
+             {ctrl, "wheel", "keys up", "pen"}},
+            {"Ctrl + wheel, after Ctrl went up",
+             std::make_shared<TabletMouseAction>("", MouseCtrlWheelUp),
+             3,
+             true,
+             {ctrl, "wheel", "keys up", "pen"}},
+            // Down, pause, up, pause, twice: the second click where the first was, whatever the pen did.
+            {"double click, the button down",
+             std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick),
+             0,
+             false,
+             {"mouse 1", "mouse 0", "pen", "mouse 1", "mouse 0"}},
+            {"double click, between the clicks",
+             std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick),
+             1,
+             true,
+             {"mouse 1", "mouse 0", "pen", "mouse 1", "mouse 0"}},
+            // A typed character: down, pause, up, pause.
+            {"typed text, the key down", keys("a", KeyboardText), 0, false, {"keys 0/4", "keys up", "pen"}},
+        };
+        for (const Case &c : cases) {
+            TabletConfigurePtr configure = configuration();
+            configure->hotkey.keys[1] = c.action;
+            AppLogic &app = start(configure);
+            gate.arm(c.pause);
+            const uint64_t processed = app.packetCounters().processed;
+            tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+            QVERIFY2(gate.waitBlocked(), c.name);
+            if (c.atOnce) {
+                tablet->sendReport(pen(0xA0, 5000));
+                QVERIFY2(waitFor([&] { return lastPenX() >= 0; }), c.name);
+                QVERIFY2(waitProcessed(processed + 1), c.name);
+                QCOMPARE(app.packetCounters().processed, processed + 1); // the action has not ended
+            } else {
+                QVERIFY2(sendQueued(pen(0xA0, 5000)), c.name);
+                QVERIFY2(lastPenX() < 0, c.name);
+            }
+            gate.letGo();
+            QVERIFY2(waitProcessed(processed + 2), c.name);
+            const std::vector<std::string> order = injected();
+            QVERIFY2(order == c.order, (QByteArray(c.name) + ": " + joined(order)).constData());
+            cleanup();
+            init();
+        }
+    }
+
+    // A side button's binding runs on the worker before its pen event; a pen report behind it waits
+    // for both, also in the binding's pauses. A pen report whose side button changes during a key's
+    // action waits for that action, and so do the reports behind it.
+    void sideButtonsKeepTheirOrder()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->pen.buttons[1] = keys("Ctrl+Z"); // pressed and released at once, with pauses
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseCtrlWheelUp);
+        AppLogic &app = start(configure);
+
+        gate.arm(1); // after Ctrl+Z went up
+        uint64_t processed = app.packetCounters().processed;
+        tablet->sendReport(pen(0xA2, 2000));
+        QVERIFY(gate.waitBlocked());
+        QVERIFY(sendQueued(pen(0xA2, 3000)));
+        gate.letGo();
+        QVERIFY(waitProcessed(processed + 2));
+        QCOMPARE(injected(), (std::vector<std::string>{"keys 1/29", "keys up", "pen", "pen"}));
+
+        send(pen(0xA0, 1000));
+        injected();
+        gate.arm(3); // after Ctrl went up
+        processed = app.packetCounters().processed;
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+        QVERIFY(gate.waitBlocked());
+        QVERIFY(sendQueued(pen(0xA2, 4000)));
+        QVERIFY(sendQueued(pen(0xA2, 5000)));
+        gate.letGo();
+        QVERIFY(waitProcessed(processed + 3));
+        QCOMPARE(injected(),
+                 (std::vector<std::string>{"keys 1/0", "wheel", "keys up", "keys 1/29", "keys up", "pen", "pen"}));
+    }
+
+    // The tablet goes away or the service stops while an action pauses with the pen's tip down:
+    // once the action ended, every key is up and the pen out of range where it was last.
+    void letGoDuringAPause()
+    {
+        for (const bool unplug : {true, false}) {
+            const char *name = unplug ? "unplugged" : "stopped";
+            TabletConfigurePtr configure = configuration();
+            configure->hotkey.keys[1] = keys("ab", KeyboardText);
+            AppLogic &app = start(configure);
+            std::atomic<int> removals{0};
+            QObject::connect(
+                &app, &AppLogic::tabletStatusChanged, &app, [&](bool state) { removals += state ? 0 : 1; },
+                Qt::DirectConnection);
+            send(pen(0xA1, 2000));
+            gate.arm(1); // after the a went up
+            tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+            QVERIFY2(gate.waitBlocked(), name);
+            const int tipX = lastPenX();
+            tablet->sendReport(pen(0xA1, 6000));
+            QVERIFY2(waitFor([&] { return lastPenX() != tipX; }), name); // injected during the pause
+            const int laneX = lastPenX();
+            std::thread stopper;
+            if (unplug) {
+                bus.unplugTablet(tablet);
+                QVERIFY2(waitFor([&] { return removals.load() == 1; }), name);
+            } else {
+                stopper = std::thread([&] { app.stop(); });
+            }
+            gate.letGo();
+            if (stopper.joinable())
+                stopper.join();
+            const bool letGo = waitFor([&] {
+                const Reports keyboard = withId(take(), VirtualKeyboardReportId);
+                const Reports pens = withId(taken, VirtualPenReportId);
+                return !keyboard.empty() && named({keyboard.back()}) == std::vector<std::string>{"keys up"} &&
+                       !pens.empty() && pens.back()[1] == 0xC0;
+            });
+            QVERIFY2(letGo, (QByteArray(name) + ": " + joined(named(taken))).constData());
+            QCOMPARE(lastPenX(), laneX);
+            cleanup();
+            init();
+        }
+    }
+};
+
+OX_REGISTER_QTEST(TestActionPauses);
+#include "tst_actionpauses.moc"
