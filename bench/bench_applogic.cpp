@@ -495,20 +495,23 @@ namespace actions {
 constexpr unsigned rate = 1000;
 // The actions one after another, as a user zooming in, double-clicking, zooming out and
 // double-clicking again, each ending before the next begins: in every 1200 reports (ms), a dial step
-// every 60 ms for 480 ms up, the key at 510, as many steps down from 600, the key at 1110.
+// every 60 ms for 480 ms up, the key at 510, as many steps down from 600, the key at 1110. A finger
+// keeps the key down 60 ms (a quick tap); its release comes after the double click has ended.
 constexpr size_t cycle = 1200;
 constexpr size_t dialEvery = 60;
 constexpr size_t stepsOneWay = 8;
 constexpr size_t downFrom = 600;
 constexpr size_t keyAt[] = {510, 1110};
+constexpr size_t keyHeld = 60;
 
 // The tablet report of the action due at pen report i, if any.
-std::vector<uint8_t> actionReport(size_t i, bool &keyPress)
+std::vector<uint8_t> actionReport(size_t i)
 {
     const size_t at = i % cycle;
-    keyPress = at == keyAt[0] || at == keyAt[1];
-    if (keyPress)
+    if (at == keyAt[0] || at == keyAt[1])
         return SimulatedTablet::keyReport(true, 1);
+    if (at == keyAt[0] + keyHeld || at == keyAt[1] + keyHeld)
+        return SimulatedTablet::keyReport(false, 0);
     const size_t turning = at < downFrom ? at : at - downFrom;
     if (turning % dialEvery == 0 && turning / dialEvery < stepsOneWay)
         return SimulatedTablet::dialReport(1, at < downFrom ? 1 : 2);
@@ -682,15 +685,12 @@ public:
         }
         paced(rate, m_count, m_sent, [&](size_t i) {
             m_tablet->sendReport(m_stream.reports[i]);
-            bool keyPress = false;
-            const std::vector<uint8_t> action = withActions ? actionReport(i, keyPress) : std::vector<uint8_t>();
+            const std::vector<uint8_t> action = withActions ? actionReport(i) : std::vector<uint8_t>();
             if (action.empty())
                 return;
             // Half a period after the pen report, so that no pen report arrives with the action's.
             std::this_thread::sleep_until(m_sent[i] + std::chrono::microseconds(500000 / rate));
             m_tablet->sendReport(action);
-            if (keyPress)
-                m_tablet->sendReport(SimulatedTablet::keyReport(false, 0));
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         m_tablet->sendReport(SimulatedTablet::penReport(2, 0xC0, 0, 0, 0));
