@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/common/qtestregistry.h"
+#include "tests/common/shard.h"
 
 namespace {
 
@@ -48,18 +49,11 @@ bool readShard(int &shard, int &shards)
 {
     shard = 0;
     shards = 1;
-    const QByteArray value = qgetenv("OX_QTEST_SHARD");
+    const QString value = qEnvironmentVariable("OX_QTEST_SHARD");
     if (value.isEmpty())
         return true;
-    const QList<QByteArray> parts = value.split('/');
-    bool shardOk = false;
-    bool shardsOk = false;
-    if (parts.size() == 2) {
-        shard = parts.at(0).toInt(&shardOk) - 1;
-        shards = parts.at(1).toInt(&shardsOk);
-    }
-    if (!shardOk || !shardsOk || shards < 1 || shard < 0 || shard >= shards) {
-        std::fprintf(stderr, "OX_QTEST_SHARD must be k/n with 1 <= k <= n, not %s\n", value.constData());
+    if (!parseShard(value, shard, shards)) {
+        std::fprintf(stderr, "OX_QTEST_SHARD must be k/n with 1 <= k <= n, not %s\n", qUtf8Printable(value));
         return false;
     }
     return true;

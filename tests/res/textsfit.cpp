@@ -70,6 +70,7 @@
 #include "service/configureloader.h"
 #include "service/displays/ddcinterface.h"
 #include "service/simulation/displaysimulation.h"
+#include "tests/common/shard.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
 #include "widgets/zlabel.h"
@@ -697,18 +698,9 @@ int main(int argc, char *argv[])
     int shard = 0;
     int shards = 1;
     const int shardIndex = arguments.indexOf(QStringLiteral("-shard"));
-    if (shardIndex > 0) {
-        const QStringList parts = arguments.value(shardIndex + 1).split(QLatin1Char('/'));
-        bool shardOk = false;
-        bool shardsOk = false;
-        if (parts.size() == 2) {
-            shard = parts.at(0).toInt(&shardOk) - 1;
-            shards = parts.at(1).toInt(&shardsOk);
-        }
-        if (!shardOk || !shardsOk || shards < 1 || shard < 0 || shard >= shards) {
-            std::fprintf(stderr, "-shard needs k/n with 1 <= k <= n\n");
-            return 2;
-        }
+    if (shardIndex > 0 && !parseShard(arguments.value(shardIndex + 1), shard, shards)) {
+        std::fprintf(stderr, "-shard needs k/n with 1 <= k <= n\n");
+        return 2;
     }
 
     const QString baseStyleSheet = readTextFile(QStringLiteral(":/res/qss/normal/qss-BaseWidget.qss"));
