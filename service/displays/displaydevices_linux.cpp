@@ -131,7 +131,17 @@ QRect virtualScreenOf(const std::vector<DisplayMonitor> &monitors)
     return box;
 }
 
-// Paints the simulated desktop area: each adapter's mode in its content colour, black elsewhere.
+// What a grab of the simulated desktop shows: the area and each adapter's mode with its colour.
+struct SimulatedPicture
+{
+    QRect area;
+    std::vector<std::pair<QRect, QRgb>> modes;
+    bool operator==(const SimulatedPicture &other) const { return area == other.area && modes == other.modes; }
+};
+
+// Paints the simulated desktop area: each adapter's mode in its content colour, black elsewhere. A
+// grab of a desktop that did not change since the last one shares that one's picture (a desktop of
+// several monitors is a large picture, and the display manager grabs it on every tick).
 bool paintSimulatedArea(const Simulation &state, QPixmap &out, int x, int y, int width, int height)
 {
     if (!haveGuiApplication())
@@ -147,19 +157,30 @@ bool paintSimulatedArea(const Simulation &state, QPixmap &out, int x, int y, int
         height = std::max(0, desktop.bottom() + 1 - y);
     if (width == 0 || height == 0)
         return true; // an empty grab, as a grab outside the screen gives
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
+    SimulatedPicture picture{QRect(x, y, width, height), {}};
     for (const DisplayAdapter &adapter : state.snapshot.adapters) {
         if (!adapter.hasMode)
             continue;
         const auto found = state.content.find(adapter.deviceName);
         const QColor colour = found == state.content.end() ? QColor(Qt::white) : found->second;
-        painter.fillRect(QRect(adapter.mode.x - x, adapter.mode.y - y, adapter.mode.width, adapter.mode.height),
-                         colour);
+        picture.modes.emplace_back(QRect(adapter.mode.x, adapter.mode.y, adapter.mode.width, adapter.mode.height),
+                                   colour.rgba());
     }
-    painter.end();
-    out = QPixmap::fromImage(std::move(image));
+    // Guarded by the simulation's lock, which the caller holds.
+    static SimulatedPicture lastPicture;
+    static QImage lastImage;
+    if (lastImage.isNull() || !(picture == lastPicture)) {
+        lastImage = QImage();
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        for (const auto &mode : picture.modes)
+            painter.fillRect(mode.first.translated(-x, -y), QColor::fromRgba(mode.second));
+        painter.end();
+        lastPicture = picture;
+        lastImage = std::move(image);
+    }
+    out = QPixmap::fromImage(lastImage);
     return true;
 }
 

@@ -88,10 +88,24 @@ void attachThumbnails(std::vector<MonitorRecord> &records, const QPixmap &grab)
 {
     if (grab.isNull())
         return;
+    // Each monitor's part of the grab is scaled where it lies: a desktop of several monitors is a large
+    // picture, and a copy of each part would cost as much as the grab. A part is what QPixmap::copy
+    // takes: the grab under modeRect cut at the grab's edges, or all of it when that leaves nothing.
+    const QImage picture = grab.toImage();
+    const int bytesPerPixel = picture.depth() >= 16 && picture.depth() % 8 == 0 ? picture.depth() / 8 : 0;
     for (MonitorRecord &record : records) {
         const QRect &mode = record.modeRect;
-        record.thumbnail =
-            grab.copy(mode).scaled(mode.width() / 3, mode.height() / 3, Qt::KeepAspectRatio, Qt::FastTransformation);
+        QRect cut = picture.rect().intersected(mode);
+        if (mode.isEmpty() || cut.isEmpty())
+            cut = picture.rect();
+        QImage part;
+        if (bytesPerPixel)
+            part = QImage(picture.constScanLine(cut.y()) + cut.x() * bytesPerPixel, cut.width(), cut.height(),
+                          picture.bytesPerLine(), picture.format());
+        else
+            part = picture.copy(cut);
+        record.thumbnail = QPixmap::fromImage(
+            part.scaled(mode.width() / 3, mode.height() / 3, Qt::KeepAspectRatio, Qt::FastTransformation));
     }
 }
 

@@ -266,6 +266,82 @@ class TestMappingPipeline : public QObject
         }
     }
 
+    // The rows of the landing table, every second one from `half` (0 or 1) on.
+    static void landingRows(int half)
+    {
+        QTest::addColumn<MonitorSet>("monitors");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<bool>("penDisplay");
+        const MonitorSet one = [](const Step &s) { return inARow(s, {}); };
+        const MonitorSet two = [](const Step &s) { return inARow(s, {{"GSM5B7F", QSize(1280, 1024)}}); };
+        const MonitorSet three = [](const Step &s) {
+            return inARow(s, {{"GSM5B7F", QSize(1280, 1024)}, {"BNQ78A6", QSize(1600, 900)}});
+        };
+        const MonitorSet portrait = [](const Step &s) { return inARow(s, {{"GSM5B7F", QSize(1080, 1920)}}); };
+        // The second monitor left of the primary: the virtual desktop starts at -1280.
+        const MonitorSet negative = [](const Step &s) {
+            std::vector<SimulatedMonitor> monitors{
+                monitor("DEL4321", QRect(QPoint(0, 0), s.first), true, s.orientation),
+                monitor("GSM5B7F", QRect(-1280, -200, 1280, 1024))};
+            if (s.extra)
+                monitors.push_back(monitor("AOC2402", QRect(s.first.width(), 0, 1920, 1200)));
+            return monitors;
+        };
+        const MonitorSet pen = [](const Step &s) { return inARow(s, {{"OXL1234", QSize(1920, 1080)}}); };
+
+        int row = 0;
+        const auto rows = [&row, half](const char *name, const MonitorSet &set, std::vector<Selection> selections) {
+            const char *names[] = {"monitor 1", "monitor 2", "monitor 3", "All", "part", "pen display"};
+            for (Selection selection : selections) {
+                if (row++ % 2 != half)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(names[selection]))))
+                    << set << int(selection) << (selection == PenDisplay);
+            }
+        };
+        // Each monitor of a set in some row (every change of display takes its time).
+        rows("one", one, {Monitor0});
+        rows("two", two, {Monitor0, Monitor1, All, Part});
+        rows("three", three, {Monitor2, All});
+        rows("portrait", portrait, {Monitor1});
+        rows("negative origin", negative, {Monitor1, All});
+        rows("pen display", pen, {PenDisplay});
+    }
+
+    // The page's selection on a set of monitors, then three changes of the monitors.
+    void penLands()
+    {
+        QFETCH(MonitorSet, monitors);
+        QFETCH(int, selection);
+        QFETCH(bool, penDisplay);
+        const TabletDeviceInfo device = penDisplay ? tm07() : tm09();
+        openPage(device, monitors(kSteps[0]));
+        auto *screens = child<QComboBox>("comboScreens");
+        switch (selection) {
+        case All:
+            screens->setCurrentIndex(screens->count() - 1);
+            break;
+        case Part: {
+            screens->setCurrentIndex(0);
+            const char *names[] = {"screenX", "screenY", "screenW", "screenH"};
+            const int sizes[] = {1920, 1080, 1920, 1080};
+            for (int i = 0; i < 4; ++i)
+                child<ZUnitEdit>(names[i])->setValue(int(kPart[i] * sizes[i]));
+            break;
+        }
+        case PenDisplay:
+            break; // the page selects the pen display's own monitor
+        default:
+            screens->setCurrentIndex(selection);
+            break;
+        }
+        checkLanding(device, Selection(selection), QStringLiteral("as selected"));
+        for (size_t step = 1; step < std::size(kSteps) && !QTest::currentTestFailed(); ++step) {
+            QVERIFY(setMonitorsAndSettle(monitors(kSteps[step])));
+            checkLanding(device, Selection(selection), QStringLiteral("after change %1").arg(step));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -313,74 +389,12 @@ private slots:
         }
     }
 
-    void penLandsOnTheMappedArea_data()
-    {
-        QTest::addColumn<MonitorSet>("monitors");
-        QTest::addColumn<int>("selection");
-        QTest::addColumn<bool>("penDisplay");
-        const MonitorSet one = [](const Step &s) { return inARow(s, {}); };
-        const MonitorSet two = [](const Step &s) { return inARow(s, {{"GSM5B7F", QSize(1280, 1024)}}); };
-        const MonitorSet three = [](const Step &s) {
-            return inARow(s, {{"GSM5B7F", QSize(1280, 1024)}, {"BNQ78A6", QSize(1600, 900)}});
-        };
-        const MonitorSet portrait = [](const Step &s) { return inARow(s, {{"GSM5B7F", QSize(1080, 1920)}}); };
-        // The second monitor left of the primary: the virtual desktop starts at -1280.
-        const MonitorSet negative = [](const Step &s) {
-            std::vector<SimulatedMonitor> monitors{
-                monitor("DEL4321", QRect(QPoint(0, 0), s.first), true, s.orientation),
-                monitor("GSM5B7F", QRect(-1280, -200, 1280, 1024))};
-            if (s.extra)
-                monitors.push_back(monitor("AOC2402", QRect(s.first.width(), 0, 1920, 1200)));
-            return monitors;
-        };
-        const MonitorSet pen = [](const Step &s) { return inARow(s, {{"OXL1234", QSize(1920, 1080)}}); };
-
-        const auto rows = [](const char *name, const MonitorSet &set, std::vector<Selection> selections) {
-            const char *names[] = {"monitor 1", "monitor 2", "monitor 3", "All", "part", "pen display"};
-            for (Selection selection : selections)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(names[selection]))))
-                    << set << int(selection) << (selection == PenDisplay);
-        };
-        // Each monitor of a set in some row (every change of display takes its time).
-        rows("one", one, {Monitor0});
-        rows("two", two, {Monitor0, Monitor1, All, Part});
-        rows("three", three, {Monitor2, All});
-        rows("portrait", portrait, {Monitor1});
-        rows("negative origin", negative, {Monitor1, All});
-        rows("pen display", pen, {PenDisplay});
-    }
-    void penLandsOnTheMappedArea()
-    {
-        QFETCH(MonitorSet, monitors);
-        QFETCH(int, selection);
-        QFETCH(bool, penDisplay);
-        const TabletDeviceInfo device = penDisplay ? tm07() : tm09();
-        openPage(device, monitors(kSteps[0]));
-        auto *screens = child<QComboBox>("comboScreens");
-        switch (selection) {
-        case All:
-            screens->setCurrentIndex(screens->count() - 1);
-            break;
-        case Part: {
-            screens->setCurrentIndex(0);
-            const char *names[] = {"screenX", "screenY", "screenW", "screenH"};
-            const int sizes[] = {1920, 1080, 1920, 1080};
-            for (int i = 0; i < 4; ++i)
-                child<ZUnitEdit>(names[i])->setValue(int(kPart[i] * sizes[i]));
-            break;
-        }
-        case PenDisplay:
-            break; // the page selects the pen display's own monitor
-        default:
-            screens->setCurrentIndex(selection);
-            break;
-        }
-        checkLanding(device, Selection(selection), QStringLiteral("as selected"));
-        for (size_t step = 1; step < std::size(kSteps) && !QTest::currentTestFailed(); ++step) {
-            QVERIFY(setMonitorsAndSettle(monitors(kSteps[step])));
-            checkLanding(device, Selection(selection), QStringLiteral("after change %1").arg(step));
-        }
-    }
+    // The table is long (every change of display takes its time), so its rows are split between two
+    // functions that the program's ctest shards run side by side.
+    void penLandsOnTheMappedArea1_data() { landingRows(0); }
+    void penLandsOnTheMappedArea1() { penLands(); }
+    void penLandsOnTheMappedArea2_data() { landingRows(1); }
+    void penLandsOnTheMappedArea2() { penLands(); }
 };
 
 OX_REGISTER_QTEST(TestMappingPipeline);

@@ -9,9 +9,11 @@
 // Run it under Xvfb (ctest does):  xvfb-run -a -s "-screen 0 1920x1080x24" check_texts_fit
 // Every overflow is listed as  [language] window > form > widget (class) "text": needs N px, has M px
 // and the program exits 1 when there is one. "-language <file name without .qm>" checks one
-// language only; "-all" also lists every text that fits, with its width and room.
+// language only; "-shard k/n" checks every n-th language from the k-th on (ctest runs the n shards
+// side by side); "-all" also lists every text that fits, with its width and room.
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +42,7 @@
 #include <QToolBox>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "app/mainwindow.h"
 #include "app/programstart.h"
@@ -67,6 +70,7 @@
 #include "service/configureloader.h"
 #include "service/displays/ddcinterface.h"
 #include "service/simulation/displaysimulation.h"
+#include "tests/common/shard.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
 #include "widgets/zlabel.h"
@@ -96,13 +100,16 @@ const LanguageFile kLanguages[] = {
     {TabletLanguage::Portuguese, "pt"},
 };
 
-void settle(int milliseconds)
+// Lets the windows settle: delivers the posted events (layouts, polish) and what the window system
+// sent until three rounds in a row find nothing to do. At most a few thousand rounds: a timer that
+// fires without end does not hold the check.
+void settle()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    while (timer.elapsed() < milliseconds);
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0, quiet = 0; quiet < 3 && round < 5000; ++round) {
+        QCoreApplication::sendPostedEvents();
+        quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+    }
 }
 
 int textWidth(const QFont &font, const QString &text)
@@ -122,7 +129,7 @@ public:
     // turned to one after the other.
     void checkWindow(QWidget *window)
     {
-        settle(50);
+        settle();
         checkVisible(window, window);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
             turnPages(
@@ -153,7 +160,7 @@ public:
     void checkMessageBox(QMessageBox &box)
     {
         box.show();
-        settle(50);
+        settle();
         checkWindow(&box);
         // The box's own text: the box lays it out for the label's size, so the label needs its own
         // size hint (one line) or the height of its lines (wrapped), and lies inside the box.
@@ -184,7 +191,7 @@ private:
             if (index == was)
                 continue;
             turn(index);
-            settle(20);
+            settle();
             checkVisible(window, window);
         }
         turn(was);
@@ -540,7 +547,7 @@ void checkDialogs(TextsFit &check)
     {
         ZScreenCalibrateDlg overlay;
         overlay.startCalibrate({QRect(0, 0, 1920, 1080), 0});
-        settle(50);
+        settle();
         check.checkWindow(&overlay);
         overlay.hide();
     }
@@ -598,7 +605,7 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
     auto *devices = window.findChild<QComboBox *>(QStringLiteral("comboDevices"));
     for (int device = 0; devices && device < devices->count(); ++device) {
         devices->setCurrentIndex(device);
-        settle(100);
+        settle();
         for (int row = 0; mainMenu && row < mainMenu->count(); ++row) {
             choose(mainMenu, row);
             check.checkWindow(&window);
@@ -626,7 +633,7 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
     if (settingsPage && settingsMenu) {
         choose(settingsMenu, 0);
         settingsPage->showDiagnose();
-        settle(100);
+        settle();
         check.checkWindow(settingsPage->diagnoseDialog());
         settingsPage->hideDiagnose();
         checkMessageBoxes(check, *settingsPage, scratch);
@@ -688,6 +695,13 @@ int main(int argc, char *argv[])
     const int languageIndex = arguments.indexOf(QStringLiteral("-language"));
     if (languageIndex > 0 && languageIndex + 1 < arguments.size())
         only = arguments.at(languageIndex + 1);
+    int shard = 0;
+    int shards = 1;
+    const int shardIndex = arguments.indexOf(QStringLiteral("-shard"));
+    if (shardIndex > 0 && !parseShard(arguments.value(shardIndex + 1), shard, shards)) {
+        std::fprintf(stderr, "-shard needs k/n with 1 <= k <= n\n");
+        return 2;
+    }
 
     const QString baseStyleSheet = readTextFile(QStringLiteral(":/res/qss/normal/qss-BaseWidget.qss"));
     if (!baseStyleSheet.isEmpty())
@@ -721,16 +735,17 @@ int main(int argc, char *argv[])
         QDir().mkpath(QString::fromStdString(options.wintab.ipc.runtimeDir));
         MainWindow window(options);
         presentMainWindow(window, false);
-        settle(300);
-        for (const LanguageFile &language : kLanguages) {
-            if (!only.isEmpty() && only != QLatin1String(language.name))
+        settle();
+        for (int index = 0; index < int(std::size(kLanguages)); ++index) {
+            const LanguageFile &language = kLanguages[index];
+            if ((!only.isEmpty() && only != QLatin1String(language.name)) || index % shards != shard)
                 continue;
             if (!tabletLanguage.setLanguage(language.type)) {
                 overflows << QStringLiteral("[%1] the translation does not load").arg(QLatin1String(language.name));
                 continue;
             }
             currentConfigure()->general.language = language.type;
-            settle(100);
+            settle();
             TextsFit check;
             check.language = QLatin1String(language.name);
             check.listAll = arguments.contains(QStringLiteral("-all"));
