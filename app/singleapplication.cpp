@@ -11,6 +11,7 @@
 
 namespace {
 constexpr qint64 kInconsistentBlockTimeout = 5000; // ms until a half-written block counts as abandoned
+constexpr int kCreateAttempts = 5;                  // creates of the block before a start gives up
 }
 
 SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondary, SingleApplicationOptions options,
@@ -24,7 +25,16 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondar
     SingleApplicationPrivate::randomSleep();
 
     d->memory = new QSharedMemory(d->blockServerName);
-    if (d->memory->create(int(sizeof(SingleInstanceBlock)))) {
+    // Instances started in the same moment race inside Qt for the block's lock key: a create can fail
+    // with neither success nor "already exists" while another one sets up the same key. Such a create is
+    // tried again after a random wait; only one that keeps failing ends the start.
+    bool created = d->memory->create(int(sizeof(SingleInstanceBlock)));
+    for (int attempt = 1; !created && attempt < kCreateAttempts && d->memory->error() != QSharedMemory::AlreadyExists;
+         ++attempt) {
+        SingleApplicationPrivate::randomSleep();
+        created = d->memory->create(int(sizeof(SingleInstanceBlock)));
+    }
+    if (created) {
         if (!d->memory->lock()) {
             qCritical("SingleApplication: Unable to lock memory block after create.");
             d->abortWithError();
