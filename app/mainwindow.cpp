@@ -174,11 +174,20 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
 #endif
 
     registerTabletPacketMetaTypes();
-    connect(&appLogic, &AppLogic::tabletStatusChanged, this, &MainWindow::slotTabletStatusChanged,
-            Qt::QueuedConnection);
-    connect(&appLogic, &AppLogic::penDataChanged, this, &MainWindow::slotPenDataChanged, Qt::QueuedConnection);
-    connect(&appLogic, &AppLogic::componentDataChanged, this, &MainWindow::slotComponentDataChanged,
-            Qt::QueuedConnection);
+    // AppLogic's signals reach this thread through the relay and go on from guiInput, to this window
+    // first, then to the pages and dialogs.
+    InputSignals *gui = &guiInput;
+    connect(gui, &InputSignals::tabletStatusChanged, this, &MainWindow::slotTabletStatusChanged);
+    connect(gui, &InputSignals::penDataChanged, this, &MainWindow::slotPenDataChanged);
+    connect(gui, &InputSignals::componentDataChanged, this, &MainWindow::slotComponentDataChanged);
+    inputRelay.forward(&appLogic, &AppLogic::tabletStatusChanged,
+                       [gui](bool state) { emit gui->tabletStatusChanged(state); });
+    inputRelay.forward(&appLogic, &AppLogic::penDataChanged,
+                       [gui](const QVariant &data) { emit gui->penDataChanged(data); });
+    inputRelay.forward(&appLogic, &AppLogic::componentDataChanged,
+                       [gui](const QVariant &data) { emit gui->componentDataChanged(data); });
+    inputRelay.forward(&appLogic, &AppLogic::switchScreen, [gui] { emit gui->switchScreen(); });
+    inputRelay.forward(&appLogic, &AppLogic::switchDialAction, [gui](int id) { emit gui->switchDialAction(id); });
     appLogic.start();
     refreshDeviceList();
 

@@ -4,7 +4,7 @@
 // one's configuration and hands every change of it to the input core, shows the five pages, and
 // follows device, display, power and language events. Closing it hides it to the tray; the tray's
 // Exit (or the end of the user's session) ends the program. Everything runs on the GUI thread:
-// AppLogic's signals arrive through queued connections.
+// AppLogic's signals arrive through the input relay (widgets/guirelay.h).
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "service/applogic.h"
+#include "widgets/guirelay.h"
+#include "widgets/inputsignals.h"
 #include "widgets/mainwindowlink.h"
 
 class QAction;
@@ -69,10 +71,16 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     const bool headless;
 
+    // Bring AppLogic's signals from its threads to this thread and emit them there. Both outlive
+    // AppLogic, so its threads are joined before the relay's connections go.
+    GuiRelay inputRelay;
+    InputSignals guiInput;
+
 public:
     // The input core; pages and dialogs reach it through the main window's link.
     AppLogic appLogic;
     AppLogic &inputCore() override { return appLogic; }
+    InputSignals &inputSignals() override { return guiInput; }
 
 public slots:
     void slotTabletStatusChanged(bool state);

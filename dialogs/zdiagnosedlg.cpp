@@ -9,6 +9,7 @@
 #include "service/hid/tabletdevice_win32.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "ui_zdiagnosedlg.h"
+#include "widgets/inputsignals.h"
 #include "widgets/mainwindowlink.h"
 #include "widgets/uihelpers.h"
 #include "widgets/ztitlebar.h"
@@ -27,9 +28,9 @@ ZDiagnoseDlg::ZDiagnoseDlg(QWidget *parent)
 
     if (MainWindowLink *link = mainWindowLink()) {
         registerTabletPacketMetaTypes();
-        AppLogic *core = &link->inputCore();
-        connect(core, &AppLogic::penDataChanged, this, &ZDiagnoseDlg::showPenData, Qt::QueuedConnection);
-        connect(core, &AppLogic::componentDataChanged, this, &ZDiagnoseDlg::showComponentData, Qt::QueuedConnection);
+        InputSignals *input = &link->inputSignals();
+        connect(input, &InputSignals::penDataChanged, this, &ZDiagnoseDlg::showPenData);
+        connect(input, &InputSignals::componentDataChanged, this, &ZDiagnoseDlg::showComponentData);
     }
 }
 

@@ -5,10 +5,11 @@
 #include <QResizeEvent>
 #include <chrono>
 
+#include "dialogs/ztipmsgboxdlg.h"
 #include "service/applogic.h"
 #include "service/pen/tabletpacketwrapper.h"
-#include "dialogs/ztipmsgboxdlg.h"
 #include "ui_zscreencalibratedlg.h"
+#include "widgets/inputsignals.h"
 #include "widgets/mainwindowlink.h"
 #include "widgets/uihelpers.h"
 
@@ -34,8 +35,7 @@ ZScreenCalibrateDlg::ZScreenCalibrateDlg(QWidget *parent)
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZScreenCalibrateDlg.qss"));
     if (MainWindowLink *link = mainWindowLink())
-        connect(&link->inputCore(), &AppLogic::penDataChanged, this, &ZScreenCalibrateDlg::onPenData,
-                Qt::QueuedConnection);
+        connect(&link->inputSignals(), &InputSignals::penDataChanged, this, &ZScreenCalibrateDlg::onPenData);
 }
 
 ZScreenCalibrateDlg::~ZScreenCalibrateDlg() = default;

@@ -33,7 +33,8 @@ ZTipMsgboxDlg::ZTipMsgboxDlg(QWidget *parent) : QDialog(parent), ui(std::make_un
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     connect(&timer, &QTimer::timeout, this, &ZTipMsgboxDlg::slotTick);
-    connect(this, &ZTipMsgboxDlg::showMessage, this, &ZTipMsgboxDlg::slotShowMessage);
+    relay.forward(
+        this, &ZTipMsgboxDlg::showMessage, [this](const QString &text) { slotShowMessage(text); }, Qt::AutoConnection);
     timer.start(tickMs);
 }
 

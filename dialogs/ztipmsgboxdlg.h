@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 
+#include "widgets/guirelay.h"
+
 namespace Ui {
 class ZTipMsgboxDlg;
 }
@@ -48,4 +50,6 @@ private:
     QTimer timer;
     // Ticks since the toast was shown; 99 and above while it is hidden.
     std::atomic<int> ticks{99};
+    // Brings showMessage from the thread that asked for the toast to the GUI thread.
+    GuiRelay relay;
 };

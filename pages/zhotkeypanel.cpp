@@ -23,6 +23,7 @@
 #include "service/configureloader.h"
 #include "service/pen/tabletpacketwrapper.h"
 #include "ui_zhotkeypanel.h"
+#include "widgets/inputsignals.h"
 #include "widgets/mainwindowlink.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
@@ -126,8 +127,7 @@ ZHotkeyPanel::ZHotkeyPanel(QWidget *parent)
     connect(ui->hpHotkeyButton, &ZRichButton::clickIcon, this, &ZHotkeyPanel::showHotkeyPreview);
     connect(ui->hpHotkeyButton, &ZRichButton::titleTextFinished, this, &ZHotkeyPanel::slotRBTitleTextFinished);
     if (MainWindowLink *link = mainWindowLink())
-        connect(&link->inputCore(), &AppLogic::switchDialAction, this, &ZHotkeyPanel::cycleDialAction,
-                Qt::QueuedConnection);
+        connect(&link->inputSignals(), &InputSignals::switchDialAction, this, &ZHotkeyPanel::cycleDialAction);
 
     ui->hpHotkeyButton->setIconToolTip(tr("Hotkey Preview"));
     ui->hpHotkeyButton->setIcon(QPixmap(keyboardIcon));

@@ -20,6 +20,7 @@
 #include "service/configureloader.h"
 #include "service/displays/monitors.h"
 #include "ui_zmappingpanel.h"
+#include "widgets/inputsignals.h"
 #include "widgets/mainwindowlink.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
@@ -126,8 +127,7 @@ void ZMappingPanel::wire()
     connect(connector(), &ZMappingConnector::tabletSelectChanged, this, &ZMappingPanel::setTabletSpins);
 
     if (MainWindowLink *link = mainWindowLink())
-        connect(&link->inputCore(), &AppLogic::switchScreen, this, &ZMappingPanel::selectNextScreen,
-                Qt::QueuedConnection);
+        connect(&link->inputSignals(), &InputSignals::switchScreen, this, &ZMappingPanel::selectNextScreen);
 
     calibrateDlg = std::make_unique<ZScreenCalibrateDlg>();
     connect(calibrateDlg.get(), &ZScreenCalibrateDlg::calibrateFinish, this, &ZMappingPanel::storeCalibration,
@@ -274,7 +274,8 @@ void ZMappingPanel::reloadFromConfiguration()
     connector()->selectScreen(ui->comboScreens->currentIndex());
     // The area follows its monitor (or the desktop) when that changed size or turned.
     if (screenMaxWidth > 0 && screenMaxHeight > 0)
-        setScreenSpins(fitScreenArea(mapping.screenPart, mapping.absrect.size(), QSize(screenMaxWidth, screenMaxHeight)));
+        setScreenSpins(
+            fitScreenArea(mapping.screenPart, mapping.absrect.size(), QSize(screenMaxWidth, screenMaxHeight)));
     writeScreenPart();
     connector()->setScreenArea(mapping.screenPart);
 

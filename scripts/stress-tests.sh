@@ -15,7 +15,7 @@ source "$(dirname "$0")/common.sh"
 
 runs=${OX_STRESS_RUNS:-5}
 repeats=${OX_STRESS_REPEATS:-200}
-threadOwners='^(test_ipcpipe|test_ipcconnections|test_sessionlock|test_wintabsharememory|test_stylink.*|test_wintabserver|test_wintabtestserver|test_driverinterfaceset|test_hiddevice|tst_applogic|tst_actionpauses|tst_ddcdialog)$'
+threadOwners='^(test_ipcpipe|test_ipcconnections|test_sessionlock|test_wintabsharememory|test_stylink.*|test_wintabserver|test_wintabtestserver|test_driverinterfaceset|test_hiddevice|tst_applogic|tst_actionpauses|tst_ddcdialog|tst_toast|tst_guirelay)$'
 cores=$(nproc)
 parallel=$((2 * cores))
 logs="$OX_BUILD/stress"

@@ -16,8 +16,9 @@
 //   driverStatus, refreshMonitors (the display manager's signal), destructor.
 // - Listener thread: onTabletStatus. Device read threads: the data callback (onRawData).
 // - Worker: the pipeline, the actions and the signals penDataChanged, componentDataChanged,
-//   switchScreen, switchDialAction and actionTip. tabletStatusChanged comes from the listener thread. Receivers
-//   in the user interface connect with queued connections.
+//   switchScreen, switchDialAction and actionTip. tabletStatusChanged comes from the listener thread. The user
+//   interface receives them through the main window's relay (widgets/guirelay.h), which brings the calls
+//   and their arguments to the GUI thread.
 // - The one-hop road: a pen packet that runs no action (no side button changes), arriving while the
 //   worker is idle and nothing waits in the queue, is processed at once on the read thread that
 //   decoded it (pipeline, Wintab entry, injection, penDataChanged); everything else is queued for the

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -295,6 +296,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 0, kHangGuardMs);
         QVERIFY(noticeShown());
         QVERIFY(!window->isVisible());
+    }
+
+    // The input core's threads hand the window their packets with the data outside Qt's event
+    // queue: the window shows a pen packet also when this thread takes its posted events by hand, as
+    // a modal dialog's loop may, rather than after the event dispatcher's wake-up.
+    void packetsReachTheWindowWhenEventsAreTakenByHand()
+    {
+        auto tm28 = plug("TM28");
+        started();
+        presentMainWindow(*window, false);
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->count(), 1, kHangGuardMs);
+        QVERIFY(penPage()->isVisible());
+        auto *pressure = penPage()->findChild<QLabel *>(QStringLiteral("labelPressureValue"));
+        QCOMPARE(pressure->text(), QStringLiteral("0"));
+
+        // Nothing but the window's own hand-over may order the packet before this thread's read.
+        auto emitted = std::make_shared<std::atomic<bool>>(false);
+        // The probe goes with the input core, after its threads.
+        connect(
+            &window->appLogic, &AppLogic::penDataChanged, &window->appLogic,
+            [emitted](const QVariant &) { emitted->store(true, std::memory_order_relaxed); }, Qt::DirectConnection);
+        tm28->sendReport(SimulatedTablet::penReport(tm28->model().coordinateWidth, SimulatedTablet::penTipDown, 5000,
+                                                    5000, 4000, 0, 0));
+        const bool done = waitFor([&] { return emitted->load(std::memory_order_relaxed); });
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(done);
+        QVERIFY(pressure->text() != QStringLiteral("0"));
     }
 
     // The TM07 describes itself as a pen display (its product id): the pen page has no mouse mode

@@ -2,6 +2,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include "dialogs/toastplacement.h"
@@ -170,6 +172,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(textLabel(toast)->text(), QStringLiteral("tip 50"), kHangGuardMs);
         QVERIFY(toast->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), kHangGuardMs);
+    }
+
+    // A worker's request carries its text to this thread also when this thread takes its posted
+    // events by hand, as a nested loop may, rather than after the event dispatcher's wake-up.
+    void showTipFromWorkerTakenByHand()
+    {
+        ZTipMsgboxDlg::createTipInstance();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        QVERIFY(toast);
+        showableOffscreen(toast);
+        // Nothing but the toast itself may order the worker's request before this thread's read.
+        auto asked = std::make_shared<std::atomic<bool>>(false);
+        std::thread worker([asked] {
+            ZTipMsgboxDlg::showTip(QStringLiteral("taken by hand"));
+            asked->store(true, std::memory_order_relaxed);
+        });
+        const bool done = waitFor([&] { return asked->load(std::memory_order_relaxed); });
+        QCoreApplication::sendPostedEvents();
+        worker.join();
+        QVERIFY(done);
+        QCOMPARE(textLabel(toast)->text(), QStringLiteral("taken by hand"));
+        QVERIFY(toast->isVisible());
     }
 };
 
