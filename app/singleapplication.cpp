@@ -145,3 +145,7 @@ bool SingleApplication::sendMessage(const QByteArray &message, int timeout)
         return false;
     return d->writeConfirmedMessage(timeout, message);
 }
+
+// Its own meta-object code, not the library's shared file: a program that needs only the guard (the
+// single-instance tests' helper) does not pull in the main window and every page with it.
+#include "moc_singleapplication.cpp"

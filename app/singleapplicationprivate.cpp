@@ -320,3 +320,6 @@ void SingleApplicationPrivate::refuse(QLocalSocket *peer)
     peer->abort();
     peer->deleteLater();
 }
+
+// Its own meta-object code, not the library's shared file (see singleapplication.cpp).
+#include "moc_singleapplicationprivate.cpp"

@@ -16,6 +16,12 @@ if(OX_SANITIZE)
     endif()
     add_compile_options(-fsanitize=${ox_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ox_sanitizers})
+    if(OX_SANITIZE MATCHES "address")
+        # The checks' static data hold most of the 870,000 addresses of a test executable: as a
+        # position-independent executable each start relocates them all (a quarter of a small test's
+        # processor time, and a test starts helpers by the dozen). At a fixed address the linker does it.
+        string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+    endif()
 endif()
 
 if(OX_FUZZ)

@@ -1,5 +1,6 @@
 #include "config/resourcecatalogue.h"
 
+#include <QImageReader>
 #include <QStringList>
 
 #include "builtinmodels.h"
@@ -17,6 +18,7 @@ const QStringList &penCodes()
 struct Catalogue
 {
     QMap<QString, const QPixmap *> pictures;
+    QMap<QString, QString> undecoded; // key: path, of the pictures not decoded yet
     QMap<QString, TabletLayoutPtr> layouts;
 };
 
@@ -38,19 +40,45 @@ QString layoutKey(const QString &model)
     return (model + QLatin1String(".xml")).toUpper();
 }
 
-// A picture loaded again replaces the content of the catalogue's pixmap, so a pointer handed
-// out earlier stays valid.
+// A picture is decoded when it is first asked for: a tablet shows its own and its pen's, and decoding
+// all of them at start-up took longer than the rest of the start. Its pixmap exists from the start, so
+// a pointer handed out stays valid; a picture loaded again replaces that pixmap's content at once.
 void addPicture(const QString &key, const QString &path)
 {
-    QPixmap pixmap;
-    if (!pixmap.load(path))
-        return;
     QMap<QString, const QPixmap *> &pictures = catalogue().pictures;
     const auto existing = pictures.constFind(key);
-    if (existing != pictures.constEnd())
-        *const_cast<QPixmap *>(existing.value()) = pixmap; // allocated below, never const
-    else
-        pictures.insert(key, new QPixmap(pixmap));
+    if (existing != pictures.constEnd()) {
+        QPixmap pixmap;
+        if (pixmap.load(path)) {
+            *const_cast<QPixmap *>(existing.value()) = pixmap; // allocated below, never const
+            catalogue().undecoded.remove(key);
+        }
+        return;
+    }
+    // What the reader can read (the header only): the pictures are built in, so one that reads also
+    // decodes; one that would not is left out as before.
+    if (!QImageReader(path).canRead())
+        return;
+    pictures.insert(key, new QPixmap);
+    catalogue().undecoded.insert(key, path);
+}
+
+// Decodes the picture of the key if it is not decoded yet; false when it does not decode.
+bool decodePicture(const QString &key)
+{
+    Catalogue &all = catalogue();
+    const auto path = all.undecoded.find(key);
+    if (path == all.undecoded.end())
+        return true;
+    QPixmap *pixmap = const_cast<QPixmap *>(all.pictures.value(key)); // allocated in addPicture
+    const bool decoded = pixmap && pixmap->load(path.value());
+    all.undecoded.erase(path);
+    if (!decoded) {
+        // Left out, as a picture that does not load; nobody was handed this pixmap yet.
+        all.pictures.remove(key);
+        delete pixmap;
+    }
+    return decoded;
 }
 
 } // namespace
@@ -85,7 +113,9 @@ bool loadResources()
 
 const QPixmap *resourcePixmap(const QString &name)
 {
-    return catalogue().pictures.value(pictureKey(name), nullptr);
+    const QString key = pictureKey(name);
+    const QPixmap *pixmap = catalogue().pictures.value(key, nullptr);
+    return pixmap && decodePicture(key) && !pixmap->isNull() ? pixmap : nullptr;
 }
 
 TabletLayoutPtr layoutForModel(const QString &model)
@@ -95,6 +125,8 @@ TabletLayoutPtr layoutForModel(const QString &model)
 
 const QMap<QString, const QPixmap *> &pictureCatalogue()
 {
+    for (const QString &key : catalogue().undecoded.keys())
+        decodePicture(key);
     return catalogue().pictures;
 }
 

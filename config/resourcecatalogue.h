@@ -1,7 +1,8 @@
 #pragma once
-// The built-in pictures and layouts of every pen and tablet model, filled once at start-up
-// and read-only afterwards (GUI thread). Keys are upper-cased file names ("NA.PNG",
-// "TM01.PNG", "TM01.XML"), so look-ups ignore the case of the name they are given.
+// The built-in pictures and layouts of every pen and tablet model, filled once at start-up and
+// read-only afterwards except that a picture is decoded when it is first asked for (GUI thread).
+// Keys are upper-cased file names ("NA.PNG", "TM01.PNG", "TM01.XML"), so look-ups ignore the case
+// of the name they are given.
 
 #include <QMap>
 #include <QPixmap>

@@ -82,6 +82,45 @@ void collectFolder(const QString &folder, uint32_t folderType, QVector<SettingsP
     }
 }
 
+// The size of the package of the files; -1 when they are more than MaxSettingsPackageEntries or the
+// package would exceed MaxSettingsPackageBytes.
+qint64 packageBytes(const QVector<SettingsPackageFile> &files)
+{
+    if (files.size() > MaxSettingsPackageEntries)
+        return -1;
+    qint64 total = HeaderBytes + EntryBytes * files.size();
+    for (const SettingsPackageFile &file : files)
+        total += file.data.size();
+    return total > MaxSettingsPackageBytes ? -1 : total;
+}
+
+// The package of files that are each packable (isPackableSettingsFile); empty past the limits.
+QByteArray packFiles(const QVector<SettingsPackageFile> &files)
+{
+    const qint64 total = packageBytes(files);
+    if (total < 0)
+        return {};
+    QByteArray package;
+    package.reserve(int(total));
+    package.append(SettingsPackageMagic, MagicBytes);
+    appendUint32(package, SettingsPackageVersion);
+    appendUint32(package, uint32_t(total));
+    appendUint32(package, uint32_t(files.size()));
+    uint32_t offset = 0;
+    for (const SettingsPackageFile &file : files) {
+        const QByteArray name = file.name.toUtf8();
+        appendUint32(package, file.folderType);
+        appendUint32(package, uint32_t(file.data.size()));
+        package.append(name);
+        package.append(NameFieldBytes - name.size(), '\0');
+        appendUint32(package, offset);
+        offset += uint32_t(file.data.size());
+    }
+    for (const SettingsPackageFile &file : files)
+        package.append(file.data);
+    return package;
+}
+
 } // namespace
 
 bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType)
@@ -114,36 +153,14 @@ bool isPackableSettingsFile(const SettingsPackageFile &file)
 
 QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files)
 {
-    if (files.size() > MaxSettingsPackageEntries)
+    // The limits first: they cost nothing, where checking a file parses it.
+    if (packageBytes(files) < 0)
         return {};
-    qint64 total = HeaderBytes + EntryBytes * files.size();
     for (const SettingsPackageFile &file : files) {
         if (!isPackableSettingsFile(file))
             return {};
-        total += file.data.size();
     }
-    if (total > MaxSettingsPackageBytes)
-        return {};
-
-    QByteArray package;
-    package.reserve(int(total));
-    package.append(SettingsPackageMagic, MagicBytes);
-    appendUint32(package, SettingsPackageVersion);
-    appendUint32(package, uint32_t(total));
-    appendUint32(package, uint32_t(files.size()));
-    uint32_t offset = 0;
-    for (const SettingsPackageFile &file : files) {
-        const QByteArray name = file.name.toUtf8();
-        appendUint32(package, file.folderType);
-        appendUint32(package, uint32_t(file.data.size()));
-        package.append(name);
-        package.append(NameFieldBytes - name.size(), '\0');
-        appendUint32(package, offset);
-        offset += uint32_t(file.data.size());
-    }
-    for (const SettingsPackageFile &file : files)
-        package.append(file.data);
-    return package;
+    return packFiles(files);
 }
 
 bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> &files)
@@ -233,8 +250,9 @@ SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFold
     if (files.isEmpty())
         return SettingsExportResult::NothingToExport;
     // Empty when the files together pass the limit that import keeps: such a package would not
-    // read back, and leaving a file out would lose it from the backup unseen.
-    const QByteArray package = buildSettingsPackage(files);
+    // read back, and leaving a file out would lose it from the backup unseen. Collecting checked
+    // each file already.
+    const QByteArray package = packFiles(files);
     if (package.isEmpty() || !writeFileAtomically(path, package))
         return SettingsExportResult::Failed;
     return SettingsExportResult::Exported;

@@ -18,6 +18,7 @@
 
 #include "app/singleapplication.h"
 #include "tests/common/hangguard.h"
+#include "tests/common/heldscreens.h"
 #include "widgets/programversion.h"
 
 namespace {
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
 
     SingleApplication application(argc, argv, !hasArgument(argc, argv, "--no-secondary"), SingleApplicationOption::User,
                                   timeout, key);
+    holdOffscreenScreens();
     if (application.isPrimary()) {
         say("primary " +
             makeServerName(currentInstanceIdentity(application.userData()), SingleApplicationOption::User).toLatin1());

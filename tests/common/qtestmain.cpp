@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/heldscreens.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/shard.h"
 
@@ -73,6 +74,7 @@ int registerQTest(const char *name, QTestFactory factory)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    holdOffscreenScreens();
     QStringList arguments = application.arguments();
     QString only;
     const int classIndex = arguments.indexOf(QStringLiteral("-class"));
