@@ -32,7 +32,7 @@ std::optional<CalibrationFactors> calibrationFactors(const std::array<QPoint, 5>
         break;
     }
     for (double k : {f.kx, f.ky, f.kcx, f.kcy}) {
-        if (!std::isfinite(k) || k < kSmallestCalibrationFactor || k > kMaximumCalibrationFactor)
+        if (!std::isfinite(k) || k <= 0.0 || k > kMaximumCalibrationFactor)
             return std::nullopt;
     }
     return f;

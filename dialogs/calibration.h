@@ -16,9 +16,8 @@ struct CalibrationFactors
     double kcy = 1.0;
 };
 
-// The factors a calibration may give: the model file keeps up to 1.2, and a pen display that is
-// more than a fifth off is not corrected by taps but mis-tapped.
-constexpr double kSmallestCalibrationFactor = 0.8;
+// The largest factor the model file keeps (it reads a larger one as this); a factor must also be
+// above 0.
 constexpr double kMaximumCalibrationFactor = 1.2;
 
 // The pen states the overlay tells apart.
@@ -36,8 +35,8 @@ std::array<QPoint, 5> calibrationMarks(QSize window);
 // With (Kx, Ky, Kcx, Kcy) measured along the screen's axes: a quarter turn swaps the axes, and an
 // axis the rotation reverses keeps its scale but mirrors its centre factor. Rotation 1 gives
 // (Ky, Kx, Kcy, 2 - Kcx), 2 gives (Kx, Ky, 2 - Kcx, 2 - Kcy), 3 gives (Ky, Kx, 2 - Kcy, Kcx), any
-// other value (Kx, Ky, Kcx, Kcy). Empty when a factor is not finite or outside
-// kSmallestCalibrationFactor..kMaximumCalibrationFactor (taps out of order or far off the marks, a
+// other value (Kx, Ky, Kcx, Kcy). Empty when a factor is one the model file cannot hold: not
+// finite, not above 0 or above kMaximumCalibrationFactor (taps out of order or far off the marks, a
 // window too small to tell the marks apart).
 std::optional<CalibrationFactors> calibrationFactors(const std::array<QPoint, 5> &captured, QSize window, int rotation);
 

@@ -3,7 +3,7 @@
 // five marks in turn and records where the system cursor is each time the pen tip goes down. The
 // five positions give the calibration factors (calibrateFinish); the Cancel button, Esc, closing
 // the window, a fifth tap on the Cancel button or taps that give no usable factors (any factor
-// outside 0.8..1.2; the toast says so) end it with calibrateCancelled. The pen arrives as the input
+// the model file cannot hold, above 1.2 or not above 0; the toast says so) end it with calibrateCancelled. The pen arrives as the input
 // core's penDataChanged (queued); mouse clicks are never taps, nor is a tap while the pointer is
 // outside the window. Packets that arrive while the overlay is hidden change nothing. GUI thread
 // only.

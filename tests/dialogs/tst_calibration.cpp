@@ -129,13 +129,14 @@ private slots:
         // A window too small to tell the marks apart.
         QVERIFY(!calibrationFactors(calibrationMarks(QSize(1, 1)), QSize(1, 1), 0));
 
-        // Factors from 0.8 to 1.2 are taken; beyond, in any rotation, the taps are refused rather
-        // than the factor cut to the limit. The marks' centre is at 960, 540; their spread 1536.
+        // Factors the model file holds (above 0, up to 1.2, in the tablet's axes) are taken; beyond,
+        // the taps are refused rather than the factor cut to the limit. A rotation that reverses an
+        // axis mirrors its centre factor (2 - k). The marks' centre is at 960, 540; their spread 1536.
         struct Case
         {
             const char *name;
             std::array<QPoint, 5> taps;
-            bool usable;
+            std::array<bool, 4> usable; // by rotation
         };
         const auto withCentre = [&](QPoint centre) {
             std::array<QPoint, 5> taps = marks;
@@ -145,16 +146,21 @@ private slots:
         std::array<QPoint, 5> wide = marks; // a spread of 1920: Kx = 1.25
         wide[0].rx() = wide[1].rx() = 0;
         wide[2].rx() = wide[3].rx() = 1920;
+        std::array<QPoint, 5> narrow = marks; // a spread of 1152: Kx = 0.75
+        narrow[0].rx() = narrow[1].rx() = 384;
+        narrow[2].rx() = narrow[3].rx() = 1536;
         const Case cases[] = {
-            {"centre factor 1.2", withCentre(QPoint(1152, 540)), true},
-            {"centre factor 0.8", withCentre(QPoint(960, 432)), true},
-            {"centre factor 1.3", withCentre(QPoint(1248, 540)), false},
-            {"centre factor 0.75", withCentre(QPoint(960, 405)), false},
-            {"scale 1.25", wide, false},
+            {"centre factor 1.2", withCentre(QPoint(1152, 540)), {true, true, true, true}},
+            {"centre factor 0.8", withCentre(QPoint(960, 432)), {true, true, true, true}},
+            {"centre factor 0.75", withCentre(QPoint(960, 405)), {true, true, false, false}},
+            {"centre factor 1.3", withCentre(QPoint(1248, 540)), {false, true, true, false}},
+            {"centre factor 0", withCentre(QPoint(0, 540)), {false, false, false, false}},
+            {"scale 1.25", wide, {false, false, false, false}},
+            {"scale 0.75", narrow, {true, true, true, true}},
         };
         for (const Case &c : cases) {
             for (int rotation = 0; rotation < 4; ++rotation)
-                QVERIFY2(bool(calibrationFactors(c.taps, window, rotation)) == c.usable,
+                QVERIFY2(bool(calibrationFactors(c.taps, window, rotation)) == c.usable[size_t(rotation)],
                          qPrintable(QStringLiteral("%1, rotation %2").arg(QLatin1String(c.name)).arg(rotation)));
         }
     }
@@ -263,7 +269,7 @@ private slots:
         default:
             for (int i = 1; i < 4; ++i)
                 tap(marks[size_t(i)]);
-            tap(marks[4] + QPoint(130, 0)); // 1.325 times the centre's x
+            tap(marks[4] + QPoint(0, 98)); // 1.327 times the centre's y, Kcy in the turned tablet's axes
             break;
         }
         QCOMPARE(cancelled.size(), 1);
