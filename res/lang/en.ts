@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>px</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>All</source>
