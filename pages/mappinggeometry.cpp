@@ -264,6 +264,29 @@ std::optional<QRect> aspectTabletArea(double maximumX, double maximumY, int rota
     return QRect((100 - w) / 2, 0, w, 100);
 }
 
+StoredScreenItem storedScreenItem(int storedIndex, const std::string &identifyCode,
+                                  const std::vector<std::string> &pnpIds)
+{
+    const int monitors = int(pnpIds.size());
+    if (monitors == 0)
+        return {};
+    if (identifyCode == kAllScreensCode)
+        return monitors >= 2 ? StoredScreenItem{monitors, false} : StoredScreenItem{0, true};
+    const size_t codeLength = identifyCode.find('\0') == std::string::npos ? identifyCode.size() : 0;
+    std::vector<int> carriers;
+    for (int i = 0; codeLength > 0 && i < monitors; ++i) {
+        if (pnpIds[size_t(i)].compare(0, codeLength, identifyCode) == 0)
+            carriers.push_back(i);
+    }
+    if (!carriers.empty()) {
+        const bool atIndex = std::find(carriers.begin(), carriers.end(), storedIndex) != carriers.end();
+        return {atIndex ? storedIndex : carriers.front(), false};
+    }
+    if (storedIndex >= 0 && storedIndex < monitors)
+        return {storedIndex, codeLength > 0};
+    return {0, true};
+}
+
 int nextScreenIndex(int current, int count)
 {
     if (count <= 2)

@@ -16,6 +16,7 @@
 #include <Qt>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pages/monitormappingentry.h"
@@ -111,6 +112,25 @@ QRect fitScreenArea(const QRect &stored, QSize from, QSize to);
 // a size is 0 or the result would be outside 1..100 %.
 std::optional<QRect> aspectTabletArea(double maximumX, double maximumY, int rotation, int screenWidth,
                                       int screenHeight);
+
+// The identify code that a stored mapping of all monitors carries.
+constexpr const char kAllScreensCode[] = "ALL7A3C";
+
+// The item of the screens combo that a stored choice selects on the monitors as they are now (their
+// PnP ids in list order; the combo ends with "All" from two monitors on). "All" is known by its
+// identify code, a monitor by its code (the first seven characters of its PnP id) wherever the list
+// puts it, by its index only when no monitor carries the code (no code stored, or the monitor is
+// gone); of several monitors with the code, the stored index when it is one of them. When the
+// stored choice is not there (a single monitor for "All", a monitor that is gone) the item is a
+// stand-in and `standIn` is set: the page shows and maps it but keeps the stored choice. -1 for no
+// monitors.
+struct StoredScreenItem
+{
+    int item = -1;
+    bool standIn = true;
+};
+StoredScreenItem storedScreenItem(int storedIndex, const std::string &identifyCode,
+                                  const std::vector<std::string> &pnpIds);
 
 // The monitor "Switch Monitor" selects in a combo of `count` items (the last being "All" from two
 // monitors on); -1 when nothing changes.

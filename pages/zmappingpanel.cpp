@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char kAllScreensCode[] = "ALL7A3C";
-
 bool isPenDisplay(const std::optional<TabletDeviceInfo> &device)
 {
     return device && device->edgeFlag;
@@ -41,20 +39,9 @@ void setIdentifyCode(TabletMappingConfigure &mapping, const std::string &code)
         mapping.identifyCode[i] = quint8(code[i]);
 }
 
-bool isAllScreens(const TabletMappingConfigure &mapping)
+std::string identifyCodeText(const TabletMappingConfigure &mapping)
 {
-    return std::equal(mapping.identifyCode.begin(), mapping.identifyCode.end(), kAllScreensCode);
-}
-
-// The item of a screens combo of `count` items that a stored mapping selects, -1 for none: "All"
-// (the last item, from two monitors on) by its identify code, wherever the monitors put it; a
-// monitor by its index while that monitor is still there.
-int storedScreenItem(const TabletMappingConfigure &mapping, int count)
-{
-    const int monitors = count >= 2 ? count - 1 : count;
-    if (isAllScreens(mapping))
-        return count >= 2 ? count - 1 : -1;
-    return mapping.screenIndex >= 0 && mapping.screenIndex < monitors ? mapping.screenIndex : -1;
+    return std::string(mapping.identifyCode.begin(), mapping.identifyCode.end());
 }
 
 // The orientation a monitor had in a list the page showed: by index and PnP id, else by PnP id.
@@ -76,6 +63,9 @@ ZMappingPanel::ZMappingPanel(QWidget *parent) : QWidget(parent), ui(std::make_un
 {
     ui->setupUi(this);
     applyStyleSheetFile(this, QStringLiteral(":/res/qss/normal/qss-ZMappingPanel.qss"));
+    // Building the page writes nothing: the spins' first values are not the user's (they would
+    // write the first monitor over a stored choice).
+    UpdatingGuard guard(*this);
     wire();
     fillScreenCombo();
 }
@@ -121,6 +111,13 @@ void ZMappingPanel::wire()
     coupleAxis(ui->tabletX, ui->tabletW, false);
     coupleAxis(ui->tabletY, ui->tabletH, false);
 
+    // Picking the monitor that stands in for a stored choice makes it the choice.
+    connect(ui->comboScreens, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (selectionStandsIn) {
+            selectionStandsIn = false;
+            commitConfiguration();
+        }
+    });
     connect(displayPanel(), &ZDisplayPanel::displayChanged, this, &ZMappingPanel::followDisplayChange);
     connect(connector(), &ZMappingConnector::screenSelectChanged, this,
             [this](int, QRect area) { setScreenSpins(area); });
@@ -208,6 +205,8 @@ void ZMappingPanel::applyTabletSpins()
 void ZMappingPanel::fillScreenCombo()
 {
     UpdatingGuard guard(*this);
+    const bool wasSelecting = selectingStored;
+    selectingStored = true;
     ui->comboScreens->clear();
     const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
     int penMonitor = -1;
@@ -220,24 +219,49 @@ void ZMappingPanel::fillScreenCombo()
     }
     if (screens.size() >= 2)
         ui->comboScreens->addItem(allItemText(tr("All"), screens.front().record.desktopBox));
+    selectingStored = wasSelecting;
 
     const std::optional<TabletDeviceInfo> device = currentDeviceInfo();
     if (!device)
         return;
-    TabletMappingConfigure &mapping = currentConfigure()->mapping;
     if (device->edgeFlag && penMonitor >= 0) {
         // A pen display drives its own monitor.
+        TabletMappingConfigure &mapping = currentConfigure()->mapping;
         mapping.screenIndex = penMonitor;
+        const std::string &pnpId = screens[size_t(penMonitor)].record.pnpId;
+        if (pnpId.size() >= mapping.identifyCode.size())
+            setIdentifyCode(mapping, pnpId);
         ui->comboScreens->setCurrentIndex(penMonitor);
-    } else if (const int stored = storedScreenItem(mapping, ui->comboScreens->count()); stored >= 0) {
-        ui->comboScreens->setCurrentIndex(stored);
+        selectionStandsIn = false;
+    } else {
+        selectStoredScreen();
     }
+}
+
+// The stored choice, or the monitor standing in for it while it is not there (the stored choice is
+// kept for its return).
+void ZMappingPanel::selectStoredScreen()
+{
+    const TabletMappingConfigure &mapping = currentConfigure()->mapping;
+    std::vector<std::string> pnpIds;
+    for (const MonitorMappingEntry &entry : displayPanel()->screens())
+        pnpIds.push_back(entry.record.pnpId);
+    const StoredScreenItem stored = storedScreenItem(mapping.screenIndex, identifyCodeText(mapping), pnpIds);
+    if (stored.item < 0)
+        return;
+    const bool wasSelecting = selectingStored;
+    selectingStored = true;
+    ui->comboScreens->setCurrentIndex(stored.item);
+    selectingStored = wasSelecting;
+    selectionStandsIn = stored.standIn;
 }
 
 void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
+    if (!selectingStored)
+        selectionStandsIn = false; // the user's choice
     connector()->selectScreen(index);
     const QRect selection = connector()->selectedScreenRect();
     screenMaxWidth = selection.width();
@@ -264,13 +288,7 @@ void ZMappingPanel::reloadFromConfiguration()
     // A calibration of a configuration that is no longer current ends here, visibly.
     if (calibrateDlg->isVisible() && calibrating.lock() != configure)
         calibrateDlg->reject();
-    const int stored = storedScreenItem(mapping, ui->comboScreens->count());
-    if (stored >= 0) {
-        ui->comboScreens->setCurrentIndex(stored);
-    } else {
-        ui->comboScreens->setCurrentIndex(0);
-        mapping.screenIndex = 0;
-    }
+    selectStoredScreen();
     connector()->selectScreen(ui->comboScreens->currentIndex());
     // The area follows its monitor (or the desktop) when that changed size or turned.
     if (screenMaxWidth > 0 && screenMaxHeight > 0)
@@ -313,7 +331,10 @@ void ZMappingPanel::setAreaEditable(bool on)
 void ZMappingPanel::writeScreenPart()
 {
     TabletMappingConfigure &mapping = currentConfigure()->mapping;
-    mapping.screenIndex = ui->comboScreens->currentIndex();
+    // A monitor standing in for the stored choice is mapped, but the choice stays for its return.
+    const bool keepChoice = selectionStandsIn;
+    if (!keepChoice)
+        mapping.screenIndex = ui->comboScreens->currentIndex();
     mapping.absrect = connector()->selectedScreenRect();
     mapping.screenPart = screenSpinArea();
 
@@ -325,14 +346,15 @@ void ZMappingPanel::writeScreenPart()
             mapping.dpiRect = entry.record.virtualScreen;
             mapping.dpiDesktopRect = entry.record.virtualScreen;
             mapping.identifyFlag = 0;
-            setIdentifyCode(mapping, kAllScreensCode);
+            if (!keepChoice)
+                setIdentifyCode(mapping, kAllScreensCode);
         }
     } else if (connector()->entryAt(selected, entry)) {
         mapping.desktopSize = entry.record.desktopBox.size();
         mapping.dpiRect = entry.record.shiftedMonitorRect;
         mapping.dpiDesktopRect = entry.record.virtualScreen;
         mapping.identifyFlag = 0;
-        if (entry.record.pnpId.size() >= mapping.identifyCode.size())
+        if (!keepChoice && entry.record.pnpId.size() >= mapping.identifyCode.size())
             setIdentifyCode(mapping, entry.record.pnpId);
     }
     updateCalibrateButton();
@@ -351,8 +373,27 @@ void ZMappingPanel::updateCalibrateButton()
         ui->btnCalibrate->setEnabled(false);
     else if (isPenDisplay(device) && connector()->entryAt(selected, entry))
         ui->btnCalibrate->setEnabled(entry.record.penDisplay);
-    if (calibrateDlg && calibrateDlg->isVisible())
+    // The marks and the factors hold for the monitor as it stood at the start: no turn meanwhile.
+    const bool overlayRuns = calibrateDlg && calibrateDlg->isVisible();
+    if (overlayRuns)
         ui->btnCalibrate->setEnabled(false);
+    ui->comboRotation->setEnabled(!overlayRuns);
+}
+
+// A running calibration whose monitor is gone, moved, resized or turned ends as cancelled: its
+// overlay and marks no longer cover the monitor.
+void ZMappingPanel::cancelCalibrationOfChangedMonitor()
+{
+    if (!calibrateDlg->isVisible())
+        return;
+    for (const MonitorMappingEntry &entry : displayPanel()->screens()) {
+        const MonitorRecord &record = entry.record;
+        if (record.pnpId == calibratedMonitor.pnpId && record.monitorRect == calibratedMonitor.monitorRect &&
+            record.orientation == calibratedMonitor.orientation)
+            return;
+    }
+    ZTipMsgboxDlg::showTip(tr("Calibration cancelled"));
+    calibrateDlg->reject();
 }
 
 void ZMappingPanel::writeTabletPart()
@@ -422,6 +463,7 @@ void ZMappingPanel::on_btnCalibrate_clicked()
     holdSavedCalibration(configure, mapping.kx, mapping.ky, mapping.kcx, mapping.kcy);
     mapping.kx = mapping.ky = mapping.kcx = mapping.kcy = 1.0;
     applyToInputCore();
+    calibratedMonitor = entry.record;
     calibrateDlg->startCalibrate({entry.record.monitorRect, ui->comboRotation->currentIndex()});
     updateCalibrateButton();
 }
@@ -480,9 +522,10 @@ void ZMappingPanel::on_btnMoreOptions_clicked()
     ZMappingOptionDlg dialog(options, this);
     if (runModal(dialog) != QDialog::Accepted)
         return;
-    // The dialog ran an event loop: a device switch may have replaced the configuration meanwhile.
-    const int rotation = dialog.options().rotation;
-    if (!target.editConfigure([rotation](TabletConfigure &configure) { configure.mapping.rotation = rotation; }))
+    // The dialog edits none of the mapping: its copy of the rotation is not written back, since the
+    // monitor may have turned (and the page followed) while it was open. A device switch meanwhile
+    // (the dialog ran an event loop) is said as for every dialog.
+    if (!target.editConfigure([](TabletConfigure &) {}))
         return;
     reloadFromConfiguration();
     commitConfiguration();
@@ -549,6 +592,7 @@ void ZMappingPanel::checkScreenChange()
 void ZMappingPanel::followDisplayChange()
 {
     const std::vector<std::pair<std::string, int>> seenBefore = orientationsShown;
+    cancelCalibrationOfChangedMonitor();
     fillScreenCombo();
     reloadFromConfiguration();
     const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/monitorrecord.h"
 #include "config/tabletconfigure.h"
 #include "dialogs/calibration.h"
 #include "widgets/uiconfigure.h"
@@ -67,6 +68,7 @@ private:
     void wire();
     void coupleAxis(ZUnitEdit *position, ZUnitEdit *size, bool screen);
     void fillScreenCombo();
+    void selectStoredScreen();
     void followDisplayChange();
     void setAreaEditable(bool on);
     void setScreenSpins(const QRect &area);
@@ -75,6 +77,7 @@ private:
     QRect tabletSpinArea() const;
     void writeScreenPart();
     void updateCalibrateButton();
+    void cancelCalibrationOfChangedMonitor();
     void writeTabletPart();
     void applyScreenSpins();
     void applyTabletSpins();
@@ -94,6 +97,13 @@ private:
     std::weak_ptr<TabletConfigure> calibrating;
     bool calibrationRunning = false;
     CalibrationFactors keptFactors;
+    // The monitor a running calibration covers, as it stood at the start.
+    MonitorRecord calibratedMonitor;
+    // The selected monitor stands in for a stored choice that is not there ("All" on one monitor, a
+    // monitor that is gone): it is mapped, but the stored choice is not rewritten.
+    bool selectionStandsIn = false;
+    // The page itself selects in the screens combo (not the user).
+    bool selectingStored = false;
     // PnP id and orientation of each monitor in the screens combo, as last filled.
     std::vector<std::pair<std::string, int>> orientationsShown;
 };

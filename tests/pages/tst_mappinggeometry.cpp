@@ -196,6 +196,46 @@ private slots:
         QCOMPARE(nextScreenIndex(current, count), next);
     }
 
+    // A stored choice on the monitors as they are: by identify code, by index only without a
+    // monitor that carries the code; a stand-in when the choice is not there.
+    void storedChoice_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("monitors");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("standIn");
+        const QStringList three{"DEL4321", "GSM5B7F", "BNQ78A6"};
+        const QString none = QString(7, QChar(0));
+        QTest::newRow("All on three") << 0 << "ALL7A3C" << three << 3 << false;
+        QTest::newRow("All on one") << 3 << "ALL7A3C" << QStringList{"DEL4321"} << 0 << true;
+        QTest::newRow("moved up") << 1 << "GSM5B7F" << QStringList{"GSM5B7F", "BNQ78A6"} << 0 << false;
+        QTest::newRow("moved down") << 0 << "GSM5B7F" << three << 1 << false;
+        QTest::newRow("gone, index there") << 1 << "AOC2402" << three << 1 << true;
+        QTest::newRow("gone, index beyond") << 2 << "AOC2402" << QStringList{"DEL4321"} << 0 << true;
+        QTest::newRow("no code") << 2 << none << three << 2 << false;
+        QTest::newRow("no code, index beyond") << 3 << none << three << 0 << true;
+        QTest::newRow("twins, the stored one")
+            << 2 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 2 << false;
+        QTest::newRow("twins, index elsewhere")
+            << 0 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 1 << false;
+        QTest::newRow("no monitors") << 0 << "DEL4321" << QStringList{} << -1 << true;
+    }
+    void storedChoice()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, code);
+        QFETCH(QStringList, monitors);
+        QFETCH(int, item);
+        QFETCH(bool, standIn);
+        std::vector<std::string> pnpIds;
+        for (const QString &id : monitors)
+            pnpIds.push_back(id.toStdString());
+        const StoredScreenItem stored = storedScreenItem(index, code.toStdString(), pnpIds);
+        QCOMPARE(stored.item, item);
+        QCOMPARE(stored.standIn, standIn);
+    }
+
     void screenTextsAndTheirTranslation()
     {
         const QStringList english{screenItemText(QStringLiteral("Screen"), 0, QRect(1280, 0, 1920, 1080)),

@@ -2,26 +2,38 @@
 // monitors that change while the page runs; and a pen display calibrated through the same road.
 
 #include <QComboBox>
-#include <array>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
 
+#include "config/configurefile.h"
+#include "config/modelloading.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletlanguage.h"
 #include "dialogs/calibration.h"
+#include "dialogs/zscreencalibratedlg.h"
+#include "dialogs/ztipmsgboxdlg.h"
 #include "pages/pageutils.h"
 #include "pages/zmappingpanel.h"
 #include "service/configureloader.h"
 #include "service/displays/monitors.h"
 #include "service/pen/penpipeline.h"
 #include "service/pen/pensettings.h"
+#include "service/pen/tabletpacketwrapper.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "tests/pages/mappingtestsupport.h"
 #include "tests/service/simulation/simulatedmonitor.h"
+#include "widgets/modalrunner.h"
 #include "widgets/uiconfigure.h"
 #include "widgets/zunitedit.h"
 
@@ -190,6 +202,43 @@ struct TurnedPenDisplay
     }
 };
 
+qint64 fakeNow = 5000000;
+qint64 fakeClock()
+{
+    return fakeNow;
+}
+
+// A tap of the pen tip on the calibration overlay with the cursor at a point of the overlay.
+void tapOverlay(ZScreenCalibrateDlg *overlay, QPoint at)
+{
+    QCursor::setPos(overlay->mapToGlobal(at));
+    fakeNow += 600;
+    for (int pressure : {0, 16383}) {
+        TabletPenPacketWrapper wrapper;
+        wrapper.reported.pressure = uint16_t(pressure);
+        wrapper.maximumPressure = 16383;
+        wrapper.valid = 1;
+        overlay->onPenData(QVariant::fromValue(wrapper));
+    }
+}
+
+QString identifyCode(const TabletMappingConfigure &mapping)
+{
+    return QString::fromLatin1(reinterpret_cast<const char *>(mapping.identifyCode.data()),
+                               int(mapping.identifyCode.size()));
+}
+
+// The cases of what the user chose meeting monitors that come, go and turn.
+enum Choice {
+    AllWhileAMonitorIsAway,
+    AllSavedOnOneMonitor,
+    MonitorAfterAnEarlierLeaves,
+    TurnUnderTheOptions,
+    TurnUnderTheCalibration,
+    SmallCalibrationFactor,
+    PixelsUnit
+};
+
 } // namespace
 
 class TestMappingPipeline : public QObject
@@ -342,6 +391,25 @@ class TestMappingPipeline : public QObject
         }
     }
 
+    // Where the tablet's centre (or another tablet point) lands with the current configuration.
+    static QPointF landed(const TabletDeviceInfo &device, QPoint tablet)
+    {
+        Pipeline pipeline(*currentConfigure(), device);
+        MappedPenPoint mapped;
+        if (!pipeline.map(tablet.x(), tablet.y(), mapped))
+            return QPointF(-1e6, -1e6);
+        return landing(mapped, enumerateMonitors(false).front().desktopBox.size());
+    }
+    static QPointF centreLanded(const TabletDeviceInfo &device)
+    {
+        return landed(device, QPoint(device.maximumX / 2, device.maximumY / 2));
+    }
+    // The middle of a rectangle of desktop pixels, as the pen lands on it.
+    static QPointF middle(const QRect &pixels) { return QRectF(pixels).center() - QPointF(0.5, 0.5); }
+    static bool near(QPointF got, QPointF expected) { return (got - expected).manhattanLength() <= 2.0; }
+
+    void choiceRow(Choice choice);
+
 private slots:
     void initTestCase()
     {
@@ -349,10 +417,17 @@ private slots:
         QVERIFY(loadResources());
         tabletLanguage.setLanguage(TabletLanguage::English);
         UIConfigure::setApplyHandler(nullptr);
+        ZScreenCalibrateDlg::setClock(fakeClock);
+        ZTipMsgboxDlg::createTipInstance();
+        ZTipMsgboxDlg *toast = ZTipMsgboxDlg::tipInstance();
+        // The offscreen platform cannot raise the toast's tool window: shown as a plain window here.
+        toast->setWindowFlags((toast->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     }
     void cleanupTestCase()
     {
         page.reset();
+        ZScreenCalibrateDlg::setClock(nullptr);
+        ZTipMsgboxDlg::tipInstance()->hide();
         setCurrentDeviceInfoSource({});
         setCurrentConfigure(std::make_shared<TabletConfigure>());
         QVERIFY(setMonitorsAndSettle({}));
@@ -395,7 +470,184 @@ private slots:
     void penLandsOnTheMappedArea1() { penLands(); }
     void penLandsOnTheMappedArea2_data() { landingRows(1); }
     void penLandsOnTheMappedArea2() { penLands(); }
+
+    // What the user chose stays chosen, and the pen follows it, while monitors come, go and turn.
+    void choiceSurvivesMonitorChanges_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("All, a monitor away and back") << int(AllWhileAMonitorIsAway);
+        QTest::newRow("All saved, started on one monitor, a second plugged in") << int(AllSavedOnOneMonitor);
+        QTest::newRow("a monitor, an earlier one leaving") << int(MonitorAfterAnEarlierLeaves);
+        QTest::newRow("a turn under More Options") << int(TurnUnderTheOptions);
+        QTest::newRow("a turn under the calibration") << int(TurnUnderTheCalibration);
+        QTest::newRow("a calibration factor of 0.75") << int(SmallCalibrationFactor);
+        QTest::newRow("the screen fields' unit in English") << int(PixelsUnit);
+    }
+    void choiceSurvivesMonitorChanges()
+    {
+        QFETCH(int, choice);
+        choiceRow(Choice(choice));
+        page.reset();
+    }
 };
+
+void TestMappingPipeline::choiceRow(Choice choice)
+{
+    const std::vector<SimulatedMonitor> one{monitor("DEL4321", QRect(0, 0, 1920, 1080), true)};
+    const std::vector<SimulatedMonitor> two{monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
+                                            monitor("SAM0C4E", QRect(1920, 0, 1920, 1080))};
+    QComboBox *screens = nullptr;
+    switch (choice) {
+    case AllWhileAMonitorIsAway: {
+        openPage(tm09(), two);
+        screens = child<QComboBox>("comboScreens");
+        screens->setCurrentIndex(2);
+        QVERIFY(near(centreLanded(tm09()), QPointF(1919.5, 539.5)));
+        // Away: the one monitor is mapped, "All" stays the choice.
+        QVERIFY(setMonitorsAndSettle(one));
+        QCOMPARE(screens->count(), 1);
+        QVERIFY(near(centreLanded(tm09()), QPointF(959.5, 539.5)));
+        QCOMPARE(identifyCode(currentConfigure()->mapping), QStringLiteral("ALL7A3C"));
+        // A save meanwhile keeps the choice too.
+        QVERIFY(saveConfigure());
+        const TabletConfigurePtr saved = readModelConfigure(QStringLiteral("TM09"), false);
+        QVERIFY(saved);
+        QCOMPARE(identifyCode(saved->mapping), QStringLiteral("ALL7A3C"));
+        // Back: all of them again.
+        QVERIFY(setMonitorsAndSettle(two));
+        QCOMPARE(screens->currentText(), QStringLiteral("All [X:0, Y:0,  3840 x 1080]"));
+        QVERIFY(near(centreLanded(tm09()), QPointF(1919.5, 539.5)));
+        QCOMPARE(currentConfigure()->mapping.screenPart, QRect(0, 0, 3840, 1080));
+        break;
+    }
+    case AllSavedOnOneMonitor: {
+        QVERIFY(setMonitorsAndSettle(one));
+        setCurrentDeviceInfoSource([] { return std::optional<TabletDeviceInfo>(tm09()); });
+        const TabletConfigurePtr configure = loadConfigure(QStringLiteral("TM09"), true);
+        QVERIFY(configure);
+        // As saved on two monitors with "All".
+        TabletMappingConfigure &mapping = configure->mapping;
+        mapping.screenIndex = 2;
+        std::copy_n("ALL7A3C", mapping.identifyCode.size(), mapping.identifyCode.begin());
+        mapping.absrect = mapping.screenPart = QRect(0, 0, 3840, 1080);
+        setCurrentConfigure(configure);
+        page = std::make_unique<ZMappingPanel>();
+        page->reloadFromConfiguration();
+        page->commitConfiguration();
+        screens = child<QComboBox>("comboScreens");
+        QVERIFY(near(centreLanded(tm09()), QPointF(959.5, 539.5)));
+        QCOMPARE(identifyCode(currentConfigure()->mapping), QStringLiteral("ALL7A3C"));
+        QCOMPARE(currentConfigure()->mapping.screenIndex, 2);
+        QVERIFY(setMonitorsAndSettle(two));
+        QCOMPARE(screens->currentIndex(), 2);
+        QVERIFY(near(centreLanded(tm09()), QPointF(1919.5, 539.5)));
+        break;
+    }
+    case MonitorAfterAnEarlierLeaves: {
+        const auto gsm = [](int x) { return monitor("GSM5B7F", QRect(x, 0, 1280, 1024), x == 0); };
+        const auto bnq = [](int x) { return monitor("BNQ78A6", QRect(x, 0, 1600, 900)); };
+        openPage(tm09(), {monitor("DEL4321", QRect(0, 0, 1920, 1080), true), gsm(1920), bnq(3200)});
+        screens = child<QComboBox>("comboScreens");
+        screens->setCurrentIndex(1);
+        QVERIFY(near(centreLanded(tm09()), QPointF(2559.5, 511.5)));
+        // The first monitor leaves: GSM is the first now, and stays the one.
+        QVERIFY(setMonitorsAndSettle({gsm(0), bnq(1280)}));
+        QCOMPARE(screens->currentIndex(), 0);
+        QVERIFY(near(centreLanded(tm09()), QPointF(639.5, 511.5)));
+        // It comes back: GSM is the second again.
+        QVERIFY(setMonitorsAndSettle({monitor("DEL4321", QRect(0, 0, 1920, 1080), true), gsm(1920), bnq(3200)}));
+        QCOMPARE(screens->currentIndex(), 1);
+        QVERIFY(near(centreLanded(tm09()), QPointF(2559.5, 511.5)));
+        break;
+    }
+    case TurnUnderTheOptions: {
+        openPage(tm09(), two);
+        QVERIFY(currentConfigure()->general.orientation);
+        const std::vector<SimulatedMonitor> turned{monitor("DEL4321", QRect(0, 0, 1080, 1920), true, 1),
+                                                   monitor("SAM0C4E", QRect(1080, 0, 1920, 1080))};
+        bool settled = false;
+        {
+            ScopedModalRunner runner([&](QDialog &) {
+                // The monitor turns while the dialog is open; the page follows.
+                settled = setMonitorsAndSettle(turned);
+                return int(QDialog::Accepted);
+            });
+            child<QPushButton>("btnMoreOptions")->click();
+        }
+        QVERIFY(settled);
+        QCOMPARE(currentConfigure()->mapping.rotation, 1);
+        QCOMPARE(child<QComboBox>("comboRotation")->currentIndex(), 1);
+        // Turned a quarter clockwise: the tablet's top-left corner on the monitor's top-right.
+        QVERIFY(near(landed(tm09(), QPoint(0, 0)), QPointF(1079, 0)));
+        QVERIFY(near(centreLanded(tm09()), QPointF(539.5, 959.5)));
+        break;
+    }
+    case TurnUnderTheCalibration: {
+        const std::vector<SimulatedMonitor> withPen{monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
+                                                    monitor("OXL1234", QRect(1920, 0, 1920, 1080))};
+        openPage(tm07(), withPen);
+        QSignalSpy toast(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
+        currentConfigure()->mapping.kx = 1.1;
+        ZScreenCalibrateDlg *overlay = page->calibrationOverlay();
+        auto *rotation = child<QComboBox>("comboRotation");
+        child<QPushButton>("btnCalibrate")->click();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(!rotation->isEnabled()); // no turn from the page while the marks are shown
+        tapOverlay(overlay, calibrationMarks(overlay->size())[0]);
+        // The pen display turns all the same (its own buttons, the system's settings).
+        QVERIFY(changeDisplaysAndSettle([] { QVERIFY(rotateDisplay(enumerateMonitors(false).at(1), 1)); }));
+        QVERIFY(!overlay->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(currentConfigure()->mapping.kx, 1.1, kHangGuardMs);
+        QCOMPARE(toast.size(), 1);
+        QCOMPARE(toast.at(0).at(0).toString(), QStringLiteral("Calibration cancelled"));
+        QVERIFY(rotation->isEnabled());
+        QCOMPARE(currentConfigure()->mapping.rotation, 1);
+        // Started again, the overlay covers the turned monitor.
+        child<QPushButton>("btnCalibrate")->click();
+        QCOMPARE(overlay->geometry(), QRect(1920, 0, 1080, 1920));
+        overlay->reject();
+        QTRY_VERIFY_WITH_TIMEOUT(rotation->isEnabled(), kHangGuardMs);
+        break;
+    }
+    case SmallCalibrationFactor: {
+        // A pen display whose pen reports a quarter nearer the centre than it is: the marks tapped
+        // where the uncalibrated pointer goes give Kx = Ky = 0.75.
+        TurnedPenDisplay display;
+        display.scale = 0.75;
+        openPage(display.device, {monitor("OXL1234", QRect(0, 0, 1920, 1080), true)});
+        QSignalSpy toast(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
+        ZScreenCalibrateDlg *overlay = page->calibrationOverlay();
+        child<QPushButton>("btnCalibrate")->click();
+        QCOMPARE(overlay->size(), display.screen());
+        for (const QPoint &mark : calibrationMarks(overlay->size())) {
+            const QPointF pointer = display.pointer(QPointF(mark) + QPointF(0.5, 0.5), CalibrationFactors());
+            tapOverlay(overlay, QPoint(int(pointer.x()), int(pointer.y())));
+        }
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(currentConfigure()->mapping.kx < 0.8, kHangGuardMs);
+        QVERIFY(qAbs(currentConfigure()->mapping.ky - 0.75) < 0.01);
+        QCOMPARE(toast.size(), 0);
+        const TabletMappingConfigure &mapping = currentConfigure()->mapping;
+        const CalibrationFactors stored{mapping.kx, mapping.ky, mapping.kcx, mapping.kcy};
+        QVERIFY(display.meanError(CalibrationFactors()) > 50);
+        QVERIFY2(display.meanError(stored) < 2.0, qPrintable(QString::number(display.meanError(stored))));
+        break;
+    }
+    case PixelsUnit: {
+        openPage(tm09(), one);
+        for (const char *name : {"screenX", "screenY", "screenW", "screenH"}) {
+            auto *unit = child<ZUnitEdit>(name)->findChild<QLabel *>(QStringLiteral("labelUnit"));
+            QVERIFY(unit);
+            unit->ensurePolished();
+            QCOMPARE(unit->text(), QStringLiteral("pixels"));
+            // Whole, with the three pixels to spare that every text keeps.
+            QVERIFY(QFontMetrics(unit->font()).size(Qt::TextShowMnemonic, unit->text()).width() + 3 <=
+                    unit->contentsRect().width());
+        }
+        break;
+    }
+    }
+}
 
 OX_REGISTER_QTEST(TestMappingPipeline);
 #include "tst_mappingpipeline.moc"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "config/configfolders.h"
@@ -91,6 +92,16 @@ class TestMappingPanel : public QObject
         return QRect(value("X"), value("Y"), value("W"), value("H"));
     }
 
+    void setCode(const char *code) const
+    {
+        std::copy_n(code, mapping().identifyCode.size(), mapping().identifyCode.begin());
+    }
+    QString code() const
+    {
+        return QString::fromLatin1(reinterpret_cast<const char *>(mapping().identifyCode.data()),
+                                   int(mapping().identifyCode.size()));
+    }
+
     void openPage(const TabletDeviceInfo &device, const std::vector<SimulatedMonitor> &monitors)
     {
         openMappingPage(page, device, monitors);
@@ -137,6 +148,7 @@ private slots:
         QCOMPARE(screens()->itemText(1), QStringLiteral("Screen2 [X:1920, Y:0,  1280 x 1024]"));
         QCOMPARE(screens()->itemText(2), QStringLiteral("All [X:0, Y:0,  3200 x 1080]"));
         mapping().screenIndex = 1;
+        setCode("GSM5B7F");
         mapping().absrect = QRect(1920, 0, 1280, 1024);
         mapping().screenPart = QRect(100, 100, 3000, 3000);
         applies = 0;
@@ -305,11 +317,23 @@ private slots:
         page->reloadFromConfiguration();
         QCOMPARE(screens()->currentIndex(), 3);
         QCOMPARE(mapping().screenIndex, 3);
-        // A monitor that is gone is not "All": the first monitor takes its place.
+        // A monitor that is gone is not "All": the first monitor stands in for it, and the stored
+        // choice waits for the monitor's return.
         screens()->setCurrentIndex(2);
         QVERIFY(setMonitorsAndSettle(twoMonitors()));
         QCOMPARE(screens()->currentIndex(), 0);
+        QCOMPARE(mapping().absrect, QRect(0, 0, 1920, 1080));
+        QCOMPARE(mapping().screenIndex, 2);
+        QCOMPARE(code(), QStringLiteral("AOC2402"));
+        QVERIFY(setMonitorsAndSettle(three));
+        QCOMPARE(screens()->currentIndex(), 2);
+        QCOMPARE(mapping().absrect, QRect(3200, 0, 1920, 1200));
+
+        // Gone again; picking the monitor that stands in makes it the choice.
+        QVERIFY(setMonitorsAndSettle(twoMonitors()));
+        emit screens()->activated(0);
         QCOMPARE(mapping().screenIndex, 0);
+        QCOMPARE(code(), QStringLiteral("DEL4321"));
     }
 
     void calibrationCancelledOrFinished()
@@ -490,7 +514,9 @@ private slots:
         QCOMPARE(mapping().rotation, 2);
     }
 
-    void moreOptionsWritesTheCurrentConfiguration()
+    // The dialog edits nothing of the mapping: a configuration that replaced the one it opened on
+    // keeps its own rotation.
+    void moreOptionsWritesNoRotation()
     {
         openPage(tm07(), withPenDisplay());
         mapping().rotation = 3;
@@ -509,8 +535,8 @@ private slots:
         QVERIFY(shown.penDisplay);
         QVERIFY(shown.ownMonitor);
         QVERIFY(currentConfigure() != before);
-        QCOMPARE(mapping().rotation, 3);
-        QCOMPARE(rotation()->currentIndex(), 3);
+        QCOMPARE(mapping().rotation, 0);
+        QCOMPARE(rotation()->currentIndex(), 0);
     }
 
     void retranslatesTheScreenItems()
