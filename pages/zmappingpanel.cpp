@@ -247,13 +247,13 @@ void ZMappingPanel::selectStoredScreen()
     for (const MonitorMappingEntry &entry : displayPanel()->screens())
         pnpIds.push_back(entry.record.pnpId);
     const StoredScreenItem stored = storedScreenItem(mapping.screenIndex, identifyCodeText(mapping), pnpIds);
+    selectionStandsIn = stored.standIn;
     if (stored.item < 0)
-        return;
+        return; // no monitors: nothing to select, and the choice stays
     const bool wasSelecting = selectingStored;
     selectingStored = true;
     ui->comboScreens->setCurrentIndex(stored.item);
     selectingStored = wasSelecting;
-    selectionStandsIn = stored.standIn;
 }
 
 void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
