@@ -16,7 +16,6 @@
 #include "config/tabletconfigure.h"
 #include "config/tabletlanguage.h"
 #include "dialogs/zappselectdlg.h"
-#include "dialogs/zhotkeypreviewdlg.h"
 #include "dialogs/znotdetecteddlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/zhelppanel.h"
@@ -457,13 +456,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     hide();
     event->ignore();
-}
-
-void MainWindow::hideEvent(QHideEvent *event)
-{
-    QMainWindow::hideEvent(event);
-    if (hotkeyPanel)
-        hotkeyPanel->previewDialog()->hide();
 }
 
 bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, long *)

@@ -106,9 +106,6 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // The hotkey preview, a window of its own, goes with the main window (to the tray, or when the
-    // not-detected notice takes the window's place).
-    void hideEvent(QHideEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 
 private:

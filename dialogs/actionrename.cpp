@@ -1,7 +1,6 @@
 #include "dialogs/actionrename.h"
 
 #include "config/tabletlanguage.h"
-#include "widgets/usertext.h"
 
 TabletActionPtr renamedAction(const TabletActionPtr &action, const QString &text)
 {
@@ -10,6 +9,6 @@ TabletActionPtr renamedAction(const TabletActionPtr &action, const QString &text
     TabletActionPtr copy = cloneAction(action);
     if (!copy)
         return action;
-    copy->tip = cutUserText(text, descriptionLimit);
+    copy->tip = text;
     return copy;
 }

@@ -8,8 +8,7 @@
 #include "config/tabletaction.h"
 
 // The action a binding holds after the user typed `text` as its description: a copy of `action`
-// with `text` as its tip, cut to descriptionLimit UTF-16 units (widgets/usertext.h), or `action`
-// itself when `text` is already its tip or that tip's translation (an unchanged description, also
-// a stored one longer than the limit, or the second report of one edit). Null for a null action;
-// `action` itself when it cannot be copied.
+// with `text` as its tip, or `action` itself when `text` is already its tip or that tip's
+// translation (an unchanged description, or the second report of one edit). Null for a null
+// action; `action` itself when it cannot be copied.
 TabletActionPtr renamedAction(const TabletActionPtr &action, const QString &text);

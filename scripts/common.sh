@@ -139,6 +139,48 @@ ox_configure() {
     }
 }
 
+# ---- a program on a private X server (run.sh on a machine without a display)
+
+# ox_run_under_xvfb <picture tool> <program> [argument]...: starts Xvfb on a free display, says which
+# one, how to end the program and how to take a picture of that screen (<picture tool> --screen
+# <file>), runs the program there in the foreground and stops the server when the program ends,
+# also after Ctrl+C. Returns the program's status.
+ox_run_under_xvfb() {
+    local tool=$1 program=$2
+    shift 2
+    local folder
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/oxtablet-xvfb-XXXXXX")
+    # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$folder/display" 2> "$folder/xvfb.log" &
+    local xvfb=$!
+    local waited=0
+    until [ -s "$folder/display" ]; do
+        if ! kill -0 "$xvfb" 2> /dev/null || [ $waited -ge 200 ]; then
+            echo "Xvfb did not start:" >&2
+            cat "$folder/xvfb.log" >&2
+            kill "$xvfb" 2> /dev/null || true
+            rm -rf "$folder"
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    local display
+    display=":$(head -n1 "$folder/display")"
+    echo "== no display: running $(basename "$program") under Xvfb on display $display, which shows nothing" \
+        "here. Ctrl+C ends it; a picture of its screen: DISPLAY=$display $tool --screen oxtablet.png"
+    # Ctrl+C ends the program; the shell goes on to stop the server (which ignores Ctrl+C, as a
+    # background job of a script does).
+    trap : INT
+    local status=0
+    DISPLAY=$display "$program" "$@" || status=$?
+    trap - INT
+    kill "$xvfb" 2> /dev/null || true
+    wait "$xvfb" 2> /dev/null || true
+    rm -rf "$folder"
+    return $status
+}
+
 # ---- the build trees of the test suites
 
 # Native build under AddressSanitizer and UndefinedBehaviorSanitizer: every test and the benchmarks.

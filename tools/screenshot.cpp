@@ -12,6 +12,10 @@
 // It also writes docs/mappingpage.png, the mapping page on two simulated monitors,
 // docs/calibration.png, the calibration overlay of a pen display, and docs/settingspage-ja.png, the
 // settings page in Japanese.
+//
+//     screenshot --screen <file>
+// saves a picture of the whole screen of the display it runs on, such as the Xvfb that run.sh starts
+// on a machine without a display (run.sh names the display: DISPLAY=:N screenshot --screen out.png).
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +27,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "app/mainwindow.h"
 #include "app/programstart.h"
@@ -293,10 +298,27 @@ bool saveHotkeyPictures(MainWindow &window, const QString &folder)
     return ok;
 }
 
+// screenshot --screen <file>: the whole screen as the display shows it, whatever runs there.
+int pictureOfTheScreen(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QString file = application.arguments().at(2);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+    if (picture.isNull() || !picture.save(file, "PNG")) {
+        std::fprintf(stderr, "screenshot: no picture of the screen written to %s\n", qPrintable(file));
+        return 1;
+    }
+    std::printf("wrote %s (%d x %d)\n", qPrintable(file), picture.width(), picture.height());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--screen") == 0)
+        return pictureOfTheScreen(argc, argv);
     prepareStandIns();
     QTemporaryDir data;
     if (!data.isValid())

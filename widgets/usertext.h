@@ -6,10 +6,6 @@
 
 class QLineEdit;
 
-// The longest description a binding gets from the user, in UTF-16 units. Stored descriptions may
-// be longer (older files); they load and stay unchanged unless the user edits them.
-constexpr int descriptionLimit = 255;
-
 // The text cut to at most `units` UTF-16 units; a surrogate pair that the cut would split is left
 // out whole.
 QString cutUserText(const QString &text, int units);

@@ -24,7 +24,6 @@ ZRichButton::ZRichButton(QWidget *parent) : QWidget(parent), ui(std::make_unique
     retranslate();
     ui->editTitle->installEventFilter(this);
     ui->editTitle->setFocusPolicy(Qt::ClickFocus);
-    limitTypedText(ui->editTitle, descriptionLimit);
 }
 
 ZRichButton::~ZRichButton() = default;

@@ -19,8 +19,7 @@ public:
     ~ZRichButton() override;
 
     // The title, the description and the content (also the content button's tool tip), each shown
-    // as it is. The user's typing and pasting stop the description at descriptionLimit UTF-16
-    // units; a longer description set here is shown whole.
+    // as it is.
     void setTexts(const QString &title, const QString &description, const QString &content);
     void setIcon(const QPixmap &pixmap);
     void setIconToolTip(const QString &text);

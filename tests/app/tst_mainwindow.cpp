@@ -49,6 +49,7 @@
 #include "tests/ipc/ipctestsupport.h"
 #include "tests/service/simulation/simulatedmonitor.h"
 #include "widgets/modalrunner.h"
+#include "widgets/ztitlebar.h"
 
 namespace {
 
@@ -659,29 +660,59 @@ private slots:
 
     // ---- closing and ending
 
-    // The hotkey preview goes with the window: to the tray, and when the notice takes its place.
-    void previewHidesWithTheWindow()
+    // The hotkey preview is a window of its own, pinned on top or not: it stays while the main window
+    // is in the tray, minimised or gives its place to the notice; only its own close buttons hide it.
+    void previewStaysWithoutTheWindow_data()
     {
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("not pinned") << false;
+        QTest::newRow("pinned") << true;
+    }
+    void previewStaysWithoutTheWindow()
+    {
+        QFETCH(bool, pinned);
         auto tablet = plug("TM28");
         started();
         presentMainWindow(*window, false);
-        ZHotkeyPreviewDlg *preview = window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"))->previewDialog();
-        for (bool toTray : {true, false}) {
-            window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"))->showHotkeyPreview();
+        auto *hotkeys = window->findChild<ZHotkeyPanel *>(QStringLiteral("hotkeyPanel"));
+        ZHotkeyPreviewDlg *preview = hotkeys->previewDialog();
+        QVERIFY(!preview->parent());
+        const auto button = [](QWidget *owner, const char *bar, const char *name) {
+            return owner->findChild<ZTitleBar *>(QLatin1String(bar))->findChild<QPushButton *>(QLatin1String(name));
+        };
+        hotkeys->showHotkeyPreview();
+        QVERIFY(preview->isVisible());
+        if (pinned)
+            button(preview, "hpdWidgetTitle", "thumbtack")->click();
+        QCOMPARE(bool(preview->windowFlags() & Qt::WindowStaysOnTopHint), pinned);
+        QVERIFY(preview->isVisible());
+
+        QVERIFY(!window->close()); // to the tray
+        QVERIFY(!window->isVisible());
+        QVERIFY(preview->isVisible());
+        window->showFromTray();
+        button(window.get(), "titleBar", "min")->click();
+        QVERIFY(window->isMinimized());
+        QVERIFY(preview->isVisible());
+        window->showFromTray();
+        QVERIFY(!window->isMinimized());
+        QVERIFY(preview->isVisible());
+
+        // Its own close buttons: the title bar's and the form's.
+        for (QPushButton *close :
+             {button(preview, "hpdWidgetTitle", "close"), preview->findChild<QPushButton *>("btnClose")}) {
+            close->click();
+            QVERIFY(!preview->isVisible());
+            hotkeys->showHotkeyPreview();
             QVERIFY(preview->isVisible());
-            if (toTray) {
-                QVERIFY(!window->close());
-                QVERIFY(!window->isVisible());
-                QVERIFY(!preview->isVisible());
-                window->showFromTray();
-                QVERIFY(window->isVisible());
-            } else {
-                bus.unplugTablet(tablet);
-                QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), kHangGuardMs);
-                QVERIFY(!window->isVisible());
-                QVERIFY(!preview->isVisible());
-            }
         }
+        QCOMPARE(bool(preview->windowFlags() & Qt::WindowStaysOnTopHint), pinned);
+
+        bus.unplugTablet(tablet);
+        QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), kHangGuardMs);
+        QVERIFY(!window->isVisible());
+        QVERIFY(preview->isVisible());
+        preview->close();
     }
 
     void closeHidesExitEnds()

@@ -352,14 +352,17 @@ private slots:
         QCOMPARE(commits, 1);
     }
 
-    // Descriptions the user gives stop at 255 UTF-16 units; a longer one from a file is shown whole
-    // and stays as it is until the user changes it.
+    // A description has no length limit: a long one from a file is shown whole and stays as it is
+    // until the user changes it; a long one typed into the row is kept whole, saved and read back.
     void descriptionLength()
     {
         const QString stored(300, QLatin1Char('s'));
         open(QStringLiteral("TM28"), [&stored](TabletConfigure &configure) {
             configure.hotkey.keys[1] = keyboard(QStringLiteral("Ctrl+B"), stored);
         });
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
         select(Tm28Key1);
         const TabletActionPtr loaded = hotkey().keys.value(1);
         QCOMPARE(rowTexts().at(1), stored);
@@ -367,9 +370,23 @@ private slots:
         QCOMPARE(hotkey().keys.value(1), loaded);
         QCOMPARE(commits, 0);
 
-        emit row()->titleTextFinished(stored + QLatin1Char('t'));
-        QCOMPARE(hotkey().keys.value(1)->tip, QString(255, QLatin1Char('s')));
+        const QString typed = QString(280, QLatin1Char('d')) + QStringLiteral(" end");
+        auto *edit = row()->findChild<QLineEdit *>(QStringLiteral("editTitle"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(hotkey().keys.value(1)->tip, typed);
+        QCOMPARE(rowTexts().at(1), typed);
         QCOMPARE(commits, 1);
+
+        ScopedModalRunner runner([](QDialog &dialog) { return dialog.result(); });
+        page->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(toastTexts(), QStringList{QStringLiteral("Configuration saved")});
+        const TabletConfigurePtr saved = loadConfigure(QStringLiteral("TM28"), false);
+        QVERIFY(saved);
+        QCOMPARE(saved->hotkey.keys.value(1)->tip, typed);
     }
 
     // What the action editor is offered, and where its result goes: the map of the component's kind,

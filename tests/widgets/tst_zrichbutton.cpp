@@ -1,5 +1,5 @@
 // The action row: ending the description's editing, the order of its signals, the description's
-// length limit, the content shown literally, and the layout without the icon button.
+// length, the content shown literally, and the layout without the icon button.
 
 #include <QClipboard>
 #include <QDialog>
@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(host.events, QStringList{signal});
     }
 
-    // Typing and pasting stop the description at 255 UTF-16 units, never inside a surrogate pair;
-    // a longer description set by the program is shown, and reported at the edit's end, whole.
-    void descriptionLimit_data()
+    // Typing and pasting add to a description of any length: nothing is cut, a surrogate pair
+    // stays whole, and the edit's end reports the whole text.
+    void descriptionLength_data()
     {
         const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
         QTest::addColumn<QString>("shown");                          // set by the program
@@ -121,23 +121,22 @@ private slots:
         QTest::addColumn<QString>("pasted");                         // then pasted
         QTest::addColumn<QString>("expected");
         const QString a254(254, QLatin1Char('a'));
-        QTest::newRow("typing stops at the limit") << a254 << 254 << "bcd"
-                                                   << "" << a254 + "b";
-        QTest::newRow("a long paste is cut")
-            << "" << 0 << "" << QString(300, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
-        QTest::newRow("the cut keeps a pair whole") << QString(253, QLatin1Char('a')) << 253 << ""
-                                                    << "b" + emoji + "c" << QString(253, QLatin1Char('a')) + "b";
+        QTest::newRow("typing goes on past 255 units") << a254 << 254 << "bcd"
+                                                       << "" << a254 + "bcd";
+        QTest::newRow("a long paste is kept whole")
+            << "" << 0 << "" << QString(300, QLatin1Char('x')) << QString(300, QLatin1Char('x'));
+        QTest::newRow("a pair past 255 units")
+            << QString(253, QLatin1Char('a')) << 253 << ""
+            << "b" + emoji + "c" << QString(253, QLatin1Char('a')) + "b" + emoji + "c";
         QTest::newRow("a paste in the middle keeps the text after it") << QString(250, QLatin1Char('a')) << 0 << ""
                                                                        << "0123456789"
-                                                                       << "01234" + QString(250, QLatin1Char('a'));
-        QTest::newRow("a longer stored text is shown whole") << QString(300, QLatin1Char('s')) << 300 << ""
-                                                             << "" << QString(300, QLatin1Char('s'));
-        QTest::newRow("it takes nothing more") << QString(300, QLatin1Char('s')) << 300 << "t"
-                                               << "uv" << QString(300, QLatin1Char('s'));
-        QTest::newRow("deleting from it is an edit") << QString(300, QLatin1Char('s')) << 300 << "\b"
-                                                     << "" << QString(299, QLatin1Char('s'));
+                                                                       << "0123456789" + QString(250, QLatin1Char('a'));
+        QTest::newRow("a long stored text takes more") << QString(300, QLatin1Char('s')) << 300 << "t"
+                                                       << "uv" << QString(300, QLatin1Char('s')) + "tuv";
+        QTest::newRow("deleting from it") << QString(300, QLatin1Char('s')) << 300 << "\b"
+                                          << "" << QString(299, QLatin1Char('s'));
     }
-    void descriptionLimit()
+    void descriptionLength()
     {
         QFETCH(QString, shown);
         QFETCH(int, cursor);
