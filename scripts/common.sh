@@ -167,12 +167,13 @@ ox_build_win64() {
     cmake --build "$OX_BUILD/win64" -j "$OX_JOBS"
 }
 
-# ox_win_arch <i686|x86_64>: the settings of one Windows build of OXTablet.exe and of the Qt tests of
+# ox_win_arch <i686|x86_64>: OX_WIN_ARCH and the settings of one Windows build of OXTablet.exe and of the Qt tests of
 # its Windows code: OX_WIN_BUILD (its build folder: win32 for i686, winqt for x86_64), OX_WIN_TRIPLET (the
 # mingw-w64 target), OX_WIN_WINE (the Wine loader that runs it), OX_WIN_QT_PREFIX and OX_WIN_QT_ARCHIVE
 # (the cross-built Qt, installed or as the archive; OX_QT_MINGW_PREFIX and OX_QT_MINGW_ARCHIVE for i686,
 # OX_QT_MINGW64_PREFIX and OX_QT_MINGW64_ARCHIVE for x86_64).
 ox_win_arch() {
+    OX_WIN_ARCH=$1
     case $1 in
     i686)
         OX_WIN_BUILD=$OX_BUILD/win32 OX_WIN_TRIPLET=i686-w64-mingw32 OX_WIN_WINE=$OX_WINE32
@@ -186,6 +187,18 @@ ox_win_arch() {
         ;;
     *)
         echo "no Windows build for the architecture \"$1\" (i686 or x86_64)" >&2
+        return 1
+        ;;
+    esac
+}
+
+# ox_win_arch_argument <default> [argument]: ox_win_arch of a script's first argument when it names an
+# architecture (true: the script drops it), else of the default (false); OX_WIN_ARCH is the one chosen.
+ox_win_arch_argument() {
+    case ${2:-} in
+    i686 | x86_64) ox_win_arch "$2" ;;
+    *)
+        ox_win_arch "$1"
         return 1
         ;;
     esac
