@@ -6,6 +6,8 @@
 #   fuzz    the fuzz targets, each for a bounded time
 #   win64   Windows x86_64 cross build (Qt-free parts and Stylink.dll, whose exports and imports are checked)
 #           with its tests under Wine
+#   winqt   Windows x86_64 cross build of OXTablet.exe and the Qt tests of its Windows code against the
+#           x86_64 cross-built Qt, run under 64-bit Wine on a private X server
 #   win32   Windows i686 cross build of OXTablet.exe against the cross-built Qt (compile and link)
 #   wine32  the i686 Qt tests of the Windows code and the start-up of OXTablet.exe under 32-bit Wine
 # A stage that cannot run on this machine (no cross-built Qt, no 32-bit Wine) fails the run, saying what is
@@ -22,13 +24,15 @@ step() { echo; echo "======== $*"; }
 ox_stages_parse "${OX_SKIP_STAGES:-}"
 
 # What the stages need that a machine may lack, checked before anything is built.
-qt_prefix=${OX_QT_MINGW_PREFIX:-/opt/qt5-mingw32}
-qt_archive=${OX_QT_MINGW_ARCHIVE:-$OX_ROOT/../shared/toolchains/qt5.15.8-mingw32-i686.tar.xz}
-if { ox_stage_wanted win32 || ox_stage_wanted wine32; } &&
-    [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ] && [ ! -f "$qt_archive" ]; then
-    ox_stage_missing "win32 wine32" "no cross-built Qt for i686: none installed in $qt_prefix and no archive at $qt_archive" \
+if { ox_stage_wanted win32 || ox_stage_wanted wine32; } && ! ox_cross_qt_available i686; then
+    ox_stage_missing "win32 wine32" "no cross-built Qt for i686: none installed in $OX_WIN_QT_PREFIX and no archive at $OX_WIN_QT_ARCHIVE" \
         "set OX_QT_MINGW_ARCHIVE to the archive's path (qt5.15.8-mingw32-i686.tar.xz), or OX_QT_MINGW_PREFIX to an
-   installed one, or build it with scripts/build-cross-qt.sh [prefix] (about an hour of processor time)"
+   installed one, or build it with scripts/build-cross-qt.sh i686 [prefix] (about an hour of processor time)"
+fi
+if ox_stage_wanted winqt && ! ox_cross_qt_available x86_64; then
+    ox_stage_missing winqt "no cross-built Qt for x86_64: none installed in $OX_WIN_QT_PREFIX and no archive at $OX_WIN_QT_ARCHIVE" \
+        "set OX_QT_MINGW64_ARCHIVE to the archive's path (qt5.15.8-mingw64-x86_64.tar.xz), or OX_QT_MINGW64_PREFIX to
+   an installed one, or build it with scripts/build-cross-qt.sh x86_64 [prefix] (about an hour of processor time)"
 fi
 
 packages=("${OX_RUN_PACKAGES[@]}" "${OX_TEST_PACKAGES[@]}")
@@ -41,21 +45,14 @@ if ox_stage_wanted wine32; then
         "run the stage on a machine whose kernel runs 32-bit code (x86_64 with IA32 emulation)"
     ox_install_wine32
 fi
-if ox_stage_wanted win64 && [ ! -x "$OX_WINE" ]; then
-    ox_stage_missing win64 "no Wine at $OX_WINE after installing wine64" "install Debian's wine64 package"
-fi
+for stage in win64 winqt; do
+    if ox_stage_wanted $stage && [ ! -x "$OX_WINE" ]; then
+        ox_stage_missing $stage "no Wine at $OX_WINE after installing wine64" "install Debian's wine64 package"
+    fi
+done
 if ox_stage_wanted wine32 && [ ! -x "$OX_WINE32" ]; then
     ox_stage_missing wine32 "no 32-bit Wine at $OX_WINE32 after installing wine32:i386" \
         "install Debian's wine32 package (dpkg --add-architecture i386; apt-get update; apt-get install wine32:i386)"
-fi
-
-if ox_stage_wanted win32 || ox_stage_wanted wine32; then
-    if [ ! -f "$qt_prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
-        echo "-- installing the cross-built Qt from $qt_archive"
-        ox_sudo mkdir -p "$(dirname "$qt_prefix")"
-        ox_sudo tar -C "$(dirname "$qt_prefix")" -xJf "$qt_archive"
-        echo "Qt 5.15.8 for i686 mingw-w64 (posix), installed from $qt_archive" | ox_sudo tee "$qt_prefix/ORIGIN" > /dev/null
-    fi
 fi
 
 if ox_stage_wanted native; then
@@ -126,17 +123,25 @@ if ox_stage_wanted win64; then
     trap - EXIT
 fi
 
+if ox_stage_wanted winqt; then
+    step "Windows x86_64 cross build of OXTablet.exe and the Qt tests of the Windows code"
+    ox_install_cross_qt x86_64
+    ox_build_winqt "$OX_WIN_QT_PREFIX"
+    ls -l "$BUILD/winqt/app/OXTablet.exe"
+    step "the x86_64 Qt tests of the Windows code under 64-bit Wine"
+    ox_wine_qt_tests "$BUILD/winqt"
+fi
+
 if ox_stage_wanted win32 || ox_stage_wanted wine32; then
     step "Windows i686 cross build of OXTablet.exe"
-    qt_version=$(sed -n 's/^set(PACKAGE_VERSION "*\([0-9.]*\)"*)/\1/p' "$qt_prefix/lib/cmake/Qt5/Qt5ConfigVersion.cmake")
-    echo "-- Qt $qt_version in $qt_prefix: $(cat "$qt_prefix/ORIGIN" 2> /dev/null || echo "origin not recorded")"
-    ox_build_win32 "$qt_prefix"
+    ox_install_cross_qt i686
+    ox_build_win32 "$OX_WIN_QT_PREFIX"
     ls -l "$BUILD/win32/app/OXTablet.exe"
 fi
 
 if ox_stage_wanted wine32; then
     step "the i686 Qt tests of the Windows code under 32-bit Wine"
-    ox_wine32_tests "$qt_prefix"
+    ox_wine_qt_tests "$BUILD/win32"
 fi
 
 step "$(ox_stages_summary)"

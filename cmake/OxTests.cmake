@@ -80,8 +80,23 @@ if(CMAKE_CROSSCOMPILING AND WIN32 AND OX_WINDOWS_QT_TESTS)
         string(APPEND ox_wine_path "${dir}\\;")
     endforeach()
     set(OX_WINE_PATH "${ox_wine_path}" CACHE INTERNAL "")
+    string(REPLACE "/" "\\" ox_qt_plugins "Z:${ox_qt_plugins}")
     set(OX_WINE_QT_PLUGINS "${ox_qt_plugins}" CACHE INTERNAL "")
 endif()
+
+# ox_wine_qt_environment(<list variable>): the QT_ settings of the list ("QT_NAME=value"), made to
+# reach a Windows program under Wine. Wine keeps the QT_ variables of the Linux environment from its
+# programs (they belong to the Linux Qt) and hands a program each WINEQT_ variable as the QT_ one.
+function(ox_wine_qt_environment list)
+    set(result "")
+    foreach(setting IN LISTS ${list})
+        if(setting MATCHES "^QT_")
+            string(PREPEND setting "WINE")
+        endif()
+        list(APPEND result "${setting}")
+    endforeach()
+    set(${list} "${result}" PARENT_SCOPE)
+endfunction()
 
 # ox_add_qtest(<name> SOURCES ... [LIBS ...] [THREADED] [X11] [TIMEOUT s] [PLATFORM p] [SHARDS n] [COST c])
 # A Qt Test executable, headless (offscreen) with Qt warnings fatal. X11 tests run on an X server of
@@ -133,13 +148,17 @@ function(ox_add_qtest name)
             # for overflows; the later setting wins.
             set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
         endif()
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-                     "QT_QPA_PLATFORM=${T_PLATFORM}" "QT_FATAL_WARNINGS=1" "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
+        set(qt_env "QT_QPA_PLATFORM=${T_PLATFORM}" "QT_FATAL_WARNINGS=1")
         if(CMAKE_CROSSCOMPILING)
-            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPATH=${OX_WINE_PATH}"
-                         "QT_PLUGIN_PATH=${OX_WINE_QT_PLUGINS}")
+            # Qt Test writes its report to stdout only when told to or when the process has a console
+            # (otherwise to the debugger's output), and a Windows program that Wine starts from a shell
+            # has none.
+            list(APPEND qt_env "QT_PLUGIN_PATH=${OX_WINE_QT_PLUGINS}" "QT_FORCE_STDERR_LOGGING=1")
+            ox_wine_qt_environment(qt_env)
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPATH=${OX_WINE_PATH}")
             set_property(TEST ${test} APPEND PROPERTY LABELS windows)
         endif()
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${qt_env} "XDG_RUNTIME_DIR=${OX_TEST_RUNTIME_DIR}")
         if(T_TIMEOUT)
             set_tests_properties(${test} PROPERTIES TIMEOUT ${T_TIMEOUT})
         else()

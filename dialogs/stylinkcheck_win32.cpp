@@ -1,6 +1,7 @@
-// The installed libraries in the system folder. A 32-bit process on 64-bit Windows sees the 32-bit
-// system folder in place of System32; the 64-bit library is read with that redirection switched
-// off for this thread while the file is opened.
+// The installed libraries in the system folders of 64-bit Windows: System32 holds the 64-bit library,
+// SysWOW64 the 32-bit one. A 64-bit process reads each folder directly. A 32-bit process sees SysWOW64
+// in place of System32; it reads the 64-bit library with that redirection switched off for this thread
+// while the file is opened.
 #include <windows.h>
 
 #include "dialogs/stylinkcheck.h"
@@ -38,14 +39,34 @@ QString systemFolder()
     return QString::fromWCharArray(buffer, int(length));
 }
 
+// The folder of the library of that width, as this process names it.
+QString libraryFolder(bool x64)
+{
+#ifdef _WIN64
+    if (!x64) {
+        wchar_t buffer[MAX_PATH + 1];
+        const UINT length = GetSystemWow64DirectoryW(buffer, MAX_PATH + 1);
+        if (length == 0 || length > MAX_PATH)
+            return QStringLiteral("C:\\Windows\\SysWOW64");
+        return QString::fromWCharArray(buffer, int(length));
+    }
+#else
+    Q_UNUSED(x64);
+#endif
+    return systemFolder();
+}
+
+// A 32-bit process reaches the 64-bit system folder only with the redirection off.
+constexpr bool redirectedProcess = sizeof(void *) == 4;
+
 } // namespace
 
 std::unique_ptr<QFile> openInstalledStylink(bool x64)
 {
-    auto file = std::make_unique<QFile>(systemFolder() + QStringLiteral("\\Stylink.dll"));
+    auto file = std::make_unique<QFile>(libraryFolder(x64) + QStringLiteral("\\Stylink.dll"));
     bool opened = false;
     {
-        const RedirectionOff redirection(x64);
+        const RedirectionOff redirection(x64 && redirectedProcess);
         opened = file->open(QIODevice::ReadOnly);
     }
     // An open handle keeps reading the file it opened, whatever the redirection is now.

@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Qt that the Windows i686 build of OXTablet.exe compiles and links against, for a machine
-# without the prebuilt archive: Qt 5.15.8 (qtbase) for 32-bit Windows, from Debian's source package,
-# with Debian's mingw-w64 posix-thread compilers.
+# Builds the Qt that the Windows builds of OXTablet.exe compile and link against, for a machine without
+# the prebuilt archives: Qt 5.15.8 (qtbase) for 32-bit (i686) or 64-bit (x86_64) Windows, from Debian's
+# source package, with Debian's mingw-w64 posix-thread compilers.
 #
-#   scripts/build-cross-qt.sh [prefix]     installs to prefix (default /opt/qt5-mingw32)
+#   scripts/build-cross-qt.sh [i686|x86_64] [prefix]
+#       i686 (the default) installs to prefix (default /opt/qt5-mingw32), for the stages win32 and wine32;
+#       x86_64 to prefix (default /opt/qt5-mingw64), for the stage winqt
 #
-# OX_JOBS sets the parallel jobs (default: all cores); OX_QT_WORK the work folder (default build/cross-qt,
-# about 2 GB while building). The Debian sources come from OX_DEBIAN_MIRROR (default deb.debian.org)
-# through a private apt configuration: the system's apt sources are left as they are.
-# ./test.sh uses the result when it is given OX_QT_MINGW_PREFIX=<prefix> (or it is at the default).
+# OX_JOBS sets the parallel jobs (default: all cores); OX_QT_WORK the work folder (default
+# build/cross-qt-<architecture>, about 2 GB while building). The Debian sources come from
+# OX_DEBIAN_MIRROR (default deb.debian.org) through a private apt configuration: the system's apt
+# sources are left as they are. ./test.sh uses the result when it is given OX_QT_MINGW_PREFIX=<prefix>
+# (i686) or OX_QT_MINGW64_PREFIX=<prefix> (x86_64), or when it is at the default.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+if ox_win_arch_argument i686 "$@"; then
+    shift
+fi
+arch=$OX_WIN_ARCH
+triplet=$OX_WIN_TRIPLET
 QT_VERSION=5.15.8
 SOURCE_PACKAGE=qtbase-opensource-src
-prefix=$(realpath -m "${1:-/opt/qt5-mingw32}")
-work=$(realpath -m "${OX_QT_WORK:-$OX_ROOT/build/cross-qt}")
+prefix=$(realpath -m "${1:-$OX_WIN_QT_PREFIX}")
+work=$(realpath -m "${OX_QT_WORK:-$OX_ROOT/build/cross-qt-$arch}")
 mirror=${OX_DEBIAN_MIRROR:-http://deb.debian.org}
 
 step() { echo "== $(date +%H:%M:%S) $*"; }
 started=$(date +%s)
 
 ox_install_packages build-essential perl python3 xz-utils \
-    g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+    "g++-mingw-w64-${arch//_/-}-posix" "gcc-mingw-w64-${arch//_/-}-posix" "binutils-mingw-w64-${arch//_/-}"
 
 step "Debian source package $SOURCE_PACKAGE ($QT_VERSION)"
 apt_dir="$work/apt"
@@ -58,16 +66,16 @@ source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -1)
 tools="$work/tools"
 rm -rf "$tools"
 mkdir -p "$tools"
-for tool in /usr/bin/i686-w64-mingw32-*; do
+for tool in /usr/bin/"$triplet"-*; do
     ln -s "$tool" "$tools/$(basename "$tool")"
 done
 for compiler in gcc g++ c++ cpp; do
-    ln -sf "/usr/bin/i686-w64-mingw32-$compiler-posix" "$tools/i686-w64-mingw32-$compiler"
+    ln -sf "/usr/bin/$triplet-$compiler-posix" "$tools/$triplet-$compiler"
 done
 
 step "configure (prefix $prefix)"
 (cd "$work/qt-build" && "$source_dir/configure" -xplatform win32-g++ \
-    -device-option "CROSS_COMPILE=$tools/i686-w64-mingw32-" -prefix "$prefix" \
+    -device-option "CROSS_COMPILE=$tools/$triplet-" -prefix "$prefix" \
     -opensource -confirm-license -release -shared -nomake examples -nomake tests \
     -no-opengl -no-dbus -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz \
     -no-sql-sqlite -no-sql-odbc -no-direct2d -no-feature-tabletevent > "$work/configure.log" 2>&1) || {
@@ -89,7 +97,7 @@ mkdir -p "$prefix" 2> /dev/null || true
     tail -40 "$work/install.log"
     exit 1
 }
-echo "Qt $QT_VERSION for i686 mingw-w64 (posix), built by scripts/build-cross-qt.sh from Debian's" \
+echo "Qt $QT_VERSION for $arch mingw-w64 (posix), built by scripts/build-cross-qt.sh from Debian's" \
     "$SOURCE_PACKAGE $debian_version" | "${install_as[@]}" tee "$prefix/ORIGIN" > /dev/null
 
 minutes=$((($(date +%s) - started + 59) / 60))

@@ -53,7 +53,7 @@ ox_install_packages() {
 
 # ---- the stages of test.sh, and the ones skipped by name
 
-OX_STAGES=(native tsan fuzz win64 win32 wine32)
+OX_STAGES=(native tsan fuzz win64 winqt win32 wine32)
 OX_SKIPPED_STAGES=()
 
 # ox_stages_parse "<stage> ...": the stages to skip (names separated by spaces or commas); an unknown
@@ -209,8 +209,71 @@ ox_build_win64() {
     cmake --build "$OX_BUILD/win64" -j "$OX_JOBS"
 }
 
+# ox_win_arch <i686|x86_64>: OX_WIN_ARCH and the settings of one Windows build of OXTablet.exe and of the Qt tests of
+# its Windows code: OX_WIN_BUILD (its build folder: win32 for i686, winqt for x86_64), OX_WIN_TRIPLET (the
+# mingw-w64 target), OX_WIN_WINE (the Wine loader that runs it), OX_WIN_QT_PREFIX and OX_WIN_QT_ARCHIVE
+# (the cross-built Qt, installed or as the archive; OX_QT_MINGW_PREFIX and OX_QT_MINGW_ARCHIVE for i686,
+# OX_QT_MINGW64_PREFIX and OX_QT_MINGW64_ARCHIVE for x86_64).
+ox_win_arch() {
+    OX_WIN_ARCH=$1
+    case $1 in
+    i686)
+        OX_WIN_BUILD=$OX_BUILD/win32 OX_WIN_TRIPLET=i686-w64-mingw32 OX_WIN_WINE=$OX_WINE32
+        OX_WIN_QT_PREFIX=${OX_QT_MINGW_PREFIX:-/opt/qt5-mingw32}
+        OX_WIN_QT_ARCHIVE=${OX_QT_MINGW_ARCHIVE:-$OX_ROOT/../shared/toolchains/qt5.15.8-mingw32-i686.tar.xz}
+        ;;
+    x86_64)
+        OX_WIN_BUILD=$OX_BUILD/winqt OX_WIN_TRIPLET=x86_64-w64-mingw32 OX_WIN_WINE=$OX_WINE
+        OX_WIN_QT_PREFIX=${OX_QT_MINGW64_PREFIX:-/opt/qt5-mingw64}
+        OX_WIN_QT_ARCHIVE=${OX_QT_MINGW64_ARCHIVE:-$OX_ROOT/../shared/toolchains/qt5.15.8-mingw64-x86_64.tar.xz}
+        ;;
+    *)
+        echo "no Windows build for the architecture \"$1\" (i686 or x86_64)" >&2
+        return 1
+        ;;
+    esac
+}
+
+# ox_win_arch_argument <default> [argument]: ox_win_arch of a script's first argument when it names an
+# architecture (true: the script drops it), else of the default (false); OX_WIN_ARCH is the one chosen.
+ox_win_arch_argument() {
+    case ${2:-} in
+    i686 | x86_64) ox_win_arch "$2" ;;
+    *)
+        ox_win_arch "$1"
+        return 1
+        ;;
+    esac
+}
+
+# ox_cross_qt_available <i686|x86_64>: true when the cross-built Qt is installed or its archive is there.
+ox_cross_qt_available() {
+    ox_win_arch "$1" && { [ -f "$OX_WIN_QT_PREFIX/lib/cmake/Qt5/Qt5Config.cmake" ] || [ -f "$OX_WIN_QT_ARCHIVE" ]; }
+}
+
+# ox_install_cross_qt <i686|x86_64>: installs the cross-built Qt from its archive unless it is installed,
+# and says which Qt the build uses. The archive holds the prefix's folder (qt5-mingw32, qt5-mingw64).
+ox_install_cross_qt() {
+    ox_win_arch "$1" || return 1
+    local prefix=$OX_WIN_QT_PREFIX
+    if [ ! -f "$prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+        echo "-- installing the cross-built Qt for $1 from $OX_WIN_QT_ARCHIVE"
+        ox_sudo mkdir -p "$(dirname "$prefix")"
+        ox_sudo tar -C "$(dirname "$prefix")" -xJf "$OX_WIN_QT_ARCHIVE"
+        if [ ! -f "$prefix/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+            echo "the archive $OX_WIN_QT_ARCHIVE did not give a Qt in $prefix" >&2
+            return 1
+        fi
+        echo "Qt 5.15.8 for $1 mingw-w64 (posix), installed from $OX_WIN_QT_ARCHIVE" | ox_sudo tee "$prefix/ORIGIN" > /dev/null
+    fi
+    local version
+    version=$(sed -n 's/^set(PACKAGE_VERSION "*\([0-9.]*\)"*)/\1/p' "$prefix/lib/cmake/Qt5/Qt5ConfigVersion.cmake")
+    echo "-- Qt $version in $prefix: $(cat "$prefix/ORIGIN" 2> /dev/null || echo "origin not recorded")"
+}
+
 # ox_build_win32 <Qt prefix>: Windows i686 cross build of OXTablet.exe against the cross-built Qt, with
 # the Qt tests of the Windows code (only those: the rest of the suite runs natively and in win64).
+# Everything is built: the product's link check.
 ox_build_win32() {
     local stylink_x64=()
     # No 64-bit Stylink is built here: the diagnosis learns the digest of the x86_64 build's.
@@ -222,17 +285,26 @@ ox_build_win32() {
     cmake --build "$OX_BUILD/win32" -j "$OX_JOBS"
 }
 
-# ox_wine32_tests: the i686 build's Qt tests under 32-bit Wine, on a prefix of their own with Wine's X11
-# driver (the tests that post window messages use Qt's Windows platform) on a private X server, which
-# the prefix's set-up sees too.
-ox_wine32_tests() {
+# ox_build_winqt <Qt prefix>: Windows x86_64 cross build of OXTablet.exe and the Qt tests of the Windows
+# code against the x86_64 cross-built Qt, for 64-bit Wine; only what those tests need is built.
+ox_build_winqt() {
+    ox_configure "$OX_BUILD/winqt" -DCMAKE_TOOLCHAIN_FILE="$OX_ROOT/cmake/toolchains/mingw-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$1" -DCMAKE_BUILD_TYPE=Release -DOX_TESTS=ON -DOX_WINDOWS_QT_TESTS=ON
+    cmake --build "$OX_BUILD/winqt" --target ox_windows_qt_tests -j "$OX_JOBS"
+}
+
+# ox_wine_qt_tests <build folder>: a Windows build's Qt tests (ctest label "windows") under the Wine of
+# its toolchain (64-bit Wine for x86_64, 32-bit Wine for i686), on a prefix of their own with Wine's
+# X11 driver (the tests that post window messages use Qt's Windows platform) on a private X server,
+# which the prefix's set-up sees too.
+ox_wine_qt_tests() {
     xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
         set -e
         source '$OX_ROOT/scripts/common.sh'
-        OX_WINE_GRAPHICS=x11 ox_wine_prefix '$OX_BUILD/win32/wineprefix'
+        OX_WINE_GRAPHICS=x11 ox_wine_prefix '$1/wineprefix'
         ox_wine_start
         trap ox_wine_stop EXIT
-        cd '$OX_BUILD/win32' && ctest -L windows -j '$OX_JOBS' --output-on-failure --timeout 600"
+        cd '$1' && ctest -L windows -j '$OX_JOBS' --output-on-failure --timeout 600"
 }
 
 # ---- the Wine prefix of the Windows tests

@@ -4,8 +4,8 @@
 #      notice (found by its title by a Windows program of the same window server);
 #   2. with the notice closed, a second start hands over to the first and ends; the first, told so,
 #      shows the notice again and keeps running.
-# check_startup.sh <wine loader> <OXTablet.exe> <windowfinder.exe>; WINEPREFIX, WINEPATH and
-# QT_PLUGIN_PATH come from the test's environment.
+# check_startup.sh <wine loader> <OXTablet.exe> <windowfinder.exe>; WINEPREFIX, WINEPATH and the Qt
+# settings (WINEQT_*, which Wine hands the program as QT_*) come from the test's environment.
 set -u
 wine=$1
 program=$2

@@ -1,10 +1,12 @@
-// The diagnosis's check of the installed Stylink libraries in a WoW64 system: this 32-bit test
-// places a different file as the 64-bit library (System32, reached through "Sysnative") and as the
-// 32-bit one (what System32 shows a 32-bit process: SysWOW64), and each is recognised by its own
-// digest only.
+// The diagnosis's check of the installed Stylink libraries in a 64-bit system: a different file is
+// placed as the 64-bit library and as the 32-bit one, and each is recognised by its own digest only.
+// Where they lie depends on the width of the process that looks: a 64-bit process finds the 64-bit
+// library in System32 and the 32-bit one in SysWOW64; a 32-bit process (WoW64) is shown SysWOW64 in
+// place of System32 and reaches the real one as "Sysnative" (or with the redirection switched off).
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <windows.h>
 
@@ -20,12 +22,21 @@ QString systemFolder()
     return QString::fromWCharArray(buffer, int(length));
 }
 
+#ifdef _WIN64
+QString wow64Folder()
+{
+    wchar_t buffer[MAX_PATH + 1];
+    const UINT length = GetSystemWow64DirectoryW(buffer, MAX_PATH + 1);
+    return QString::fromWCharArray(buffer, int(length));
+}
+#else
 QString windowsFolder()
 {
     wchar_t buffer[MAX_PATH + 1];
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
     return QString::fromWCharArray(buffer, int(length));
 }
+#endif
 
 QString digestOf(const QByteArray &bytes)
 {
@@ -47,18 +58,28 @@ class TestWindowsStylinkCheck : public QObject
 {
     Q_OBJECT
 
+#ifdef _WIN64
+    const QString x64Path = systemFolder() + QStringLiteral("\\Stylink.dll");
+    const QString x86Path = wow64Folder() + QStringLiteral("\\Stylink.dll");
+#else
     // What a 32-bit process of a 64-bit system calls System32 is SysWOW64; Sysnative is the real one.
     const QString x64Path = windowsFolder() + QStringLiteral("\\Sysnative\\Stylink.dll");
     const QString x86Path = systemFolder() + QStringLiteral("\\Stylink.dll");
+#endif
     const QByteArray x64Bytes = QByteArrayLiteral("MZ the 64-bit build of the library");
     const QByteArray x86Bytes = QByteArrayLiteral("MZ the 32-bit build of the library");
 
 private slots:
     void initTestCase()
     {
+#ifdef _WIN64
+        QVERIFY2(!wow64Folder().isEmpty(), "the system has a folder of 32-bit system files (SysWOW64)");
+        QVERIFY(QFileInfo(x86Path).absolutePath().compare(QFileInfo(x64Path).absolutePath(), Qt::CaseInsensitive) != 0);
+#else
         BOOL wow64 = FALSE;
         QVERIFY(IsWow64Process(GetCurrentProcess(), &wow64));
         QVERIFY2(wow64, "the test runs as a 32-bit process of a 64-bit (WoW64) system");
+#endif
     }
 
     void cleanup()
@@ -79,10 +100,11 @@ private slots:
         QVERIFY(installedStylinkVersion(false, table, version));
         QCOMPARE(version, QStringLiteral("3.5.9.13 x86"));
 
-        // The redirection is on again after the 64-bit read: System32 is SysWOW64 for this thread.
-        QFile redirected(x86Path);
-        QVERIFY(redirected.open(QIODevice::ReadOnly));
-        QCOMPARE(redirected.readAll(), x86Bytes);
+        // After the 64-bit read each folder shows its own file again (for a 32-bit process: the
+        // redirection is on again, System32 is SysWOW64 for this thread).
+        QFile x86File(x86Path);
+        QVERIFY(x86File.open(QIODevice::ReadOnly));
+        QCOMPARE(x86File.readAll(), x86Bytes);
     }
 
     void unknownOrMissingBuildIsNotRecognised()
