@@ -10,8 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    SettingsImportPhase phase = SettingsImportPhase::Writing;
     QVector<SettingsImportJournalEntry> entries;
-    if (!parseSettingsImportJournal(bytes, entries)) {
+    if (!parseSettingsImportJournal(bytes, phase, entries)) {
         if (!entries.isEmpty())
             __builtin_trap();
         return 0;
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (entry.folderType > ConfigFolderType || !isValidSettingsPackageName(entry.name.toUtf8(), entry.folderType))
             __builtin_trap();
     }
-    if (encodeSettingsImportJournal(entries) != bytes)
+    if (encodeSettingsImportJournal(phase, entries) != bytes)
         __builtin_trap();
     return 0;
 }

@@ -6,6 +6,8 @@ namespace {
 
 const QByteArray FirstLine = QByteArrayLiteral("OXTablet settings import 1");
 const QByteArray LastLine = QByteArrayLiteral("end");
+const QByteArray WritingLine = QByteArrayLiteral("writing");
+const QByteArray MovingLine = QByteArrayLiteral("moving");
 
 bool isSettingsFolder(uint32_t folderType)
 {
@@ -14,9 +16,9 @@ bool isSettingsFolder(uint32_t folderType)
 
 } // namespace
 
-QByteArray encodeSettingsImportJournal(const QVector<SettingsImportJournalEntry> &entries)
+QByteArray encodeSettingsImportJournal(SettingsImportPhase phase, const QVector<SettingsImportJournalEntry> &entries)
 {
-    QByteArray bytes = FirstLine + '\n';
+    QByteArray bytes = FirstLine + '\n' + (phase == SettingsImportPhase::Writing ? WritingLine : MovingLine) + '\n';
     for (const SettingsImportJournalEntry &entry : entries) {
         bytes += entry.replaced ? '1' : '0';
         bytes += ' ';
@@ -28,25 +30,33 @@ QByteArray encodeSettingsImportJournal(const QVector<SettingsImportJournalEntry>
     return bytes + LastLine + '\n';
 }
 
-bool parseSettingsImportJournal(const QByteArray &bytes, QVector<SettingsImportJournalEntry> &entries)
+bool parseSettingsImportJournal(const QByteArray &bytes, SettingsImportPhase &phase,
+                                QVector<SettingsImportJournalEntry> &entries)
 {
     entries.clear();
     if (bytes.size() > MaxSettingsImportJournalBytes || !bytes.endsWith('\n'))
         return false;
     QVector<SettingsImportJournalEntry> read;
     int start = 0;
-    bool first = true;
+    int lines = 0;
     bool ended = false;
+    SettingsImportPhase readPhase = SettingsImportPhase::Writing;
     while (start < bytes.size()) {
         const int end = bytes.indexOf('\n', start);
         const QByteArray line = bytes.mid(start, end - start);
         start = end + 1;
         if (ended)
             return false; // something after the last line
-        if (first) {
+        ++lines;
+        if (lines == 1) {
             if (line != FirstLine)
                 return false;
-            first = false;
+            continue;
+        }
+        if (lines == 2) {
+            if (line != WritingLine && line != MovingLine)
+                return false;
+            readPhase = line == WritingLine ? SettingsImportPhase::Writing : SettingsImportPhase::Moving;
             continue;
         }
         if (line == LastLine) {
@@ -68,5 +78,6 @@ bool parseSettingsImportJournal(const QByteArray &bytes, QVector<SettingsImportJ
     if (!ended)
         return false;
     entries = std::move(read);
+    phase = readPhase;
     return true;
 }

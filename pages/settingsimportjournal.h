@@ -1,11 +1,12 @@
 #pragma once
 // The journal of a settings import: a small text file beside the general settings file, written
-// (atomically) before an import moves its first file into place and removed when the import
-// finished or was undone. It names each file the import replaces or adds, so that the next start
-// can undo an import a crash cut short (recoverSettingsImport, settingspackage.h) before any
-// settings file is read:
+// (atomically) before an import writes its first new file, again before it moves the first one
+// into place, and removed when the import finished or was undone. It names each file the import
+// replaces or adds, so that the next start can undo an import a crash cut short
+// (recoverSettingsImport, settingspackage.h) before any settings file is read:
 //
 //   OXTablet settings import 1
+//   <phase: "writing" the new files beside their places, or "moving" them in>
 //   <replaced: 1 when a file was at its place, else 0> <folder type: 0, 1 or 2> <file name>
 //   ...
 //   end
@@ -32,8 +33,15 @@ struct SettingsImportJournalEntry
     bool replaced = false; // a file was at its place before the import
 };
 
-QByteArray encodeSettingsImportJournal(const QVector<SettingsImportJournalEntry> &entries);
+// How far the import had come.
+enum class SettingsImportPhase {
+    Writing, // the new files are being written beside their places: no settings file changed yet
+    Moving,  // the old files are being moved to their backup names and the new ones in
+};
 
-// The entries of a journal; false, with `entries` empty, unless it is exactly what
+QByteArray encodeSettingsImportJournal(SettingsImportPhase phase, const QVector<SettingsImportJournalEntry> &entries);
+
+// The phase and entries of a journal; false, with `entries` empty, unless it is exactly what
 // encodeSettingsImportJournal writes for entries of the three settings folders with valid names.
-bool parseSettingsImportJournal(const QByteArray &bytes, QVector<SettingsImportJournalEntry> &entries);
+bool parseSettingsImportJournal(const QByteArray &bytes, SettingsImportPhase &phase,
+                                QVector<SettingsImportJournalEntry> &entries);

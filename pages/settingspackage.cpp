@@ -415,7 +415,21 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         }
     }
 
-    // Every new file whole under its temporary name first.
+    // The journal first: what the import writes and replaces, before anything is written.
+    const QString journalFile = journalPath(folders);
+    QVector<SettingsImportJournalEntry> journal;
+    journal.reserve(targets.size());
+    for (ImportTarget &target : targets) {
+        target.replaces = occupied(target.path);
+        journal.append({target.folderType, target.name, target.replaces});
+    }
+    if (!writeFileAtomically(journalFile, encodeSettingsImportJournal(SettingsImportPhase::Writing, journal))) {
+        result.failed = true;
+        return result;
+    }
+
+    // Then every new file whole under its temporary name, and the journal's next phase: without
+    // it nothing is moved.
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ReadUser | QFileDevice::WriteUser |
                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -423,24 +437,13 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         for (const ImportTarget &target : qAsConst(targets))
             QFile::remove(target.path + ImportingSuffix);
     };
-    for (const ImportTarget &target : qAsConst(targets)) {
-        if (!writeFileAtomically(target.path + ImportingSuffix, *target.data, permissions)) {
-            removeTemporaries();
-            result.failed = true;
-            return result;
-        }
-    }
-
-    // Then the journal: what is replaced, before anything is. Without it nothing is moved.
-    QVector<SettingsImportJournalEntry> journal;
-    journal.reserve(targets.size());
-    for (ImportTarget &target : targets) {
-        target.replaces = occupied(target.path);
-        journal.append({target.folderType, target.name, target.replaces});
-    }
-    const QString journalFile = journalPath(folders);
-    if (!writeFileAtomically(journalFile, encodeSettingsImportJournal(journal))) {
+    const bool written = std::all_of(targets.cbegin(), targets.cend(), [&permissions](const ImportTarget &target) {
+        return writeFileAtomically(target.path + ImportingSuffix, *target.data, permissions);
+    });
+    if (!written ||
+        !writeFileAtomically(journalFile, encodeSettingsImportJournal(SettingsImportPhase::Moving, journal))) {
         removeTemporaries();
+        QFile::remove(journalFile);
         result.failed = true;
         return result;
     }
@@ -463,10 +466,11 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
     const bool allIn = std::all_of(targets.cbegin(), targets.cend(), [](const ImportTarget &t) { return t.movedIn; });
     if (!allIn) {
         result.mixed = !putBack(targets);
-        removeTemporaries();
-        // Kept while files are mixed: the next start tries again to put the old ones back.
-        if (!result.mixed)
-            QFile::remove(journalFile);
+        // While files are mixed the journal stays, and with it the temporary of the file that did
+        // not move in: the next start sees an import not finished and tries again to put the old
+        // files back. Otherwise the journal goes first, so that none stays without its temporaries.
+        if (!result.mixed && QFile::remove(journalFile))
+            removeTemporaries();
         result.failed = true;
         return result;
     }
@@ -485,9 +489,10 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
     if (!occupied(journalFile))
         return SettingsImportRecovery::None;
     QByteArray bytes;
+    SettingsImportPhase phase = SettingsImportPhase::Writing;
     QVector<SettingsImportJournalEntry> entries;
     if (!readLimited(journalFile, MaxSettingsImportJournalBytes, bytes) ||
-        !parseSettingsImportJournal(bytes, entries)) {
+        !parseSettingsImportJournal(bytes, phase, entries)) {
         // Not one this program wrote (it writes whole journals only): nothing to go by.
         QFile::remove(journalFile);
         return SettingsImportRecovery::Failed;
@@ -495,6 +500,14 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
     const auto pathOf = [&folders](const SettingsImportJournalEntry &entry) {
         return folders.forType(entry.folderType) + QLatin1Char('/') + entry.name;
     };
+
+    // Cut while the new files were written: no settings file changed, only those go.
+    if (phase == SettingsImportPhase::Writing) {
+        for (const SettingsImportJournalEntry &entry : qAsConst(entries))
+            QFile::remove(pathOf(entry) + ImportingSuffix);
+        QFile::remove(journalFile);
+        return SettingsImportRecovery::RolledBack;
+    }
 
     // Every new file in place: only the backups were still to go.
     const bool allIn =

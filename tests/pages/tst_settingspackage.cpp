@@ -381,6 +381,48 @@ private slots:
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
     }
 
+    // When a file cannot be put back after a failed import, the import says the files are mixed,
+    // and the next start puts them back.
+    void putBackFinishedAtTheNextStart()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09") + "<!-- old -->"));
+        QVERIFY(writeFile(general(), "<Genercal/>"));
+        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
+        // The moves: TM09.xml out, the new one in, comm.xml out and TM09.xml back fail.
+        int moves = 0;
+        const SettingsFileMove was = setSettingsFileMove([&moves](const QString &from, const QString &to) {
+            ++moves;
+            return moves != 3 && moves != 4 && replaceFile(from, to);
+        });
+        const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+        setSettingsFileMove(was);
+        QVERIFY(result.valid && result.failed && result.mixed);
+        QCOMPARE(readFile(usr("TM09.xml")), modelFile("TM09"));
+
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
+        QCOMPARE(filesBelow(configDirectory()), previous);
+    }
+
+    // Cut while the new files are written beside their places: no settings file changed, and the
+    // next start removes what was written.
+    void crashWhileWritingTheNewFiles()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(general(), generalXml));
+        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
+        QVERIFY(writeFile(
+            configDirectory() + "/" + SettingsImportJournalName,
+            encodeSettingsImportJournal(SettingsImportPhase::Writing,
+                                        {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})));
+        QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
+        QVERIFY(writeFile(app("Krita.xml.importing"), profileXml));
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
+        QCOMPARE(filesBelow(configDirectory()), previous);
+    }
+
     // A crash while a failed import puts the old files back is undone at the next start as well.
     void crashWhilePuttingBack()
     {
@@ -410,19 +452,26 @@ private slots:
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<bool>("read");
         QTest::newRow("as written") << encodeSettingsImportJournal(
+                                           SettingsImportPhase::Moving,
                                            {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})
                                     << true;
-        QTest::newRow("no entries") << QByteArray("OXTablet settings import 1\nend\n") << true;
+        QTest::newRow("writing") << QByteArray("OXTablet settings import 1\nwriting\n1 0 TM09.xml\nend\n") << true;
+        QTest::newRow("no phase") << QByteArray("OXTablet settings import 1\n1 0 TM09.xml\nend\n") << false;
+        QTest::newRow("another phase") << QByteArray("OXTablet settings import 1\ndone\nend\n") << false;
+        QTest::newRow("no entries") << QByteArray("OXTablet settings import 1\nmoving\nend\n") << true;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("another first line") << QByteArray("OXTablet settings import 2\nend\n") << false;
-        QTest::newRow("no last line") << QByteArray("OXTablet settings import 1\n1 0 TM09.xml\n") << false;
-        QTest::newRow("cut in a line") << QByteArray("OXTablet settings import 1\n1 0 TM09") << false;
-        QTest::newRow("after the last line") << QByteArray("OXTablet settings import 1\nend\n1 0 TM09.xml\n") << false;
-        QTest::newRow("a path") << QByteArray("OXTablet settings import 1\n0 0 ../TM09.xml\nend\n") << false;
-        QTest::newRow("another folder") << QByteArray("OXTablet settings import 1\n0 3 TM09.xml\nend\n") << false;
-        QTest::newRow("another general file") << QByteArray("OXTablet settings import 1\n0 2 TM09.xml\nend\n") << false;
-        QTest::newRow("flag 2") << QByteArray("OXTablet settings import 1\n2 0 TM09.xml\nend\n") << false;
-        QTest::newRow("no name") << QByteArray("OXTablet settings import 1\n1 0 \nend\n") << false;
+        QTest::newRow("no last line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09.xml\n") << false;
+        QTest::newRow("cut in a line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09") << false;
+        QTest::newRow("after the last line")
+            << QByteArray("OXTablet settings import 1\nmoving\nend\n1 0 TM09.xml\n") << false;
+        QTest::newRow("a path") << QByteArray("OXTablet settings import 1\nmoving\n0 0 ../TM09.xml\nend\n") << false;
+        QTest::newRow("another folder") << QByteArray("OXTablet settings import 1\nmoving\n0 3 TM09.xml\nend\n")
+                                        << false;
+        QTest::newRow("another general file")
+            << QByteArray("OXTablet settings import 1\nmoving\n0 2 TM09.xml\nend\n") << false;
+        QTest::newRow("flag 2") << QByteArray("OXTablet settings import 1\nmoving\n2 0 TM09.xml\nend\n") << false;
+        QTest::newRow("no name") << QByteArray("OXTablet settings import 1\nmoving\n1 0 \nend\n") << false;
         QTest::newRow("carriage return") << QByteArray("OXTablet settings import 1\r\n1 0 TM09.xml\r\nend\r\n")
                                          << false;
     }
@@ -430,18 +479,21 @@ private slots:
     {
         QFETCH(QByteArray, journal);
         QFETCH(bool, read);
+        SettingsImportPhase phase = SettingsImportPhase::Writing;
         QVector<SettingsImportJournalEntry> entries;
-        QCOMPARE(parseSettingsImportJournal(journal, entries), read);
+        QCOMPARE(parseSettingsImportJournal(journal, phase, entries), read);
         if (read)
-            QCOMPARE(encodeSettingsImportJournal(entries), journal);
+            QCOMPARE(encodeSettingsImportJournal(phase, entries), journal);
         else
             QVERIFY(entries.isEmpty());
 
         QVERIFY(writeFile(usr("TM09.xml"), modelXml));
         QVERIFY(writeFile(usr("TM09.xml.backup"), "old"));
         QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName, journal));
-        QCOMPARE(recoverSettingsImport(settingsFolders()),
-                 read ? SettingsImportRecovery::Finished : SettingsImportRecovery::Failed);
+        QCOMPARE(recoverSettingsImport(settingsFolders()), !read ? SettingsImportRecovery::Failed
+                                                           : phase == SettingsImportPhase::Writing
+                                                               ? SettingsImportRecovery::RolledBack
+                                                               : SettingsImportRecovery::Finished);
         QVERIFY(!QFileInfo::exists(configDirectory() + "/" + SettingsImportJournalName));
         QCOMPARE(readFile(usr("TM09.xml")), modelXml);
     }

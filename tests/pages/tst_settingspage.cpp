@@ -472,8 +472,9 @@ private slots:
         QVERIFY(writeFile(usr("TM09.xml.backup"), previous));
         QVERIFY(writeFile(generalConfigPath(), generalXml));
         QVERIFY(writeFile(generalConfigPath() + ".importing", "<Genercal/>"));
-        QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName,
-                          encodeSettingsImportJournal({{0, "TM09.xml", true}, {2, "comm.xml", true}})));
+        QVERIFY(writeFile(
+            configDirectory() + "/" + SettingsImportJournalName,
+            encodeSettingsImportJournal(SettingsImportPhase::Moving, {{0, "TM09.xml", true}, {2, "comm.xml", true}})));
 
         DialogAnswers answers;
         ScopedModalRunner runner(answers.runner());
