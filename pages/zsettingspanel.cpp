@@ -276,7 +276,7 @@ void ZSettingsPanel::exportSettingsPackage()
         showResult(title, tr("Settings export completed") + leftOutText(leftOut));
         break;
     case SettingsExportResult::NothingToExport:
-        showResult(title, tr("No Settings are exported, please save them first"));
+        showResult(title, tr("No Settings are exported, please save them first") + leftOutText(leftOut));
         break;
     case SettingsExportResult::Failed:
         showResult(title, tr("Settings export abort"));

@@ -336,6 +336,14 @@ private slots:
         clickRow(page, "Export Settings");
         QCOMPARE(answers.messages, QStringList{"Export Settings: No Settings are exported, please save them first"});
         QVERIFY(!QFileInfo::exists(answers.file));
+        // Nothing, because the one file there is damaged: that is said too.
+        QVERIFY(writeFile(generalConfigPath(), "<Genercal"));
+        answers.messages.clear();
+        clickRow(page, "Export Settings");
+        QCOMPARE(answers.messages, QStringList{"Export Settings: No Settings are exported, please save them first\n\n"
+                                               "These settings files were left out:\ncomm.xml: damaged"});
+        QVERIFY(!QFileInfo::exists(answers.file));
+        QVERIFY(QFile::remove(generalConfigPath()));
 
         QVERIFY(writeFile(usr("TM01.xml"), modelXml));
         answers.messages.clear();
