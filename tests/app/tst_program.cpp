@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
@@ -32,6 +33,19 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The program under a path of its own in `folder` (a hard link, else a copy): its single-instance
+// key differs from that of the program the other tests start, which may run meanwhile.
+QString programOfItsOwn(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("OXTablet"));
+    if (::link(OX_PROGRAM, QFile::encodeName(path).constData()) == 0)
+        return path;
+    if (!QFile::copy(QStringLiteral(OX_PROGRAM), path))
+        return {};
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
 }
 
 } // namespace
@@ -101,10 +115,12 @@ private slots:
             QVERIFY(!QFileInfo::exists(conf + QStringLiteral("/usr/TM09.xml.backup")));
             QVERIFY(!QFileInfo::exists(conf + QStringLiteral("/comm.xml.importing")));
         };
-        const auto start = [&environment](QProcess &process, const QStringList &arguments) {
+        const QString program = programOfItsOwn(runtime);
+        QVERIFY(!program.isEmpty());
+        const auto start = [&environment, &program](QProcess &process, const QStringList &arguments) {
             process.setProcessEnvironment(environment);
             process.setProcessChannelMode(QProcess::ForwardedChannels);
-            process.start(QStringLiteral(OX_PROGRAM), arguments);
+            process.start(program, arguments);
         };
 
         QVERIFY(cutImport());
