@@ -11,6 +11,7 @@
 
 #include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
+#include "tests/common/tempdatahome.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ QProcessEnvironment programEnvironment(const QTemporaryDir &data, const QTempora
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("OX_SIMULATED_TABLETS"), QStringLiteral("none"));
     return environment;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // The program under a path of its own in `folder` (a hard link, else a copy): its single-instance

@@ -46,6 +46,13 @@ struct Crash
 {
 };
 
+// Puts the previous file move back when it goes.
+struct MoveRestore
+{
+    SettingsFileMove previous;
+    ~MoveRestore() { setSettingsFileMove(std::move(previous)); }
+};
+
 // Counts the moves of an import and crashes at one: before move `cut` (1 is the first), or, with
 // `cut` 0, after the last of `total` moves.
 class CrashingMoves
@@ -381,31 +388,6 @@ private slots:
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
     }
 
-    // When a file cannot be put back after a failed import, the import says the files are mixed,
-    // and the next start puts them back.
-    void putBackFinishedAtTheNextStart()
-    {
-        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
-        QVERIFY(writeFile(general(), generalXml));
-        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
-        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09") + "<!-- old -->"));
-        QVERIFY(writeFile(general(), "<Genercal/>"));
-        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
-        // The moves: TM09.xml out, the new one in, comm.xml out and TM09.xml back fail.
-        int moves = 0;
-        const SettingsFileMove was = setSettingsFileMove([&moves](const QString &from, const QString &to) {
-            ++moves;
-            return moves != 3 && moves != 4 && replaceFile(from, to);
-        });
-        const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
-        setSettingsFileMove(was);
-        QVERIFY(result.valid && result.failed && result.mixed);
-        QCOMPARE(readFile(usr("TM09.xml")), modelFile("TM09"));
-
-        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
-        QCOMPARE(filesBelow(configDirectory()), previous);
-    }
-
     // Cut while the new files are written beside their places: no settings file changed, and the
     // next start removes what was written.
     void crashWhileWritingTheNewFiles()
@@ -423,24 +405,41 @@ private slots:
         QCOMPARE(filesBelow(configDirectory()), previous);
     }
 
-    // A crash while a failed import puts the old files back is undone at the next start as well.
-    void crashWhilePuttingBack()
+    // A failed import whose put-back fails (the import says the files are mixed) or is cut short
+    // by a crash: the next start puts the old files back. The moves: TM09.xml out, the new one in,
+    // comm.xml out (which fails), TM09.xml back (which fails, or crashes).
+    void putBackFinishedAtTheNextStart_data()
     {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("put-back fails") << false;
+        QTest::newRow("crash while putting back") << true;
+    }
+    void putBackFinishedAtTheNextStart()
+    {
+        QFETCH(bool, crash);
         QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
         QVERIFY(writeFile(general(), generalXml));
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
         QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09") + "<!-- old -->"));
         QVERIFY(writeFile(general(), "<Genercal/>"));
         const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
-        // comm.xml's old file cannot go to its backup name (a folder is there): the import puts
-        // TM09.xml back, and crashes doing so (the moves: TM09.xml out, the new one in, comm.xml out,
-        // which fails, and TM09.xml back, where it crashes).
-        QVERIFY(QDir().mkpath(general() + ".backup/x"));
-        {
-            CrashingMoves crashing(4, 0);
-            QVERIFY_EXCEPTION_THROWN(importSettingsFiles(packagePath(*home), settingsFolders()), Crash);
+        int moves = 0;
+        const MoveRestore restore{setSettingsFileMove([&moves, crash](const QString &from, const QString &to) {
+            ++moves;
+            if (moves == 4 && crash)
+                throw Crash{};
+            return moves != 3 && moves != 4 && replaceFile(from, to);
+        })};
+        try {
+            const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+            QVERIFY(!crash);
+            QVERIFY(result.valid && result.failed && result.mixed);
+        } catch (const Crash &) {
+            QVERIFY(crash);
         }
-        QVERIFY(QDir(general() + ".backup").removeRecursively());
+        QCOMPARE(moves, 4);
+        QCOMPARE(readFile(usr("TM09.xml")), modelFile("TM09"));
+
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
         QCOMPARE(filesBelow(configDirectory()), previous);
     }
