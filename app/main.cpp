@@ -13,6 +13,7 @@
 #include "app/standins.h"
 #include "config/fileplatform.h"
 #include "config/resourcecatalogue.h"
+#include "pages/settingsimportstart.h"
 #include "widgets/programversion.h"
 #include "widgets/uihelpers.h"
 
@@ -31,6 +32,9 @@ int run(SingleApplication &application)
     const bool silent = parser->isSet(silentOption);
 
     makeDataDirectories();
+    // Before any settings file is read; only the instance that imports.
+    if (!application.isSecondary())
+        recoverSettingsImportAtStart();
     const QString baseStyleSheet = readTextFile(QStringLiteral(":/res/qss/normal/qss-BaseWidget.qss"));
     if (!baseStyleSheet.isEmpty())
         application.setStyleSheet(baseStyleSheet);

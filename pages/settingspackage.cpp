@@ -9,11 +9,15 @@
 #include <cstring>
 #include <limits>
 
+#include "config/appconfigurefile.h"
 #include "config/configfolders.h"
+#include "config/configurefile.h"
 #include "config/fileplatform.h"
+#include "config/generalconfigurefile.h"
 #include "config/safefilename.h"
 #include "config/settingsxml.h"
 #include "config/xmlfile.h"
+#include "pages/settingsimportjournal.h"
 
 namespace {
 
@@ -40,11 +44,6 @@ uint32_t readUint32(const QByteArray &bytes, qint64 offset)
     return value;
 }
 
-bool isSettingsFolderType(uint32_t folderType)
-{
-    return folderType == UserFolderType || folderType == AppFolderType || folderType == ConfigFolderType;
-}
-
 // The name field's bytes before its NUL; false when there is none within the first 31 bytes.
 bool nameFromField(const char *field, QByteArray &name)
 {
@@ -68,26 +67,54 @@ bool readLimited(const QString &path, qint64 limit, QByteArray &bytes)
     return bytes.size() <= limit && file.error() == QFileDevice::NoError;
 }
 
-void collectFolder(const QString &folder, uint32_t folderType, QVector<SettingsPackageFile> &files)
+// Reads a settings file for a package: its fault when it is not a regular file, does not open or
+// read, or is larger than the readers take (found out without reading it).
+SettingsFileFault readSettingsFile(const QString &path, QByteArray &bytes)
 {
-    // Hidden files too: Windows has no dot files, and a profile named ".name" is loaded like any other.
+    if (!isRegularSettingsFile(path))
+        return SettingsFileFault::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsFileFault::Unreadable;
+    if (file.size() > MaxSettingsXmlBytes)
+        return SettingsFileFault::TooLarge;
+    bytes = file.read(MaxSettingsXmlBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return SettingsFileFault::Unreadable;
+    return bytes.size() > MaxSettingsXmlBytes ? SettingsFileFault::TooLarge : SettingsFileFault::None;
+}
+
+// Adds the file at `path` to `files`, or to `leftOut` with the reason it cannot travel.
+void collectFile(const QString &path, SettingsPackageFile file, QVector<SettingsPackageFile> &files,
+                 QVector<SettingsFileLeftOut> *leftOut)
+{
+    SettingsFileFault fault = readSettingsFile(path, file.data);
+    if (fault == SettingsFileFault::None)
+        fault = settingsFileFault(file);
+    if (fault == SettingsFileFault::None)
+        files.append(std::move(file));
+    else if (leftOut)
+        leftOut->append({file.folderType, file.name, fault});
+}
+
+void collectFolder(const QString &folder, uint32_t folderType, QVector<SettingsPackageFile> &files,
+                   QVector<SettingsFileLeftOut> *leftOut)
+{
+    // Hidden files too: Windows has no dot files, and a profile named ".name" is loaded like any
+    // other. Unreadable ones too, so that they are said to be left out.
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
+        QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &entry : entries) {
         SettingsPackageFile file;
         file.folderType = folderType;
         file.name = entry.fileName();
-        if (isRegularSettingsFile(entry.absoluteFilePath()) && readLimited(entry.absoluteFilePath(), MaxSettingsXmlBytes, file.data) && isPackableSettingsFile(file))
-            files.append(std::move(file));
+        collectFile(entry.absoluteFilePath(), std::move(file), files, leftOut);
     }
 }
 
-// The size of the package of the files; -1 when they are more than MaxSettingsPackageEntries or the
-// package would exceed MaxSettingsPackageBytes.
+// The size of the package of the files; -1 when it would exceed MaxSettingsPackageBytes.
 qint64 packageBytes(const QVector<SettingsPackageFile> &files)
 {
-    if (files.size() > MaxSettingsPackageEntries)
-        return -1;
     qint64 total = HeaderBytes + EntryBytes * files.size();
     for (const SettingsPackageFile &file : files)
         total += file.data.size();
@@ -143,12 +170,43 @@ bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType)
     }
 }
 
+SettingsFileFault settingsFileFault(const SettingsPackageFile &file)
+{
+    if (!isValidSettingsPackageName(file.name.toUtf8(), file.folderType))
+        return SettingsFileFault::BadName;
+    if (file.data.size() > MaxSettingsXmlBytes)
+        return SettingsFileFault::TooLarge;
+    if (file.data.isEmpty())
+        return SettingsFileFault::Damaged;
+    bool read = true;
+    switch (file.folderType) {
+    case UserFolderType: {
+        // The model it names is the file it is saved to: another (or none) would send the saves
+        // of this model elsewhere (or nowhere).
+        const TabletConfigurePtr configure = configureFromXml(file.data);
+        const QString model = file.name.left(file.name.size() - int(sizeof(".xml") - 1));
+        read = configure && !configure->model.isEmpty() && configure->model == model;
+        break;
+    }
+    case AppFolderType: {
+        TabletAppConfigure profile;
+        read = appConfigureFromXml(file.data, profile);
+        break;
+    }
+    case ConfigFolderType: {
+        TabletGeneralConfigure general;
+        read = generalConfigureFromXml(file.data, general);
+        break;
+    }
+    default:
+        break; // passed over by import: not read
+    }
+    return read ? SettingsFileFault::None : SettingsFileFault::Damaged;
+}
+
 bool isPackableSettingsFile(const SettingsPackageFile &file)
 {
-    if (file.data.isEmpty() || !isValidSettingsPackageName(file.name.toUtf8(), file.folderType))
-        return false;
-    QDomDocument document;
-    return !isSettingsFolderType(file.folderType) || parseSettingsXml(file.data, document);
+    return settingsFileFault(file) == SettingsFileFault::None;
 }
 
 QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files)
@@ -176,7 +234,7 @@ bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> 
     // In 64 bits, and against the length before anything is reserved: no count can wrap the
     // table's size or make the reader allocate.
     const qint64 count = readUint32(bytes, 16);
-    if (count > MaxSettingsPackageEntries || count > (length - HeaderBytes) / EntryBytes)
+    if (count > (length - HeaderBytes) / EntryBytes)
         return false;
 
     QVector<SettingsPackageFile> read;
@@ -223,18 +281,19 @@ SettingsFolders settingsFolders()
     return {userConfigDirectory(), appConfigDirectory(), configDirectory()};
 }
 
-QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders)
+QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders, QVector<SettingsFileLeftOut> *leftOut)
 {
     QVector<SettingsPackageFile> files;
-    collectFolder(folders.user, UserFolderType, files);
-    collectFolder(folders.app, AppFolderType, files);
-    SettingsPackageFile general;
-    general.folderType = ConfigFolderType;
-    general.name = GeneralFileName;
+    collectFolder(folders.user, UserFolderType, files, leftOut);
+    collectFolder(folders.app, AppFolderType, files, leftOut);
     const QString generalPath = folders.config + QLatin1Char('/') + GeneralFileName;
-    if (isRegularSettingsFile(generalPath) && readLimited(generalPath, MaxSettingsXmlBytes, general.data) &&
-        isPackableSettingsFile(general))
-        files.append(std::move(general));
+    const QFileInfo generalInfo(generalPath);
+    if (generalInfo.exists() || generalInfo.isSymLink()) {
+        SettingsPackageFile general;
+        general.folderType = ConfigFolderType;
+        general.name = GeneralFileName;
+        collectFile(generalPath, std::move(general), files, leftOut);
+    }
     return files;
 }
 
@@ -244,14 +303,16 @@ QString settingsPackagePath(const QString &chosen)
     return chosen.contains(suffix) ? chosen : chosen + suffix;
 }
 
-SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders)
+SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders,
+                                         QVector<SettingsFileLeftOut> *leftOut)
 {
-    const QVector<SettingsPackageFile> files = collectSettingsFiles(folders);
+    if (leftOut)
+        leftOut->clear();
+    const QVector<SettingsPackageFile> files = collectSettingsFiles(folders, leftOut);
     if (files.isEmpty())
         return SettingsExportResult::NothingToExport;
     // Empty when the files together pass the limit that import keeps: such a package would not
-    // read back, and leaving a file out would lose it from the backup unseen. Collecting checked
-    // each file already.
+    // read back. Collecting checked each file already.
     const QByteArray package = packFiles(files);
     if (package.isEmpty() || !writeFileAtomically(path, package))
         return SettingsExportResult::Failed;
@@ -265,11 +326,26 @@ namespace {
 const QString ImportingSuffix = QStringLiteral(".importing");
 const QString BackupSuffix = QStringLiteral(".backup");
 
+SettingsFileMove &fileMove()
+{
+    static SettingsFileMove move;
+    return move;
+}
+
+bool moveFile(const QString &from, const QString &to)
+{
+    const SettingsFileMove &move = fileMove();
+    return move ? move(from, to) : replaceFile(from, to);
+}
+
 struct ImportTarget
 {
+    uint32_t folderType = UserFolderType;
+    QString name;
     QString path;
     const QByteArray *data = nullptr;
-    bool hadFile = false; // an old file was moved to the backup name
+    bool replaces = false; // a file is at the path before the import
+    bool hadFile = false;  // the old file was moved to the backup name
     bool movedIn = false;
 };
 
@@ -287,7 +363,7 @@ bool putBack(QVector<ImportTarget> &targets)
     for (int i = targets.size() - 1; i >= 0; --i) {
         ImportTarget &target = targets[i];
         if (target.hadFile) {
-            if (replaceFile(target.path + BackupSuffix, target.path))
+            if (moveFile(target.path + BackupSuffix, target.path))
                 target.hadFile = false;
             else
                 restored = false;
@@ -299,7 +375,18 @@ bool putBack(QVector<ImportTarget> &targets)
     return restored;
 }
 
+QString journalPath(const SettingsFolders &folders)
+{
+    return folders.config + QLatin1Char('/') + SettingsImportJournalName;
+}
+
 } // namespace
+
+SettingsFileMove setSettingsFileMove(SettingsFileMove move)
+{
+    std::swap(fileMove(), move);
+    return move;
+}
 
 SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders)
 {
@@ -317,18 +404,32 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         const QString folder = folders.forType(file.folderType);
         if (folder.isEmpty())
             continue; // another type: passed over
-        const QString target = folder + QLatin1Char('/') + file.name;
+        const ImportTarget target{file.folderType, file.name, folder + QLatin1Char('/') + file.name, &file.data};
         const QString key = QString::number(file.folderType) + QLatin1Char('/') + file.name.toCaseFolded();
         const auto found = byKey.constFind(key);
         if (found != byKey.cend()) {
-            targets[*found] = {target, &file.data};
+            targets[*found] = target;
         } else {
             byKey.insert(key, targets.size());
-            targets.append({target, &file.data});
+            targets.append(target);
         }
     }
 
-    // Every new file whole under its temporary name first.
+    // The journal first: what the import writes and replaces, before anything is written.
+    const QString journalFile = journalPath(folders);
+    QVector<SettingsImportJournalEntry> journal;
+    journal.reserve(targets.size());
+    for (ImportTarget &target : targets) {
+        target.replaces = occupied(target.path);
+        journal.append({target.folderType, target.name, target.replaces});
+    }
+    if (!writeFileAtomically(journalFile, encodeSettingsImportJournal(SettingsImportPhase::Writing, journal))) {
+        result.failed = true;
+        return result;
+    }
+
+    // Then every new file whole under its temporary name, and the journal's next phase: without
+    // it nothing is moved.
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ReadUser | QFileDevice::WriteUser |
                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -336,12 +437,15 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         for (const ImportTarget &target : qAsConst(targets))
             QFile::remove(target.path + ImportingSuffix);
     };
-    for (const ImportTarget &target : qAsConst(targets)) {
-        if (!writeFileAtomically(target.path + ImportingSuffix, *target.data, permissions)) {
-            removeTemporaries();
-            result.failed = true;
-            return result;
-        }
+    const bool written = std::all_of(targets.cbegin(), targets.cend(), [&permissions](const ImportTarget &target) {
+        return writeFileAtomically(target.path + ImportingSuffix, *target.data, permissions);
+    });
+    if (!written ||
+        !writeFileAtomically(journalFile, encodeSettingsImportJournal(SettingsImportPhase::Moving, journal))) {
+        removeTemporaries();
+        QFile::remove(journalFile);
+        result.failed = true;
+        return result;
     }
 
     // Then each into place, the old file kept under its backup name until all are in.
@@ -350,19 +454,23 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         const QFileInfo old(target.path);
         if (old.isDir() && !old.isSymLink())
             break; // a folder is no settings file: it is not replaced
-        if (occupied(target.path)) {
-            target.hadFile = replaceFile(target.path, backup);
+        if (target.replaces) {
+            target.hadFile = moveFile(target.path, backup);
             if (!target.hadFile)
                 break;
         }
-        target.movedIn = replaceFile(target.path + ImportingSuffix, target.path);
+        target.movedIn = moveFile(target.path + ImportingSuffix, target.path);
         if (!target.movedIn)
             break;
     }
     const bool allIn = std::all_of(targets.cbegin(), targets.cend(), [](const ImportTarget &t) { return t.movedIn; });
     if (!allIn) {
         result.mixed = !putBack(targets);
-        removeTemporaries();
+        // While files are mixed the journal stays, and with it the temporary of the file that did
+        // not move in: the next start sees an import not finished and tries again to put the old
+        // files back. Otherwise the journal goes first, so that none stays without its temporaries.
+        if (!result.mixed && QFile::remove(journalFile))
+            removeTemporaries();
         result.failed = true;
         return result;
     }
@@ -370,6 +478,74 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         if (target.hadFile)
             QFile::remove(target.path + BackupSuffix);
     }
+    QFile::remove(journalFile);
     result.written = targets.size();
     return result;
+}
+
+SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
+{
+    const QString journalFile = journalPath(folders);
+    if (!occupied(journalFile))
+        return SettingsImportRecovery::None;
+    QByteArray bytes;
+    SettingsImportPhase phase = SettingsImportPhase::Writing;
+    QVector<SettingsImportJournalEntry> entries;
+    if (!readLimited(journalFile, MaxSettingsImportJournalBytes, bytes) ||
+        !parseSettingsImportJournal(bytes, phase, entries)) {
+        // Not one this program wrote (it writes whole journals only): nothing to go by.
+        QFile::remove(journalFile);
+        return SettingsImportRecovery::Failed;
+    }
+    const auto pathOf = [&folders](const SettingsImportJournalEntry &entry) {
+        return folders.forType(entry.folderType) + QLatin1Char('/') + entry.name;
+    };
+
+    // Cut while the new files were written: no settings file changed, only those go.
+    if (phase == SettingsImportPhase::Writing) {
+        for (const SettingsImportJournalEntry &entry : qAsConst(entries))
+            QFile::remove(pathOf(entry) + ImportingSuffix);
+        QFile::remove(journalFile);
+        return SettingsImportRecovery::RolledBack;
+    }
+
+    // Every new file in place: only the backups were still to go.
+    const bool allIn =
+        std::none_of(entries.cbegin(), entries.cend(), [&pathOf](const SettingsImportJournalEntry &entry) {
+            return occupied(pathOf(entry) + ImportingSuffix);
+        });
+    if (allIn) {
+        for (const SettingsImportJournalEntry &entry : qAsConst(entries)) {
+            if (entry.replaced)
+                QFile::remove(pathOf(entry) + BackupSuffix);
+        }
+        QFile::remove(journalFile);
+        return SettingsImportRecovery::Finished;
+    }
+
+    // Otherwise back to the old files, last first. A file whose new one is still under its
+    // temporary name was not replaced: its old file is in place, or under the backup name when the
+    // move stopped between the two steps.
+    bool restored = true;
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        const SettingsImportJournalEntry &entry = entries.at(i);
+        const QString target = pathOf(entry);
+        const QString backup = target + BackupSuffix;
+        const QString importing = target + ImportingSuffix;
+        if (occupied(importing)) {
+            if (entry.replaced && !occupied(target) && occupied(backup) && !moveFile(backup, target))
+                restored = false;
+            if (!QFile::remove(importing))
+                restored = false;
+        } else if (entry.replaced) {
+            if (occupied(backup) && !moveFile(backup, target))
+                restored = false;
+        } else if (occupied(target) && !QFile::remove(target)) {
+            restored = false;
+        }
+    }
+    if (!restored)
+        return SettingsImportRecovery::Failed; // the journal stays for the next start
+    QFile::remove(journalFile);
+    return SettingsImportRecovery::RolledBack;
 }

@@ -12,17 +12,19 @@
 //                          start of the data area: the running sum of the sizes before it)
 //
 // A package is read whole or not at all: parseSettingsPackage checks every entry (its name, its
-// size against the data left, the XML of every settings file through the guarded reader) before
-// anything is written, and sizes are added up in 64 bits, so no count or size in the file can
-// wrap a sum or make the reader allocate. Export leaves out what import would refuse, so every
-// package the program writes reads back. GUI thread (the folder functions) for the file
-// functions; the codec itself keeps no state.
+// size against the data left, every settings file with the reader of its folder) before anything
+// is written, and sizes are added up in 64 bits, so no count or size in the file can wrap a sum or
+// make the reader allocate. Export leaves out what import would refuse, and says which files and
+// why, so every package the program writes reads back. An import is all or none across a crash
+// too: its journal (settingsimportjournal.h) lets the next start put back or finish what it began.
+// GUI thread (the folder functions) for the file functions; the codec itself keeps no state.
 
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 struct SettingsPackageHeader
 {
@@ -61,10 +63,8 @@ constexpr uint32_t SettingsPackageVersion = 1;
 constexpr int MaxSettingsPackageNameBytes = 30;
 // A package above this is refused before it is read (and export never writes one).
 constexpr qint64 MaxSettingsPackageBytes = 16 * 1024 * 1024;
-// More entries than a user's settings ever hold (a model file per model, a profile per program, the
-// general file): a package with more is refused before anything is written, and export refuses to
-// write one.
-constexpr int MaxSettingsPackageEntries = 1000;
+// The entry count has no limit of its own: the size limit and the entry table that must fit in the
+// file bound it.
 
 // One settings file of a package.
 struct SettingsPackageFile
@@ -79,20 +79,33 @@ struct SettingsPackageFile
 // character or device name); types 0 and 1 end in ".xml" (any case), type 2 is "comm.xml".
 bool isValidSettingsPackageName(const QByteArray &name, uint32_t folderType);
 
-// Whether a settings file of that type may travel in a package: a valid name, content that is
-// not empty and, for the three settings folders, XML that the guarded reader accepts.
+// Why a settings file cannot travel in a package.
+enum class SettingsFileFault {
+    None,
+    Unreadable, // not a regular file (a link, a pipe), does not open or does not read
+    TooLarge,   // above MaxSettingsXmlBytes, the limit of the settings readers
+    BadName,    // not a name a package can carry (isValidSettingsPackageName)
+    Damaged,    // empty, or refused by the reader of its folder
+};
+
+// What keeps a settings file of that type out of a package: its name (isValidSettingsPackageName),
+// its size, and for the three settings folders the reader of its folder: a model file must be a
+// model configuration that names the model of its file name ("TM09.xml" holds the TM09), "comm.xml"
+// the general settings, a profile a profile with its bindings.
+SettingsFileFault settingsFileFault(const SettingsPackageFile &file);
+
+// Whether a settings file of that type may travel in a package (settingsFileFault is None).
 bool isPackableSettingsFile(const SettingsPackageFile &file);
 
 // The package of the files, in their order; empty when a file cannot be packed
-// (isPackableSettingsFile), there are more than MaxSettingsPackageEntries files or the package
-// would exceed MaxSettingsPackageBytes.
+// (isPackableSettingsFile) or the package would exceed MaxSettingsPackageBytes.
 QByteArray buildSettingsPackage(const QVector<SettingsPackageFile> &files);
 
 // Reads a package into its files, in table order. False, with `files` empty, when the package is
 // invalid: shorter than 64 bytes or above the limit, another magic, a total size other than the
-// length, more than MaxSettingsPackageEntries entries, a table that does not fit, an entry of size 0 or larger than the data left, a name
+// length, a table that does not fit, an entry of size 0 or larger than the data left, a name
 // without NUL in its first 31 bytes or refused by isValidSettingsPackageName, or a settings file
-// the guarded XML reader refuses. The version is not checked. Entries of another folder type are
+// its folder's reader refuses (settingsFileFault). The version is not checked. Entries of another folder type are
 // returned as they are (their names pass the common rules); the importer passes them over.
 bool parseSettingsPackage(const QByteArray &bytes, QVector<SettingsPackageFile> &files);
 
@@ -110,10 +123,19 @@ struct SettingsFolders
 // The folders of the configuration (configfolders.h), created when missing.
 SettingsFolders settingsFolders();
 
-// What export packs: the "*.xml" files of `usr`, then of `app` (regular, readable, sorted by
-// name), then "comm.xml", each left out when it is empty, is not a regular file (a link, a pipe:
-// isRegularSettingsFile), does not read or is not packable.
-QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders);
+// A settings file export left out, and why.
+struct SettingsFileLeftOut
+{
+    uint32_t folderType = UserFolderType;
+    QString name;
+    SettingsFileFault fault = SettingsFileFault::Damaged;
+};
+
+// What export packs: the "*.xml" files of `usr`, then of `app` (sorted by name), then "comm.xml"
+// when it is there. A file that cannot be packed (not a regular file: isRegularSettingsFile, does
+// not read, settingsFileFault) is left out and, when `leftOut` is given, listed there.
+QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders,
+                                                  QVector<SettingsFileLeftOut> *leftOut = nullptr);
 
 // The path a chosen export path stands for: ".oxpkg" appended unless the path contains it.
 QString settingsPackagePath(const QString &chosen);
@@ -124,13 +146,15 @@ enum class SettingsExportResult {
     Failed,          // the package could not be written whole; a file already at the path stays
 };
 
-// Collects the settings files and writes their package to `path` atomically.
-SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders);
+// Collects the settings files and writes their package to `path` atomically. The files left out
+// go to `leftOut` (also when nothing is exported).
+SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders,
+                                         QVector<SettingsFileLeftOut> *leftOut = nullptr);
 
 struct SettingsImportResult
 {
-    bool valid = false; // the package was read and every entry passed; else nothing was written
-    int written = 0;    // settings files replaced or added
+    bool valid = false;  // the package was read and every entry passed; else nothing was written
+    int written = 0;     // settings files replaced or added
     bool failed = false; // a file could not be written or moved in: no settings file changed...
     bool mixed = false;  // ...unless a file could not be put back either: then some are new, some old
 
@@ -141,7 +165,30 @@ struct SettingsImportResult
 // and replaces the settings files of its entries, all or none: every file is first written whole
 // under a temporary name beside its target (mode rw-r--r--), then each old file is moved to a
 // backup name and the new one moved in; when a write or a move fails, the files already moved in
-// are taken out and the old ones put back. No temporary or backup name ends in ".xml". Entries of
-// another folder type are passed over; of entries with the same name (letter case ignored, as on
-// Windows) the last one counts; files not in the package stay.
+// are taken out and the old ones put back. Before the first file is written the import's journal
+// records what it writes and replaces (and again, with the next phase, before the first move), and
+// it goes only when the import finished or was undone, so that a crash in between is undone at the
+// next start (recoverSettingsImport). No temporary or backup name ends
+// in ".xml". Entries of another folder type are passed over; of entries with the same name
+// (letter case ignored, as on Windows) the last one counts; files not in the package stay.
 SettingsImportResult importSettingsFiles(const QString &path, const SettingsFolders &folders);
+
+// Every move of an import and of its recovery, replaceFile unless a test installs another (which
+// may throw to end the import where it stands, as a crash would). Returns the one it replaces.
+using SettingsFileMove = std::function<bool(const QString &from, const QString &to)>;
+SettingsFileMove setSettingsFileMove(SettingsFileMove move);
+
+// What the start found of an import that a crash cut short.
+enum class SettingsImportRecovery {
+    None,       // no import was under way
+    RolledBack, // the old files are back and the import's leftovers are gone
+    Finished,   // every new file was in place: the import's leftovers are gone
+    Failed,     // a file could not be put back (the journal stays for the next start), or the
+                // journal was not one the program writes (it is removed)
+};
+
+// Undoes an import that a crash cut short, after its journal (settingsimportjournal.h): where
+// every new file is in place, only the backups go; otherwise each old file comes back from its
+// backup name, each added file goes, and the temporaries go. Run at start, before any settings
+// file is read, by the one instance that imports.
+SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders);

@@ -221,6 +221,38 @@ void ZSettingsPanel::showResult(const QString &title, const QString &text)
     runModal(box);
 }
 
+QString ZSettingsPanel::leftOutText(const QVector<SettingsFileLeftOut> &leftOut)
+{
+    if (leftOut.isEmpty())
+        return {};
+    // A box that still fits the screen: the first names, then how many more.
+    constexpr int shown = 10;
+    QString text = QStringLiteral("\n\n") + tr("These settings files were left out:");
+    for (int i = 0; i < leftOut.size() && i < shown; ++i) {
+        const SettingsFileLeftOut &file = leftOut.at(i);
+        QString reason;
+        switch (file.fault) {
+        case SettingsFileFault::None:
+        case SettingsFileFault::Damaged:
+            reason = tr("damaged");
+            break;
+        case SettingsFileFault::Unreadable:
+            reason = tr("cannot be read");
+            break;
+        case SettingsFileFault::TooLarge:
+            reason = tr("larger than 1 MiB");
+            break;
+        case SettingsFileFault::BadName:
+            reason = tr("unusable file name");
+            break;
+        }
+        text += QStringLiteral("\n%1: %2").arg(file.name, reason);
+    }
+    if (leftOut.size() > shown)
+        text += QLatin1Char('\n') + tr("and %1 more").arg(leftOut.size() - shown);
+    return text;
+}
+
 void ZSettingsPanel::exportSettingsPackage()
 {
     QString chosen;
@@ -238,12 +270,13 @@ void ZSettingsPanel::exportSettingsPackage()
         return;
 
     const QString title = tr("Export Settings");
-    switch (exportSettingsFiles(settingsPackagePath(chosen), settingsFolders())) {
+    QVector<SettingsFileLeftOut> leftOut;
+    switch (exportSettingsFiles(settingsPackagePath(chosen), settingsFolders(), &leftOut)) {
     case SettingsExportResult::Exported:
-        showResult(title, tr("Settings export completed"));
+        showResult(title, tr("Settings export completed") + leftOutText(leftOut));
         break;
     case SettingsExportResult::NothingToExport:
-        showResult(title, tr("No Settings are exported, please save them first"));
+        showResult(title, tr("No Settings are exported, please save them first") + leftOutText(leftOut));
         break;
     case SettingsExportResult::Failed:
         showResult(title, tr("Settings export abort"));
@@ -272,10 +305,9 @@ void ZSettingsPanel::importSettingsPackage()
             link->rescanDevices();
     }
     // "abort": nothing changed. Only when an old file could not be put back are the files mixed.
-    showResult(tr("Import Settings"),
-               result.complete() ? tr("Settings import completed")
-               : result.mixed    ? tr("Settings import abort, the settings are now partly imported")
-                                 : tr("Settings import abort"));
+    showResult(tr("Import Settings"), result.complete() ? tr("Settings import completed")
+                                      : result.mixed ? tr("Settings import abort, the settings are now partly imported")
+                                                     : tr("Settings import abort"));
 }
 
 void ZSettingsPanel::resetSettings()

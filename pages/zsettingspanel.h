@@ -15,9 +15,11 @@
 #include "widgets/uilanguage.h"
 
 namespace Ui {
+
 class ZSettingsPanel;
 }
 
+struct SettingsFileLeftOut;
 class ScrollSync;
 class ZDiagnoseDlg;
 class ZLanguageItem;
@@ -56,6 +58,8 @@ private:
     void onLanguageChanged(TabletLanguage::LanguageType type);
     void onSwitchChanged(ZRichItem *row, bool TabletGeneralConfigure::*field);
     void showResult(const QString &title, const QString &text);
+    // What follows "Settings export completed" when files were left out: which, and why.
+    static QString leftOutText(const QVector<SettingsFileLeftOut> &leftOut);
 
     std::unique_ptr<Ui::ZSettingsPanel> ui;
     ScrollSync *scroll = nullptr;

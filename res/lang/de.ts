@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Import der Einstellungen abgebrochen, die Einstellungen sind nun nur teilweise importiert</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>Der letzte Import der Einstellungen wurde nicht abgeschlossen; Ihre bisherigen Einstellungen wurden beibehalten</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Diese Einstellungsdateien wurden nicht exportiert:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>unbrauchbarer Dateiname</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

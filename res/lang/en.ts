@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Settings import abort, the settings are now partly imported</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>The last settings import did not finish; your previous settings were kept</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>These settings files were left out:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>unusable file name</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

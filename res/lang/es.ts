@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Importación de la configuración cancelada, la configuración quedó importada solo en parte</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>La última importación de la configuración no terminó; se ha conservado su configuración anterior</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Estos archivos de configuración no se exportaron:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>mayor de 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

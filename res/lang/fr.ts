@@ -225,15 +225,15 @@
     <name>SaveReport</name>
     <message>
         <source>The tablet settings could not be saved.</source>
-        <translation>Les paramètres de la tablette n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres de la tablette n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The general settings could not be saved.</source>
-        <translation>Les paramètres généraux n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres généraux n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The application settings could not be saved.</source>
-        <translation>Les paramètres des applications n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres des applications n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>%1 could not be read and was kept as %2.</source>
@@ -546,11 +546,11 @@
     </message>
     <message>
         <source>The monitor did not store the settings.</source>
-        <translation>Le moniteur n'a pas enregistré les paramètres.</translation>
+        <translation>Le moniteur n&apos;a pas enregistré les paramètres.</translation>
     </message>
     <message>
         <source>The monitor did not take back its previous settings.</source>
-        <translation>Le moniteur n'a pas repris ses paramètres précédents.</translation>
+        <translation>Le moniteur n&apos;a pas repris ses paramètres précédents.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1298,7 +1298,35 @@
     </message>
     <message>
         <source>Settings import abort, the settings are now partly imported</source>
-        <translation>Importation des paramètres interrompue, les paramètres ne sont importés qu'en partie</translation>
+        <translation>Importation des paramètres interrompue, les paramètres ne sont importés qu&apos;en partie</translation>
+    </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>La dernière importation des paramètres n&apos;a pas abouti ; vos paramètres précédents ont été conservés</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Ces fichiers de paramètres n&apos;ont pas été exportés :</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>plus de 1 Mio</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>nom de fichier inutilisable</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
     </message>
 </context>
 <context>

@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Importazione delle impostazioni interrotta, le impostazioni sono ora importate solo in parte</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>L&apos;ultima importazione delle impostazioni non è stata completata; le impostazioni precedenti sono state mantenute</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Questi file di impostazioni non sono stati esportati:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danneggiato</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non leggibile</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>più grande di 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>nome di file non utilizzabile</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

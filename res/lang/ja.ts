@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>設定のインポートを中止しました。設定は一部だけインポートされています</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>前回の設定のインポートは完了しませんでした。以前の設定はそのまま保持されています</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>次の設定ファイルはエクスポートされませんでした：</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>破損しています</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>使用できないファイル名です</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

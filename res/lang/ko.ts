@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>설정 가져오기가 중단되었습니다. 설정이 일부만 가져와졌습니다</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>마지막 설정 가져오기가 완료되지 않았습니다. 이전 설정이 유지되었습니다</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>다음 설정 파일은 내보내지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>손상됨</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>1MiB 초과</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>사용할 수 없는 파일 이름</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Importação das configurações cancelada, as configurações ficaram importadas só em parte</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>A última importação das configurações não foi concluída; as suas configurações anteriores foram mantidas</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Estes ficheiros de configurações não foram exportados:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danificado</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>maior que 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>nome de ficheiro inutilizável</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

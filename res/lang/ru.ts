@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>Импорт настроек прерван, настройки импортированы лишь частично</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>Последний импорт настроек не был завершён; ваши прежние настройки сохранены</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>Эти файлы настроек не экспортированы:</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>повреждён</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

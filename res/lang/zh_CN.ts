@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>设置导入中止，设置现已部分导入</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>上次设置导入未完成；已保留您之前的设置</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>以下设置文件未导出：</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>已损坏</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>大于 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>文件名不可用</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

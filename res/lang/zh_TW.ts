@@ -1300,6 +1300,34 @@
         <source>Settings import abort, the settings are now partly imported</source>
         <translation>設定匯入中止，設定現已部分匯入</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; your previous settings were kept</source>
+        <translation>上次設定匯入未完成；已保留您先前的設定</translation>
+    </message>
+    <message>
+        <source>These settings files were left out:</source>
+        <translation>以下設定檔未匯出：</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>已損毀</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>大於 1 MiB</translation>
+    </message>
+    <message>
+        <source>unusable file name</source>
+        <translation>檔名無法使用</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 個</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

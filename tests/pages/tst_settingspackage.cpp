@@ -1,5 +1,6 @@
-// The settings package: the bytes export writes, the files import writes back, and what export
-// leaves out so that every package it writes reads back.
+// The settings package: the bytes export writes, the files import writes back, what export
+// leaves out (and says) so that every package it writes reads back, and an import cut short at
+// any of its moves undone at the next start.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 #include "config/appconfigurefile.h"
 #include "config/configfolders.h"
+#include "config/fileplatform.h"
+#include "pages/settingsimportjournal.h"
 #include "pages/settingspackage.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
@@ -18,7 +21,13 @@
 
 namespace {
 
-const QByteArray modelXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure version=\"0x100\"/>\n";
+// A model file of the model: a model file names the model of its file name.
+QByteArray modelFile(const QString &model)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure version=\"0x100\"><Tablet model=\"" +
+           model.toUtf8() + "\"/></Configure>\n";
+}
+const QByteArray modelXml = modelFile("TM01");
 const QByteArray generalXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Genercal><Language id=\"3\"/></Genercal>\n";
 const QByteArray profileXml = "<Application name=\"Krita\" path=\"C:/krita.exe\"><Hotkey/></Application>\n";
 
@@ -31,6 +40,45 @@ QString packagePath(const TempDataHome &home)
 {
     return home.path() + "/backup.oxpkg";
 }
+
+// Thrown by a file move to end an import where it stands, as a crash would.
+struct Crash
+{
+};
+
+// Puts the previous file move back when it goes.
+struct MoveRestore
+{
+    SettingsFileMove previous;
+    ~MoveRestore() { setSettingsFileMove(std::move(previous)); }
+};
+
+// Counts the moves of an import and crashes at one: before move `cut` (1 is the first), or, with
+// `cut` 0, after the last of `total` moves.
+class CrashingMoves
+{
+public:
+    CrashingMoves(int cut, int total)
+        : previous(setSettingsFileMove([this, cut, total](const QString &from, const QString &to) {
+              ++moves;
+              if (moves == cut)
+                  throw Crash{};
+              const bool moved = replaceFile(from, to);
+              if (cut == 0 && moves == total)
+                  throw Crash{};
+              return moved;
+          }))
+    {
+    }
+    ~CrashingMoves() { setSettingsFileMove(std::move(previous)); }
+    CrashingMoves(const CrashingMoves &) = delete;
+    CrashingMoves &operator=(const CrashingMoves &) = delete;
+
+    int moves = 0;
+
+private:
+    SettingsFileMove previous;
+};
 
 } // namespace
 
@@ -63,7 +111,7 @@ private slots:
     {
         const QString name30 = QString(26, 'Y') + ".xml";
         const QString name31 = QString(27, 'Y') + ".xml";
-        const QByteArray model30 = modelXml + "<!-- 30 -->";
+        const QByteArray model30 = modelFile(QString(26, 'Y'));
         QVERIFY(writeFile(usr("TM01.xml"), modelXml));
         QVERIFY(writeFile(usr(name30), model30));
         QVERIFY(writeFile(usr(name31), modelXml));
@@ -150,24 +198,43 @@ private slots:
         QCOMPARE(settingsPackagePath(chosen), path);
     }
 
-    // What import would refuse stays out of the package, so the package imports.
+    // What import would refuse stays out of the package, so the package imports, and each file
+    // left out is listed with the reason: damaged XML, a file its folder's reader refuses (a model
+    // file of another model or of none, a general file of another kind, a profile without
+    // bindings), a name a package cannot carry, one larger than the readers take.
     void exportLeavesOutWhatImportRefuses()
     {
         QVERIFY(writeFile(usr("TM01.xml"), modelXml));
         QVERIFY(writeFile(usr("Entity.xml"), "<!DOCTYPE Configure [<!ENTITY e \"x\">]><Configure>&e;</Configure>"));
         QVERIFY(writeFile(usr("Deep.xml"), QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40)));
         QVERIFY(writeFile(usr("Broken.xml"), "<Configure>"));
-        QVERIFY(writeFile(usr("con.xml"), modelXml));
+        QVERIFY(writeFile(usr("con.xml"), modelFile("con")));
         QVERIFY(writeFile(usr("Big.xml"), "<Configure>" + QByteArray(1024 * 1024, ' ') + "</Configure>"));
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM10")));
+        QVERIFY(writeFile(usr("TM10.xml"), "<Configure version=\"3\"/>"));
+        QVERIFY(writeFile(usr("TM11.xml"), generalXml));
         QVERIFY(writeFile(app("Krita.xml"), profileXml));
+        QVERIFY(writeFile(app("Gimp.xml"), "<Application name=\"Gimp\"/>"));
+        QVERIFY(writeFile(general(), "<x/>"));
 
-        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVector<SettingsFileLeftOut> leftOut;
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders(), &leftOut), SettingsExportResult::Exported);
         QVector<SettingsPackageFile> files;
         QVERIFY(parseSettingsPackage(readFile(packagePath(*home)), files));
         QStringList names;
         for (const SettingsPackageFile &file : files)
             names << file.name;
         QCOMPARE(names, QStringList({"TM01.xml", "Krita.xml"}));
+        QStringList said;
+        for (const SettingsFileLeftOut &file : leftOut)
+            said << QString("%1/%2 %3").arg(file.folderType).arg(file.name).arg(int(file.fault));
+        const auto damaged = int(SettingsFileFault::Damaged);
+        QCOMPARE(said, QStringList({QString("0/Big.xml %1").arg(int(SettingsFileFault::TooLarge)),
+                                    QString("0/Broken.xml %1").arg(damaged), QString("0/Deep.xml %1").arg(damaged),
+                                    QString("0/Entity.xml %1").arg(damaged), QString("0/TM09.xml %1").arg(damaged),
+                                    QString("0/TM10.xml %1").arg(damaged), QString("0/TM11.xml %1").arg(damaged),
+                                    QString("0/con.xml %1").arg(int(SettingsFileFault::BadName)),
+                                    QString("1/Gimp.xml %1").arg(damaged), QString("2/comm.xml %1").arg(damaged)}));
     }
 
     // Profile files are named within 30 bytes, so long names travel; the names come back whole.
@@ -206,9 +273,10 @@ private slots:
     void exportThatCannotBeWrittenWhole()
     {
         // Files that together pass the 16 MiB that import accepts.
-        const QByteArray large = "<Configure>" + QByteArray(1000 * 1000, ' ') + "</Configure>";
-        for (int i = 0; i < 17; ++i)
+        for (int i = 0; i < 17; ++i) {
+            const QByteArray large = modelFile(QString("TM%1").arg(i)) + QByteArray(1000 * 1000, ' ');
             QVERIFY(writeFile(usr(QString("TM%1.xml").arg(i)), large));
+        }
         QVERIFY(writeFile(packagePath(*home), "previous"));
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Failed);
         QCOMPARE(readFile(packagePath(*home)), QByteArray("previous"));
@@ -259,38 +327,174 @@ private slots:
         QCOMPARE(readFile(usr("TM01.xml")), modelXml);
     }
 
-    // No more entries than a user's settings hold: a larger package is refused before anything is
-    // written, and export does not write one.
-    void entryLimit()
+    // The entry count has no limit of its own: 1,001 profiles are backed up and come back.
+    void manyEntries()
     {
-        QVector<SettingsPackageFile> files;
-        for (int i = 0; i < MaxSettingsPackageEntries; ++i)
-            files.append({AppFolderType, QString("P%1.xml").arg(i), profileXml});
-        QByteArray package = buildSettingsPackage(files);
-        QVector<SettingsPackageFile> read;
-        QVERIFY(parseSettingsPackage(package, read));
+        for (int i = 0; i < 1001; ++i)
+            QVERIFY(writeFile(app(QString("P%1.xml").arg(i)), profileXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        const QByteArray package = readFile(packagePath(*home));
+        QCOMPARE(u32(package, 16), 1001u);
 
-        // One entry more, written by hand: the table grows by one entry and the data by one file.
-        const QByteArray name = "P.xml";
-        QByteArray entry(44, '\0');
-        qToLittleEndian<quint32>(AppFolderType, entry.data());
-        qToLittleEndian<quint32>(quint32(profileXml.size()), entry.data() + 4);
-        std::copy(name.cbegin(), name.cend(), entry.data() + 8);
-        qToLittleEndian<quint32>(quint32(profileXml.size()) * MaxSettingsPackageEntries, entry.data() + 40);
-        const int tableEnd = 20 + 44 * MaxSettingsPackageEntries;
-        package = package.left(tableEnd) + entry + package.mid(tableEnd) + profileXml;
-        qToLittleEndian<quint32>(quint32(package.size()), package.data() + 12);
-        qToLittleEndian<quint32>(quint32(MaxSettingsPackageEntries + 1), package.data() + 16);
-        QVERIFY(!parseSettingsPackage(package, read));
+        home.reset(); // before the next one, which would otherwise restore its folder when it goes
+        home = std::make_unique<TempDataHome>();
         QVERIFY(writeFile(packagePath(*home), package));
-        QVERIFY(!importSettingsFiles(packagePath(*home), settingsFolders()).valid);
-        QVERIFY(filesBelow(appConfigDirectory()).isEmpty());
+        const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+        QVERIFY(result.complete());
+        QCOMPARE(result.written, 1001);
+        QCOMPARE(filesBelow(appConfigDirectory()).size(), 1001);
+    }
 
-        files.append({AppFolderType, "P.xml", profileXml});
-        QVERIFY(buildSettingsPackage(files).isEmpty());
-        for (const SettingsPackageFile &file : qAsConst(files))
-            QVERIFY(writeFile(app(file.name), file.data));
-        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Failed);
+    // An import cut short at any of its moves (a crash, a power loss) is undone at the next start:
+    // every old file comes back, the added file goes, and no temporary, backup or journal stays.
+    // Cut after its last move, it is finished: every new file, no leftovers. Three files replaced
+    // and one added take 7 moves.
+    void importCutShortAtEveryMove_data()
+    {
+        QTest::addColumn<int>("cut"); // the move that does not happen; 0: after the last
+        for (int cut = 1; cut <= 7; ++cut)
+            QTest::addRow("before move %d", cut) << cut;
+        QTest::newRow("after the last move") << 0;
+    }
+    void importCutShortAtEveryMove()
+    {
+        QFETCH(int, cut);
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(app("Krita.xml"), profileXml));
+        QVERIFY(writeFile(app("Gimp.xml"), "<Application name=\"Gimp\"><Hotkey/></Application>"));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(QFile::rename(packagePath(*home), home->path() + "/new.oxpkg"));
+        const QMap<QString, QByteArray> imported = filesBelow(configDirectory());
+
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09") + "<!-- the user's pen step 8 -->"));
+        QVERIFY(writeFile(app("Krita.xml"), "<Application name=\"Krita\" path=\"\"><Hotkey/></Application>"));
+        QVERIFY(QFile::remove(app("Gimp.xml")));
+        QVERIFY(writeFile(general(), "<Genercal><Language id=\"5\"/></Genercal>"));
+        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
+
+        {
+            CrashingMoves crashing(cut, 7);
+            QVERIFY_EXCEPTION_THROWN(importSettingsFiles(home->path() + "/new.oxpkg", settingsFolders()), Crash);
+            QCOMPARE(crashing.moves, cut == 0 ? 7 : cut);
+        }
+        QVERIFY(filesBelow(configDirectory()) != previous);
+        QVERIFY(filesBelow(configDirectory()) != imported);
+
+        // The next start.
+        const SettingsImportRecovery recovery = recoverSettingsImport(settingsFolders());
+        QCOMPARE(recovery, cut == 0 ? SettingsImportRecovery::Finished : SettingsImportRecovery::RolledBack);
+        QCOMPARE(filesBelow(configDirectory()), cut == 0 ? imported : previous);
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
+    }
+
+    // Cut while the new files are written beside their places: no settings file changed, and the
+    // next start removes what was written.
+    void crashWhileWritingTheNewFiles()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(general(), generalXml));
+        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
+        QVERIFY(writeFile(
+            configDirectory() + "/" + SettingsImportJournalName,
+            encodeSettingsImportJournal(SettingsImportPhase::Writing,
+                                        {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})));
+        QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
+        QVERIFY(writeFile(app("Krita.xml.importing"), profileXml));
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
+        QCOMPARE(filesBelow(configDirectory()), previous);
+    }
+
+    // A failed import whose put-back fails (the import says the files are mixed) or is cut short
+    // by a crash: the next start puts the old files back. The moves: TM09.xml out, the new one in,
+    // comm.xml out (which fails), TM09.xml back (which fails, or crashes).
+    void putBackFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("put-back fails") << false;
+        QTest::newRow("crash while putting back") << true;
+    }
+    void putBackFinishedAtTheNextStart()
+    {
+        QFETCH(bool, crash);
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09") + "<!-- old -->"));
+        QVERIFY(writeFile(general(), "<Genercal/>"));
+        const QMap<QString, QByteArray> previous = filesBelow(configDirectory());
+        int moves = 0;
+        const MoveRestore restore{setSettingsFileMove([&moves, crash](const QString &from, const QString &to) {
+            ++moves;
+            if (moves == 4 && crash)
+                throw Crash{};
+            return moves != 3 && moves != 4 && replaceFile(from, to);
+        })};
+        try {
+            const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+            QVERIFY(!crash);
+            QVERIFY(result.valid && result.failed && result.mixed);
+        } catch (const Crash &) {
+            QVERIFY(crash);
+        }
+        QCOMPARE(moves, 4);
+        QCOMPARE(readFile(usr("TM09.xml")), modelFile("TM09"));
+
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
+        QCOMPARE(filesBelow(configDirectory()), previous);
+    }
+
+    // The journal is read at start like any outside file: only what the importer writes is taken;
+    // anything else is removed without touching a settings file.
+    void journalReader_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("as written") << encodeSettingsImportJournal(
+                                           SettingsImportPhase::Moving,
+                                           {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})
+                                    << true;
+        QTest::newRow("writing") << QByteArray("OXTablet settings import 1\nwriting\n1 0 TM09.xml\nend\n") << true;
+        QTest::newRow("no phase") << QByteArray("OXTablet settings import 1\n1 0 TM09.xml\nend\n") << false;
+        QTest::newRow("another phase") << QByteArray("OXTablet settings import 1\ndone\nend\n") << false;
+        QTest::newRow("no entries") << QByteArray("OXTablet settings import 1\nmoving\nend\n") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("another first line") << QByteArray("OXTablet settings import 2\nend\n") << false;
+        QTest::newRow("no last line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09.xml\n") << false;
+        QTest::newRow("cut in a line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09") << false;
+        QTest::newRow("after the last line")
+            << QByteArray("OXTablet settings import 1\nmoving\nend\n1 0 TM09.xml\n") << false;
+        QTest::newRow("a path") << QByteArray("OXTablet settings import 1\nmoving\n0 0 ../TM09.xml\nend\n") << false;
+        QTest::newRow("another folder") << QByteArray("OXTablet settings import 1\nmoving\n0 3 TM09.xml\nend\n")
+                                        << false;
+        QTest::newRow("another general file")
+            << QByteArray("OXTablet settings import 1\nmoving\n0 2 TM09.xml\nend\n") << false;
+        QTest::newRow("flag 2") << QByteArray("OXTablet settings import 1\nmoving\n2 0 TM09.xml\nend\n") << false;
+        QTest::newRow("no name") << QByteArray("OXTablet settings import 1\nmoving\n1 0 \nend\n") << false;
+        QTest::newRow("carriage return") << QByteArray("OXTablet settings import 1\r\n1 0 TM09.xml\r\nend\r\n")
+                                         << false;
+    }
+    void journalReader()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(bool, read);
+        SettingsImportPhase phase = SettingsImportPhase::Writing;
+        QVector<SettingsImportJournalEntry> entries;
+        QCOMPARE(parseSettingsImportJournal(journal, phase, entries), read);
+        if (read)
+            QCOMPARE(encodeSettingsImportJournal(phase, entries), journal);
+        else
+            QVERIFY(entries.isEmpty());
+
+        QVERIFY(writeFile(usr("TM09.xml"), modelXml));
+        QVERIFY(writeFile(usr("TM09.xml.backup"), "old"));
+        QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName, journal));
+        QCOMPARE(recoverSettingsImport(settingsFolders()), !read ? SettingsImportRecovery::Failed
+                                                           : phase == SettingsImportPhase::Writing
+                                                               ? SettingsImportRecovery::RolledBack
+                                                               : SettingsImportRecovery::Finished);
+        QVERIFY(!QFileInfo::exists(configDirectory() + "/" + SettingsImportJournalName));
+        QCOMPARE(readFile(usr("TM09.xml")), modelXml);
     }
 
     // Export takes regular files only: a linked or piped settings file is left out, without a wait.
@@ -298,7 +502,7 @@ private slots:
     {
         QVERIFY(writeFile(home->path() + "/outside.xml", modelXml));
         QVERIFY(QFile::link(home->path() + "/outside.xml", usr("TM01.xml")));
-        QVERIFY(writeFile(usr("TM02.xml"), modelXml));
+        QVERIFY(writeFile(usr("TM02.xml"), modelFile("TM02")));
         QVERIFY(mkfifo(QFile::encodeName(general()).constData(), 0600) == 0);
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
         QVector<SettingsPackageFile> read;

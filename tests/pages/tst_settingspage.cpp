@@ -29,6 +29,8 @@
 #include "config/tabletlanguage.h"
 #include "dialogs/zdiagnosedlg.h"
 #include "pages/pageutils.h"
+#include "pages/settingsimportjournal.h"
+#include "pages/settingsimportstart.h"
 #include "pages/settingspackage.h"
 #include "pages/zlanguageitem.h"
 #include "pages/zsettingspanel.h"
@@ -49,7 +51,8 @@
 
 namespace {
 
-const QByteArray modelXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure version=\"0x100\"/>\n";
+const QByteArray modelXml =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure version=\"0x100\"><Tablet model=\"TM01\"/></Configure>\n";
 const QByteArray generalXml = "<Genercal><Language id=\"3\"/></Genercal>\n";
 
 // Answers the page's dialogs: the file dialog with `file` (cancelled when empty), a question with
@@ -333,6 +336,14 @@ private slots:
         clickRow(page, "Export Settings");
         QCOMPARE(answers.messages, QStringList{"Export Settings: No Settings are exported, please save them first"});
         QVERIFY(!QFileInfo::exists(answers.file));
+        // Nothing, because the one file there is damaged: that is said too.
+        QVERIFY(writeFile(generalConfigPath(), "<Genercal"));
+        answers.messages.clear();
+        clickRow(page, "Export Settings");
+        QCOMPARE(answers.messages, QStringList{"Export Settings: No Settings are exported, please save them first\n\n"
+                                               "These settings files were left out:\ncomm.xml: damaged"});
+        QVERIFY(!QFileInfo::exists(answers.file));
+        QVERIFY(QFile::remove(generalConfigPath()));
 
         QVERIFY(writeFile(usr("TM01.xml"), modelXml));
         answers.messages.clear();
@@ -340,6 +351,22 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"Export Settings: Settings export completed"});
         QVERIFY(QFileInfo::exists(packagePath("X.OXPKG.oxpkg")));
         QVERIFY(!QFileInfo::exists(packagePath("X.OXPKG")));
+
+        // What it left out, and why; never "completed" alone for a package without a settings file.
+        QVERIFY(writeFile(usr("TM09.xml"), "<Configure"));
+        QVERIFY(writeFile(usr("TM10.xml"),
+                          "<Configure><Tablet model=\"TM10\"/></Configure>" + QByteArray(1024 * 1024, ' ')));
+        answers.messages.clear();
+        clickRow(page, "Export Settings");
+        QCOMPARE(answers.messages, QStringList{"Export Settings: Settings export completed\n\n"
+                                               "These settings files were left out:\n"
+                                               "TM09.xml: damaged\nTM10.xml: larger than 1 MiB"});
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(writeFile(appConfigDirectory() + QString("/P%1.xml").arg(i), "<Application/>"));
+        answers.messages.clear();
+        clickRow(page, "Export Settings");
+        QCOMPARE(answers.messages.value(0).count('\n'), 2 + 10 + 1);
+        QVERIFY(answers.messages.value(0).endsWith("\nP7.xml: damaged\nand 2 more"));
 
         QVERIFY(QDir().mkpath(packagePath("taken.oxpkg")));
         answers.file = packagePath("taken.oxpkg");
@@ -393,6 +420,13 @@ private slots:
         QTest::newRow("entity declaration")
             << rawPackage({{2, "comm.xml", "<!DOCTYPE G [<!ENTITY e \"x\">]><Genercal>&e;</Genercal>"}, good});
         QTest::newRow("broken XML") << rawPackage({good, {2, "comm.xml", "<Genercal>"}});
+        // Well-formed, but not what its folder's reader takes.
+        QTest::newRow("general file of another kind") << rawPackage({good, {2, "comm.xml", "<x/>"}});
+        QTest::newRow("model file of general settings") << rawPackage({{0, "TM01.xml", "<Genercal/>"}});
+        QTest::newRow("profile without bindings") << rawPackage({good, {1, "Krita.xml", "<Application/>"}});
+        QTest::newRow("model file naming no model") << rawPackage({{0, "TM01.xml", "<Configure version=\"3\"/>"}});
+        QTest::newRow("model file naming another model")
+            << rawPackage({good, {0, "TM09.xml", "<Configure><Tablet model=\"TM10\"/></Configure>"}});
     }
     void badPackagesWriteNothing()
     {
@@ -433,6 +467,37 @@ private slots:
         QCOMPARE(answers.messages,
                  QStringList({"Import Settings: Settings import abort", "Import Settings: Settings import abort"}));
         QCOMPARE(filesBelow(home->path()), before);
+    }
+
+    // An import a crash cut short is undone at the next start, before the settings are read, and
+    // the user is told once, when the event loop runs.
+    void cutImportSaidOnceAtStart()
+    {
+        const QByteArray imported = "<Configure><Tablet model=\"TM09\"/><Pen/></Configure>";
+        const QByteArray previous = "<Configure><Tablet model=\"TM09\"/></Configure>";
+        // Cut after the model file was moved in, before "comm.xml" was.
+        QVERIFY(writeFile(usr("TM09.xml"), imported));
+        QVERIFY(writeFile(usr("TM09.xml.backup"), previous));
+        QVERIFY(writeFile(generalConfigPath(), generalXml));
+        QVERIFY(writeFile(generalConfigPath() + ".importing", "<Genercal/>"));
+        QVERIFY(writeFile(
+            configDirectory() + "/" + SettingsImportJournalName,
+            encodeSettingsImportJournal(SettingsImportPhase::Moving, {{0, "TM09.xml", true}, {2, "comm.xml", true}})));
+
+        DialogAnswers answers;
+        ScopedModalRunner runner(answers.runner());
+        recoverSettingsImportAtStart();
+        const QMap<QString, QByteArray> recovered = filesBelow(configDirectory());
+        const QStringList before = answers.messages;
+        QTRY_COMPARE(
+            answers.messages,
+            QStringList{"Import Settings: The last settings import did not finish; your previous settings were kept"});
+        QCOMPARE(before, QStringList());
+        QCOMPARE(recovered, (QMap<QString, QByteArray>{{"usr/TM09.xml", previous}, {"comm.xml", generalXml}}));
+        recoverSettingsImportAtStart();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.messages.size(), 1);
     }
 
     // An entry of an unknown type is passed over; the others are written and the import completes.

@@ -47,6 +47,7 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
 #include "app/standins.h"
+#include "config/configfolders.h"
 #include "config/configurefile.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletconfigure.h"
@@ -65,6 +66,7 @@
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "pages/settingsimportstart.h"
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
@@ -554,8 +556,9 @@ void checkDialogs(TextsFit &check)
 }
 
 // The settings page's questions and results, each message box measured as it is shown: the reset
-// question (answered No), export with nothing saved, a failed and a completed export, a failed and a
-// completed import.
+// question (answered No), export with nothing saved, a failed and a completed export, one that left
+// files out (each reason, and more than it lists), a failed and a completed import, and what the
+// start says of an import a crash cut short.
 void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &folder)
 {
     QString chosenFile;
@@ -580,6 +583,31 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
     chosenFile = folder + QStringLiteral("/settings.oxpkg");
     page.exportSettingsPackage();
     page.importSettingsPackage();
+    {
+        const QString usr = userConfigDirectory() + QLatin1Char('/');
+        const QStringList leftOut{QStringLiteral("damaged.xml"), QStringLiteral("con.xml"),
+                                  QStringLiteral("Abcdefghijklmnopqrstuvwxyz0123.xml")};
+        for (const QString &name : leftOut) {
+            QFile file(usr + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(name == leftOut.last() ? QByteArray(1024 * 1024 + 1, ' ') : QByteArray("<Configure"));
+        }
+        QStringList written = leftOut;
+        written << QStringLiteral("linked.xml");
+        QFile::link(folder + QStringLiteral("/elsewhere.xml"), usr + written.last());
+        for (int i = 0; i < 10; ++i) {
+            written << QStringLiteral("Model %1.xml").arg(i);
+            QFile file(usr + written.last());
+            if (file.open(QIODevice::WriteOnly))
+                file.write("<Configure");
+        }
+        page.exportSettingsPackage();
+        for (const QString &name : qAsConst(written))
+            QFile::remove(usr + name);
+    }
+    for (const SettingsImportRecovery recovery :
+         {SettingsImportRecovery::RolledBack, SettingsImportRecovery::Finished, SettingsImportRecovery::Failed})
+        showSettingsImportRecovery(recovery);
     chosenFile = folder + QStringLiteral("/not-a-package.oxpkg");
     QFile junk(chosenFile);
     if (junk.open(QIODevice::WriteOnly))
