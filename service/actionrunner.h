@@ -36,6 +36,7 @@
 #include "config/tabletconfigure.h"
 #include "service/actions/actionbindings.h"
 #include "service/actions/actionrules.h"
+#include "service/base/ownedmutex.h"
 #include "service/driverinterfaceset.h"
 #include "service/hid/tabletdeviceinfo.h"
 #include "service/injection/keyboardevent.h"
@@ -55,7 +56,7 @@ public:
         std::function<QPoint()> cursorToTablet;
     };
 
-    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock, Outlets outlets);
+    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, OwnedMutex &penLock, Outlets outlets);
     ActionRunner(const ActionRunner &) = delete;
     ActionRunner &operator=(const ActionRunner &) = delete;
 
@@ -137,7 +138,7 @@ private:
 
     const DriverInterfaceSet &m_drivers;
     PenPipeline &m_pipeline;
-    std::mutex &m_penLock; // the pipeline's guard
+    OwnedMutex &m_penLock; // the pipeline's guard
     const Outlets m_outlets;
     std::function<int64_t()> m_clock; // set before start
 

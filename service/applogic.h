@@ -126,6 +126,11 @@ public:
 
     // The listener's callback (listener thread).
     void onTabletStatus(TabletStatus status, const std::string &path);
+    // The listener's notice that the computer's sessions changed (listener thread): the session rule
+    // asks the system again, and while another session is at the console everything the virtual
+    // device shows goes up at once (the pointer's collections and the keyboard). What the bindings
+    // still hold is pressed again by the next event once this session is back at the console.
+    void onSessionChange();
     // The selected device's data callback (its read thread): decodes the report with the description
     // of the device that sent it, and processes the packet at once (the one-hop road) or queues it.
     void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
@@ -154,6 +159,9 @@ public:
     // Test seam, set before start: how the bound actions pause (delayMs by default). It is called on
     // the worker, with the processing lock free when the action holds nothing pressed.
     void setActionPause(std::function<void(unsigned milliseconds)> pause) { m_actionPause = std::move(pause); }
+    // Test seam, set before start: called on a read thread that found the worker running a packet
+    // with the lane closed, just before it queues its pen packet.
+    void setLaneProbe(std::function<void()> probe) { m_road.setLaneProbe(std::move(probe)); }
 
 public slots:
     // Enumerates the monitors (without thumbnails) and swaps the new list in.
@@ -172,6 +180,9 @@ signals:
 private:
     // ---- what a packet does (PacketRoad::Handler), under the processing lock
     bool mayRunDirectly(const TabletPacket &packet) override;
+    // A pen packet that only moves: its tip and in-range state and its side buttons are those of
+    // the last pen packet run.
+    bool mayPassAction(const TabletPacket &packet) override;
     void runPacket(const PacketRoad::Item &item) override;
     // Lets go of everything held: every held action runs its release, the pen leaves the range at
     // its last point, and the drivers let go of any button and key still down.
@@ -206,11 +217,12 @@ private:
     std::function<void(unsigned)> m_actionPause;                // set before start
 
     // ---- the processing state, under the processing lock
-    std::mutex m_penLock;                                   // the pen lock: the pipeline's state and surroundings
+    OwnedMutex m_penLock;                                    // the pen lock: the pipeline's state and surroundings
     PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags (atomic)
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
+    int m_lastPenStatus = PenOutOfRange;                    // of the last pen packet run
     ActionRunner m_actions;
 
     // Declared last, so that they go first: the road's worker and the devices' read threads call in.

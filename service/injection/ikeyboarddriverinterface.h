@@ -40,4 +40,8 @@ public:
     // Writes the virtual keyboard's report of no key down, whatever this driver holds: at start, a
     // program that ended before may have left keys down on the device. False when nothing was written.
     virtual bool clearVirtualKeyboard() { return false; }
+    // The computer's sessions changed (any thread, also while a key is being sent): while this
+    // session may not inject, every key the virtual keyboard shows goes up now; what the bindings
+    // hold stays counted, and the next key event that may be sent shows it again.
+    virtual void sessionsChanged() {}
 };

@@ -6,10 +6,13 @@
 // hold down, so that one binding never lets go of what another still holds.
 //
 // Threads: init on the GUI thread before the worker starts; everything else under AppLogic's
-// processing lock only (its worker, or stop once the worker ended). The key tables are read-only once built. The driver
+// processing lock only (its worker, or stop once the worker ended), except sessionsChanged (the
+// listener thread). The driver's own lock guards the virtual keyboard's held keys and its writes;
+// no pause runs under it. The key tables are read-only once built. The driver
 // owns its handle of the device.
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "service/hid/usbdevice_win32.h"
@@ -41,6 +44,7 @@ public:
                                                       const std::string &usKey) override;
     bool releaseAllKeys() override;
     bool clearVirtualKeyboard() override;
+    void sessionsChanged() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
@@ -51,6 +55,7 @@ private:
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
+    std::mutex m_virtualKeyboardLock; // the two members below and the virtual keyboard's writes
     HeldKeys m_virtualKeyboardHeld;  // HID usages
     bool m_virtualKeyboardShows = false; // the last report written holds a key or a modifier
     HeldKeys m_sendInputHeld;        // virtual keys
