@@ -28,10 +28,15 @@
 //   holder of the processing lock; the pen pipeline also has its own guard, the pen lock.
 // - The pen during an action: an action's pauses go through the pause hook (base/delay.h). While a
 //   key, dial or touch action pauses holding nothing pressed, the packet road opens its lane: the
-//   worker gives the processing lock up for the pause, so pen packets that run no action are
-//   injected meanwhile (on their read thread, or on the worker when they had queued); the action
-//   takes the lock again before it goes on. While the action holds a key, a modifier or a button, or
-//   while a side button's binding runs (its pen event follows it), pen packets wait for the action.
+//   worker gives the processing lock up for the pause, so pen packets that only move (same tip,
+//   range and side buttons as the last pen packet run) are injected meanwhile (on their read
+//   thread, or on the worker when they had queued); the action takes the lock again before it goes
+//   on. A pen packet that presses or lifts the tip or a button waits for the action's end, and so
+//   does everything behind it; while the action holds a key, a modifier or a button, or while a
+//   side button's binding runs (its pen event follows it), every pen packet waits.
+// - Sessions: the listener's session notice (onSessionChange) lets the pointer and keyboard drivers
+//   go of what the virtual device shows while another session is at the console, at once; each
+//   driver's own lock makes that safe beside the worker.
 // - The device-management lock (the device set's) serialises every change of the device list and of
 //   the selection (start, refreshDevices, selectDevice, onTabletStatus, destruction).
 // - A device's lock guards its data callback; the data callback runs under it.
@@ -41,8 +46,11 @@
 //   and swaps, and none is held while another of the three is taken.
 // - Lock order, for all of them: device management, then a device's lock, then the processing lock,
 //   then the pen lock, then the device set's lock, the queue lock or AppLogic's lock (one at a time),
-//   then the wake event's mutex. Nothing opens, closes, binds or unbinds a device while holding any lock after the
-//   device's own.
+//   then the wake event's mutex; a driver's own lock comes after the pen lock and is taken alone
+//   among the last three. Nothing opens, closes, binds or unbinds a device while holding any lock
+//   after the device's own.
+// - No pause runs under the pen lock: a pause may open the lane, whose pen packets take the pen lock
+//   (the worker would wait for itself, and the read threads behind it). pauseAction asserts it.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -80,7 +88,7 @@ class AppLogic : public QObject, private PacketRoad::Handler
     Q_OBJECT
 
 public:
-    static constexpr size_t queueLimit = PacketRoad::queueLimit; // beyond it the oldest pen packet is dropped
+    static constexpr size_t queueLimit = PacketRoad::queueLimit; // beyond it a packet makes room (packetroad.h)
     static constexpr int idleWaitMs = PacketRoad::idleWaitMs;    // the worker's longest sleep on an empty queue
 
     // What became of the packets: every packet pushed is processed, dropped or still queued.

@@ -83,7 +83,8 @@ public:
         uint64_t highWater = 0; // the most packets ever waiting in the queue at once
     };
 
-    // What the packets do. Every call but the first comes under the processing lock.
+    // What the packets do. Every call but idleWorkPending comes under the processing lock, and none
+    // under the queue lock.
     class Handler
     {
     public:
