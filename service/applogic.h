@@ -225,7 +225,7 @@ private:
     std::function<void(unsigned)> m_actionPause;                // set before start
 
     // ---- the processing state, under the processing lock
-    OwnedMutex m_penLock;                                    // the pen lock: the pipeline's state and surroundings
+    OwnedMutex m_penLock;                                   // the pen lock: the pipeline's state and surroundings
     PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags (atomic)
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand

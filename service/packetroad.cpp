@@ -61,9 +61,9 @@ void PacketRoad::deliver(Item &&item)
         if (!processing.owns_lock() && mayHop && m_laneProbe)
             m_laneProbe();
         // Asked before the queue lock; the answer holds while this thread has the processing lock.
-        const bool mayRun = processing.owns_lock() && !m_stop &&
-                            (m_packetInHand ? m_handler.mayPassAction(*item.packet)
-                                            : m_handler.mayRunDirectly(*item.packet));
+        const bool mayRun =
+            processing.owns_lock() && !m_stop &&
+            (m_packetInHand ? m_handler.mayPassAction(*item.packet) : m_handler.mayRunDirectly(*item.packet));
         std::lock_guard<std::mutex> guard(m_queueLock);
         // The lane opened after this thread looked: back to wait for the processing lock, so that
         // the packet is not left queued for the whole pause.

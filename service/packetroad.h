@@ -71,7 +71,7 @@ public:
     {
         uint64_t pushed = 0;
         uint64_t processed = 0;
-        uint64_t dropped = 0; // all of the four below, and clear
+        uint64_t dropped = 0;          // all of the four below, and clear
         uint64_t droppedPen = 0;       // to make room
         uint64_t droppedComponent = 0; // dial and touch packets, to make room
         uint64_t droppedKey = 0;       // key packets that a newer state of their group replaced, to make room
@@ -178,10 +178,10 @@ private:
     uint64_t m_keyRun = 0; // grows with every release point and every change of device in the queue
     const TabletDeviceInfo *m_lastDevice = nullptr; // of the last packet queued
     size_t m_packets = 0;                           // packets in the queue (release points aside)
-    Counters m_counters;                 // pushed, dropped, direct and the high water
-    int m_lastPenStatus = PenOutOfRange; // of the last pen packet queued
-    size_t m_queuedReleases = 0;         // release points in the queue
-    bool m_laneOpen = false;             // the worker's packet pauses and gives the processing lock up
+    Counters m_counters;                            // pushed, dropped, direct and the high water
+    int m_lastPenStatus = PenOutOfRange;            // of the last pen packet queued
+    size_t m_queuedReleases = 0;                    // release points in the queue
+    bool m_laneOpen = false;                        // the worker's packet pauses and gives the processing lock up
 
     std::atomic<uint64_t> m_processed{0};
     std::atomic<uint64_t> m_idleWaits{0};

@@ -32,8 +32,8 @@ public:
     bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) override;
     // False while another user's session is at the console: nothing new is sent (what is held still
     // changes, so a later release is right), but releases are no new input: the virtual keyboard
-    // lets go once of what its last report showed, and SendInput's releases go. The virtual keyboard (the event's byte is 1): the report
-    // of everything held is written and the pause waited; the write's result. SendInput (0): the
+    // lets go once of what its last report showed, and SendInput's releases go. The virtual keyboard (the event's byte
+    // is 1): the report of everything held is written and the pause waited; the write's result. SendInput (0): the
     // modifiers and keys that went down or up with the event, each followed by 5 ms; false when
     // SendInput refused any of them.
     bool sendKey(const std::shared_ptr<KeyboardEvent> &event, int pause) override;
@@ -55,9 +55,9 @@ private:
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
-    std::mutex m_virtualKeyboardLock; // the two members below and the virtual keyboard's writes
-    HeldKeys m_virtualKeyboardHeld;  // HID usages
+    std::mutex m_virtualKeyboardLock;    // the two members below and the virtual keyboard's writes
+    HeldKeys m_virtualKeyboardHeld;      // HID usages
     bool m_virtualKeyboardShows = false; // the last report written holds a key or a modifier
-    HeldKeys m_sendInputHeld;        // virtual keys
-    uintptr_t m_sendInputLayout = 0; // the layout of the last keys sent through SendInput
+    HeldKeys m_sendInputHeld;            // virtual keys
+    uintptr_t m_sendInputLayout = 0;     // the layout of the last keys sent through SendInput
 };

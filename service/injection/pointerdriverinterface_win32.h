@@ -44,7 +44,7 @@ private:
     void releaseWritten();
 
     UsbDevice_Win32Private m_device;
-    mutable std::mutex m_lock; // the members below and the writes
+    mutable std::mutex m_lock;                  // the members below and the writes
     std::shared_ptr<PointerEvent> m_holding[3]; // by kind: the last event written while it holds something
-    std::map<int, int> m_heldButtons; // holder -> PointerButton
+    std::map<int, int> m_heldButtons;           // holder -> PointerButton
 };

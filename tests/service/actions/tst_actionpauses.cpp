@@ -4,14 +4,14 @@
 // button, the report waits for the release; one that presses or lifts the tip waits for the whole
 // action; a side button's binding and the packets behind it keep their order; whatever was pressed
 // goes up when the tablet goes or the service stops during a pause; and a change of sessions lets
-// go of what the virtual device shows. The actions' pauses go through the test's gate, so no result depends on the clock.
-// Also runs under ThreadSanitizer.
+// go of what the virtual device shows. The actions' pauses go through the test's gate, so no result depends on the
+// clock. Also runs under ThreadSanitizer.
 
 #include <QTest>
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
