@@ -398,6 +398,7 @@ private slots:
         QVERIFY(gate.waitBlocked(1));
         laneStop.letGo();
         QVERIFY(waitFor([&] { return lastPenX() >= 0; }));
+        QVERIFY(waitProcessed(processed + 1));
         QCOMPARE(app.packetCounters().processed, processed + 1); // the action has not ended
         gate.letGo();
         QVERIFY(waitProcessed(processed + 2));
