@@ -192,9 +192,9 @@ void PacketRoad::makeRoom()
         ++m_counters.dropped;
         ++counter;
     };
-    // A pen packet that leaves the range goes only with a newer pen packet behind it.
-    if (!m_pens.empty() &&
-        (m_pens.size() > 1 || static_cast<const TabletPenPacket &>(*m_pens.front()->packet).status != PenOutOfRange)) {
+    // A pen packet goes only with a newer one behind it, which carries the pen's state (a lift, the
+    // pen leaving the range).
+    if (m_pens.size() > 1) {
         const Place oldest = m_pens.front();
         m_pens.pop_front();
         drop(oldest, m_counters.droppedPen);

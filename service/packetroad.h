@@ -17,11 +17,11 @@
 //   pen status; it is held only for short changes and copies, and nothing outside the road is
 //   called under it (the handler is asked before or after).
 // - The bound: at most queueLimit + 1 packets wait (release points aside). A push past it makes room
-//   at once, without a look along the queue: the oldest pen packet goes; with none, the oldest dial
-//   or touch packet; with neither, the oldest key packet of a group that has a newer one queued
-//   (the newer one's mask carries what is held, so the worker still releases what went up). A pen
-//   packet that takes the pen out of range goes only when a newer pen packet follows it. Counters
-//   say what was dropped, by kind.
+//   at once, without a look along the queue: the oldest pen packet goes while a newer one is queued
+//   (the newest carries the pen's state: a lift, the pen leaving the range); else the oldest dial
+//   or touch packet; else the oldest key packet of a group that has a newer one queued (the newer
+//   one's mask carries what is held, so the worker still releases what went up). Counters say what
+//   was dropped, by kind.
 // - The lane: when the worker's packet pauses (an action's pause while it holds nothing pressed),
 //   the pen packets waiting at the front of the queue run on the worker, and for the pause the
 //   worker gives the processing lock up, so the read threads' pen packets take the one-hop road; a
