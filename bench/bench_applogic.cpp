@@ -965,7 +965,8 @@ int main(int argc, char **argv)
 {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S (at most %.0f)] [--case pen|actions|queue]\n",
+        std::fprintf(stderr,
+                     "usage: bench_applogic [--runs N] [--seconds S (at most %.0f)] [--case pen|actions|queue]\n",
                      double(longestPenStream) / 1000);
         return 2;
     }
