@@ -215,6 +215,12 @@ void AppLogic::runIdleWork()
     m_drivers.retryWintabRecords();
 }
 
+void AppLogic::backlogRan()
+{
+    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
+        keyboard->showHeldKeysAgain();
+}
+
 void AppLogic::preparePipeline(const PacketRoad::Item &item)
 {
     TabletConfigurePtr configuration;

@@ -51,6 +51,8 @@
 //   after the device's own.
 // - No pause runs under the pen lock: a pause may open the lane, whose pen packets take the pen lock
 //   (the worker would wait for itself, and the read threads behind it). pauseAction asserts it.
+// - After a backlog (packetroad.h) the virtual keyboard shows what is held once more, so a key's
+//   release that the backlog's pen reports pushed out of a reader's buffer is not lost.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -197,6 +199,9 @@ private:
     void releaseHeld() override;
     bool idleWorkPending() override;
     void runIdleWork() override;
+    // After a backlog the virtual keyboard shows what is held once more: a report of it that the
+    // backlog's pen reports pushed out of a reader's buffer (a key that went up) is shown again.
+    void backlogRan() override;
 
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const PacketRoad::Item &item);

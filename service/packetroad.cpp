@@ -328,6 +328,11 @@ void PacketRoad::workerLoop()
     while (!m_stop) {
         // An idle worker leaves the processing lock alone, so a read thread finds it free.
         if (!hasQueued()) {
+            if (m_runSinceIdle >= backlogRun) {
+                std::lock_guard<std::mutex> processing(m_processing);
+                m_handler.backlogRan();
+            }
+            m_runSinceIdle = 0;
             ++m_idleWaits;
             m_wake.waitFor(idleWaitMs);
             if (m_handler.idleWorkPending()) {
@@ -346,6 +351,7 @@ void PacketRoad::workerLoop()
             m_handler.releaseHeld();
             continue;
         }
+        ++m_runSinceIdle;
         t_workerHold = WorkerHold{this, &processing};
         m_packetInHand = true;
         m_handler.runPacket(item);
@@ -404,6 +410,7 @@ void PacketRoad::runWaitingPackets()
                 continue;
             item = takeFront();
         }
+        ++m_runSinceIdle;
         m_handler.runPacket(item);
         ++m_processed;
     }

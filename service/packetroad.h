@@ -32,6 +32,8 @@
 //   the pen. The lane opens under the queue lock, and a read thread decides to queue under it: a
 //   packet queued before the lane opened is run by the worker as it opens it, one that finds it
 //   open goes back to wait for the processing lock.
+// - A backlog: the worker that ran backlogRun queued packets or more (also in a lane) and finds the
+//   queue empty tells the handler (backlogRan, under the processing lock) before it sleeps.
 // - The wake event wakes the worker; a signal is kept until the worker's next wait takes it.
 // - Order (AppLogic's lock order): processing lock, then the queue lock, then the wake event.
 // - stop ends the worker, then lets go of what was held, under the processing lock once a read
@@ -57,6 +59,10 @@ class PacketRoad
 public:
     static constexpr size_t queueLimit = 2048; // beyond it a packet is dropped to make room (see above)
     static constexpr int idleWaitMs = 20;      // the worker's longest sleep on an empty queue
+    // A run of at least this many queued packets without a pause between them is a backlog: its
+    // reports may have come faster than a reader of the virtual device takes them (the HID class
+    // keeps 32 by default and drops the oldest).
+    static constexpr size_t backlogRun = 32;
 
     // A packet with the description of the device that sent it, or (packet null) a release point:
     // what the unbound device held is let go once the worker reaches it.
@@ -101,6 +107,8 @@ public:
         // The worker's work while the queue is empty; asked without the processing lock.
         virtual bool idleWorkPending() = 0;
         virtual void runIdleWork() = 0;
+        // The worker ran a backlog and found the queue empty.
+        virtual void backlogRan() = 0;
 
     protected:
         ~Handler() = default;
@@ -193,5 +201,6 @@ private:
     // The processing lock: held by whoever runs a packet, a release point or the idle work.
     std::mutex m_processing;
     bool m_packetInHand = false; // under the processing lock: the worker runs a packet (it may be paused)
+    size_t m_runSinceIdle = 0;   // the worker's: queued packets it ran (also in a lane) since it found none
     WaitEvent m_wake;
 };

@@ -44,4 +44,8 @@ public:
     // session may not inject, every key the virtual keyboard shows goes up now; what the bindings
     // hold stays counted, and the next key event that may be sent shows it again.
     virtual void sessionsChanged() {}
+    // Writes the virtual keyboard's report of what is held once more, when a report was written
+    // since the last call and this session may inject: a reader that dropped reports in a burst
+    // (the oldest go) then shows the keys as they are.
+    virtual void showHeldKeysAgain() {}
 };

@@ -121,8 +121,10 @@ bool KeyboardDriverInterface_Win32::sendVirtualKeyboard(const KeyboardEvent &eve
 bool KeyboardDriverInterface_Win32::writeVirtualKeyboard(const HeldKeys &held)
 {
     const bool written = writeInjectionReport(m_device, buildKeyboardReport(held));
-    if (written)
+    if (written) {
         m_virtualKeyboardShows = !held.empty();
+        m_virtualKeyboardWritten = true;
+    }
     return written;
 }
 
@@ -151,6 +153,15 @@ bool KeyboardDriverInterface_Win32::sendKeyInputs(const std::vector<KeyInput> &i
         delayMs(sendInputPauseMs);
     }
     return sent;
+}
+
+void KeyboardDriverInterface_Win32::showHeldKeysAgain()
+{
+    std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+    if (!m_virtualKeyboardWritten || !mayInjectInSession())
+        return;
+    writeVirtualKeyboard(m_virtualKeyboardHeld);
+    m_virtualKeyboardWritten = false;
 }
 
 void KeyboardDriverInterface_Win32::sessionsChanged()

@@ -45,6 +45,7 @@ public:
     bool releaseAllKeys() override;
     bool clearVirtualKeyboard() override;
     void sessionsChanged() override;
+    void showHeldKeysAgain() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
@@ -55,9 +56,10 @@ private:
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
-    std::mutex m_virtualKeyboardLock;    // the two members below and the virtual keyboard's writes
-    HeldKeys m_virtualKeyboardHeld;      // HID usages
-    bool m_virtualKeyboardShows = false; // the last report written holds a key or a modifier
-    HeldKeys m_sendInputHeld;            // virtual keys
-    uintptr_t m_sendInputLayout = 0;     // the layout of the last keys sent through SendInput
+    std::mutex m_virtualKeyboardLock;      // the three members below and the virtual keyboard's writes
+    HeldKeys m_virtualKeyboardHeld;        // HID usages
+    bool m_virtualKeyboardWritten = false; // a report was written since the last showHeldKeysAgain
+    bool m_virtualKeyboardShows = false;   // the last report written holds a key or a modifier
+    HeldKeys m_sendInputHeld;              // virtual keys
+    uintptr_t m_sendInputLayout = 0;       // the layout of the last keys sent through SendInput
 };

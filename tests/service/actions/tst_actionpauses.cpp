@@ -471,6 +471,37 @@ private slots:
                  (std::vector<std::string>{"keys 1/0", "wheel", "keys up", "keys 1/29", "keys up", "pen", "pen"}));
     }
 
+    // Space held by one key and a long text typed by another; both let go during the text while
+    // the pen floods the queue. The worker runs the release, then a backlog of pen reports that
+    // pushes it out of a reader's buffer: once the queue has drained, the keyboard shows Space up.
+    void keyLetGoDuringALongTextShowsUp()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys(QString(255, QLatin1Char('x')), KeyboardText);
+        configure->hotkey.keys[2] = keys("Space");
+        AppLogic &app = start(configure);
+        send(SimulatedTablet::keyReport(true, 0b10));
+        gate.arm(40); // amid the text
+        tablet->sendReport(SimulatedTablet::keyReport(true, 0b11));
+        QVERIFY(gate.waitBlocked());
+        // In steps the device's buffer takes.
+        for (int i = 0; i < 2300; ++i) {
+            take();
+            const uint64_t pushed = app.packetCounters().pushed;
+            tablet->sendReport(i == 200 ? SimulatedTablet::keyReport(false, 0) : pen(0xA0, 1000 + i % 7));
+            QVERIFY(waitFor([&] { return app.packetCounters().pushed > pushed; }));
+        }
+        QVERIFY(app.packetCounters().droppedPen > 0);
+        gate.letGo();
+        // The reports are looked at only once the queue has drained (a reader that was slow).
+        QVERIFY(waitFor([&] { return app.packetCounters().queued == 0; }));
+        const auto keyboardShows = [&] {
+            const Reports keyboard = withId(take(), VirtualKeyboardReportId);
+            return keyboard.empty() ? std::string() : named({keyboard.back()}).front();
+        };
+        QVERIFY(waitFor([&] { return keyboardShows() == "keys up"; }));
+    }
+
     // The tablet goes away or the service stops while an action pauses with the pen's tip down:
     // once the action ended, every key is up and the pen out of range where it was last.
     void letGoDuringAPause()
