@@ -108,9 +108,25 @@ void PacketRoad::push(Item &&item)
 
 namespace {
 
+// The key group a packet belongs to, -1 for none: a key packet's own group, and a group of each
+// dial's centre key, whose press lets go of the express keys (a dropped one would leave them held).
+constexpr int dialCentreGroups = 0x10000;
+int keyGroupOf(const TabletPacket &packet)
+{
+    if (packet.kind == TabletPacket::Key)
+        return static_cast<const TabletKeyPacket &>(packet).group;
+    if (packet.kind == TabletPacket::Dial) {
+        const auto &dial = static_cast<const TabletDialPacket &>(packet);
+        if (dial.value == 0)
+            return dialCentreGroups + dial.dial;
+    }
+    return -1;
+}
+
+// Dial steps and touch events: each runs its action on its own and holds nothing afterwards.
 bool isComponent(const TabletPacket &packet)
 {
-    return packet.kind == TabletPacket::Dial || packet.kind == TabletPacket::Touch;
+    return (packet.kind == TabletPacket::Dial || packet.kind == TabletPacket::Touch) && keyGroupOf(packet) < 0;
 }
 
 // The same state of the same key group.
@@ -149,20 +165,21 @@ void PacketRoad::enqueue(Item &&item)
         ++m_keyRun;
     }
     KeyGroup *keys = nullptr;
-    if (packet.kind == TabletPacket::Key) {
-        const auto &key = static_cast<const TabletKeyPacket &>(packet);
-        keys = keyGroup(device, key.group);
+    if (const int group = keyGroupOf(packet); group >= 0) {
+        keys = keyGroup(device, group);
         if (keys) {
             ++m_counters.examined;
-            if (keys->run == m_keyRun &&
-                sameKeyState(static_cast<const TabletKeyPacket &>(*keys->keys.back()->packet), key)) {
+            const TabletPacket &last = *keys->keys.back()->packet;
+            if (keys->run == m_keyRun && packet.kind == TabletPacket::Key &&
+                sameKeyState(static_cast<const TabletKeyPacket &>(last),
+                             static_cast<const TabletKeyPacket &>(packet))) {
                 ++m_counters.pushed;
                 ++m_counters.dropped;
                 ++m_counters.repeatedKey;
                 return;
             }
         } else {
-            m_keyGroups.push_back(KeyGroup{device, key.group, {}, 0});
+            m_keyGroups.push_back(KeyGroup{device, group, {}, 0});
             keys = &m_keyGroups.back();
         }
     }
@@ -225,8 +242,8 @@ void PacketRoad::unlink(Place place)
         m_pens.pop_front();
     } else if (isComponent(packet)) {
         m_components.pop_front();
-    } else if (packet.kind == TabletPacket::Key) {
-        KeyGroup *keys = keyGroup(place->device.get(), static_cast<const TabletKeyPacket &>(packet).group);
+    } else if (const int group = keyGroupOf(packet); group >= 0) {
+        KeyGroup *keys = keyGroup(place->device.get(), group);
         if (keys) {
             keys->keys.pop_front();
             eraseKeyGroupIfEmpty(keys);

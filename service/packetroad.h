@@ -19,9 +19,10 @@
 // - The bound: at most queueLimit + 1 packets wait (release points aside). A push past it makes room
 //   at once, without a look along the queue: the oldest pen packet goes while a newer one is queued
 //   (the newest carries the pen's state: a lift, the pen leaving the range); else the oldest dial
-//   or touch packet; else the oldest key packet of a group that has a newer one queued (the newer
-//   one's mask carries what is held, so the worker still releases what went up). Counters say what
-//   was dropped, by kind.
+//   step or touch event; else the oldest key packet of a group that has a newer one queued (the
+//   newer one's mask carries what is held, so the worker still releases what went up; a dial's
+//   centre key, which lets go of the express keys, counts as a key group of its own). Counters say
+//   what was dropped, by kind.
 // - The lane: when the worker's packet pauses (an action's pause while it holds nothing pressed),
 //   the pen packets waiting at the front of the queue run on the worker, and for the pause the
 //   worker gives the processing lock up, so the read threads' pen packets take the one-hop road; a
@@ -79,10 +80,10 @@ public:
         uint64_t processed = 0;
         uint64_t dropped = 0;          // all of the four below, and clear
         uint64_t droppedPen = 0;       // to make room
-        uint64_t droppedComponent = 0; // dial and touch packets, to make room
-        uint64_t droppedKey = 0;       // key packets that a newer state of their group replaced, to make room
-        uint64_t repeatedKey = 0;      // key reports that repeated their group's last queued state
-        uint64_t examined = 0; // queued packets looked at by pushes (making room, coalescing): at most a few each
+        uint64_t droppedComponent = 0; // dial steps and touch events, to make room
+        uint64_t droppedKey = 0;  // key (and dial centre) packets a newer one of their group replaced, to make room
+        uint64_t repeatedKey = 0; // key reports that repeated their group's last queued state
+        uint64_t examined = 0;    // queued packets looked at by pushes (making room, coalescing): at most a few each
         uint64_t queued = 0;
         uint64_t idleWaits = 0; // times the worker waited on an empty queue
         uint64_t direct = 0;    // processed at once on a read thread (the one-hop road), counted in processed

@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(pens, AppLogic::queueLimit + 1 - kinds.size());
     }
 
-    // With the worker stopped, a flood of dial steps, touch events or changing key states stays
-    // within the bound, at a few steps of work per push; once the worker runs again it takes what
+    // With the worker stopped, a flood of dial steps, touch events, dial centre presses or changing
+    // key states stays within the bound, at a few steps of work per push; once the worker runs again it takes what
     // was kept, and no key is left down.
     void floodsKeepTheBound()
     {
@@ -211,6 +211,7 @@ private slots:
         const std::vector<std::pair<const char *, std::function<TabletPacketPtr(int)>>> kinds = {
             {"dial", [](int) { return std::make_shared<TabletDialPacket>(1, 1); }},
             {"touch", [](int) { return std::make_shared<TabletTouchPacket>(1, 3); }},
+            {"dial centres", [](int) { return std::make_shared<TabletDialPacket>(1, 0); }},
             {"keys",
              [](int i) {
                  return i % 2 == 0 ? std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b1)
