@@ -28,7 +28,12 @@
 // reordered. Those two are faults: the program then says so and exits with 1. The latency targets
 // are reported as met or not.
 //
-//     bench_applogic [--runs N] [--seconds S] [--case pen|actions]
+// A flood with no worker (--case queue): 20,480 dial steps, touch events, changing key states or
+// pen packets pushed into a stopped AppLogic, whose queue keeps at most 2049. The time of a push
+// below the limit and past it (medians of the runs), and the queued packets a push looked at: a push
+// past the limit makes room at the cost of one below it (target at most twice), whatever waits.
+//
+//     bench_applogic [--runs N] [--seconds S] [--case pen|actions|queue]
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
@@ -70,6 +75,7 @@ struct Settings
     double seconds = 3;
     bool penCases = true;   // the pen on both roads, with and without a slow action
     bool actionCase = true; // the pen beside actions that hold input
+    bool queueCase = true;  // a flood of packets with no worker
 };
 
 // ---- figures
@@ -802,6 +808,63 @@ double processorSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Pushes of one kind into a stopped AppLogic: nanoseconds a push below the limit and past it, and
+// the queued packets looked at per push.
+bool measureQueueFlood(const Settings &settings)
+{
+    constexpr int flood = 20480;
+    const std::vector<std::pair<const char *, std::function<TabletPacketPtr(int)>>> kinds = {
+        {"dial steps", [](int) { return std::make_shared<TabletDialPacket>(1, 1); }},
+        {"touch events", [](int) { return std::make_shared<TabletTouchPacket>(1, 3); }},
+        {"key states",
+         [](int i) {
+             return i % 2 == 0 ? std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b1)
+                               : std::make_shared<TabletKeyPacket>(0, 0, TabletKeyPacket::ExpressKeys, 0);
+         }},
+        {"pen packets", [](int i) { return std::make_shared<TabletPenPacket>(PenHover, i, 2, 0, 0, 0, 0, 0, 0); }},
+    };
+    std::printf("a flood with no worker: %d pushes of each kind into a stopped AppLogic (at most %zu kept)\n", flood,
+                AppLogic::queueLimit + 1);
+    bool met = true;
+    for (const auto &kind : kinds) {
+        std::vector<double> below, past, examined;
+        uint64_t queued = 0;
+        for (int run = 0; run < settings.runs; ++run) {
+            AppLogic app;
+            std::vector<TabletPacketPtr> packets;
+            packets.reserve(flood);
+            for (int i = 0; i < flood; ++i)
+                packets.push_back(kind.second(i));
+            const size_t limit = AppLogic::queueLimit + 1;
+            const auto start = Clock::now();
+            for (size_t i = 0; i < limit; ++i)
+                app.pushPacket(std::move(packets[i]));
+            const auto atLimit = Clock::now();
+            for (size_t i = limit; i < packets.size(); ++i)
+                app.pushPacket(std::move(packets[i]));
+            const auto end = Clock::now();
+            below.push_back(std::chrono::duration<double, std::nano>(atLimit - start).count() / double(limit));
+            past.push_back(std::chrono::duration<double, std::nano>(end - atLimit).count() / double(flood - limit));
+            const AppLogic::PacketCounters counters = app.packetCounters();
+            examined.push_back(double(counters.examined) / double(counters.pushed));
+            queued = std::max(queued, counters.queued);
+        }
+        const Spread belowSpread = spread(below);
+        const Spread pastSpread = spread(past);
+        const bool kindMet = pastSpread.median <= 2 * belowSpread.median && queued <= AppLogic::queueLimit + 1;
+        met = met && kindMet;
+        std::printf("  %-14s a push below the limit %.0f ns (%.0f..%.0f), past it %.0f ns (%.0f..%.0f), "
+                    "%.2f looked at a push, %llu kept (target: past at most twice below: %s)\n",
+                    kind.first, belowSpread.median, belowSpread.low, belowSpread.high, pastSpread.median,
+                    pastSpread.low, pastSpread.high, spread(examined).median, static_cast<unsigned long long>(queued),
+                    kindMet ? "met" : "NOT MET");
+    }
+    std::printf("\n");
+    if (!met)
+        std::fprintf(stderr, "bench_applogic: FAILED: a full queue's push costs more than one below its limit\n");
+    return met;
+}
+
 void measureIdle()
 {
     SimulatedHidBus::instance().unplugAllTablets();
@@ -884,10 +947,11 @@ bool parse(int argc, char **argv, Settings &settings)
             settings.seconds = std::max(0.1, std::atof(argv[++i]));
         else if (option == "--case" && i + 1 < argc) {
             const std::string name = argv[++i];
-            if (name != "pen" && name != "actions")
+            if (name != "pen" && name != "actions" && name != "queue")
                 return false;
             settings.penCases = name == "pen";
             settings.actionCase = name == "actions";
+            settings.queueCase = name == "queue";
         } else
             return false;
     }
@@ -901,7 +965,8 @@ int main(int argc, char **argv)
 {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: bench_applogic [--runs N] [--seconds S (at most %.0f)] [--case pen|actions]\n",
+        std::fprintf(stderr,
+                     "usage: bench_applogic [--runs N] [--seconds S (at most %.0f)] [--case pen|actions|queue]\n",
                      double(longestPenStream) / 1000);
         return 2;
     }
@@ -914,7 +979,9 @@ int main(int argc, char **argv)
                 settings.runs, settings.seconds, std::thread::hardware_concurrency());
     if (settings.penCases)
         measurePenCases(settings);
-    const bool correct = !settings.actionCase || actions::measure(settings);
+    bool correct = !settings.actionCase || actions::measure(settings);
+    if (settings.queueCase)
+        correct = measureQueueFlood(settings) && correct;
     if (settings.penCases)
         measureIdle();
     return correct ? 0 : 1;

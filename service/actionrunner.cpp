@@ -65,7 +65,7 @@ bool sameKeys(const KeyboardEvent &a, const KeyboardEvent &b)
 
 } // namespace
 
-ActionRunner::ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock,
+ActionRunner::ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, OwnedMutex &penLock,
                            Outlets outlets)
     : m_drivers(drivers), m_pipeline(pipeline), m_penLock(penLock), m_outlets(std::move(outlets))
 {
@@ -433,7 +433,7 @@ bool ActionRunner::typeText(const QString &text)
 
 bool ActionRunner::penHasSent() const
 {
-    std::lock_guard<std::mutex> pen(m_penLock);
+    std::lock_guard<OwnedMutex> pen(m_penLock);
     return m_pipeline.lastPointerEvent() != nullptr;
 }
 
@@ -460,7 +460,7 @@ bool ActionRunner::runMouseAction(const TabletActionPtr &action, bool pressed, A
                 // side button's release rides on the pen's event that follows).
                 pointer->setButtonMode(hold.holder, PointerButton::None);
                 if (!m_penEventFollows) {
-                    std::lock_guard<std::mutex> pen(m_penLock);
+                    std::lock_guard<OwnedMutex> pen(m_penLock);
                     m_pipeline.sendHeldButtons();
                 }
             }
@@ -520,7 +520,7 @@ bool ActionRunner::click(int button, int times)
     int y = 0;
     if (!relativeGameMode()) {
         // Read once: every click lands where the pen was at the start, whatever it does in the pauses.
-        std::lock_guard<std::mutex> pen(m_penLock);
+        std::lock_guard<OwnedMutex> pen(m_penLock);
         if (!m_pipeline.lastPointerEvent())
             return false;
         kind = PointerEventKind::MouseAbsolute;

@@ -9,9 +9,10 @@
 //   holds up a device's reads. The runner has no lock of its own: its state is the holder's.
 // - The pen pipeline's state that the actions read or send (the last point, the held buttons) is
 //   taken under the pen lock; the eraser and first-event flags it changes are the pipeline's atomic
-//   bytes.
+//   bytes. No pause runs under the pen lock (a pause may open the lane, whose pen packets take it).
 // - Pauses: every pause of an action is a delayMs, which the caller's pause hook (delay.h) takes.
-//   While the action holds nothing pressed (holdingInput false) that pause may let the pen pass.
+//   While the action holds nothing pressed (holdingInput false) that pause may let the pen pass
+//   when it only moves; a pen press or lift waits for the action's end.
 // - What it tells the program (switch the screen or the dial's action, a toast) goes out through its
 //   outlets, on the thread that runs the action.
 //
@@ -36,6 +37,7 @@
 #include "config/tabletconfigure.h"
 #include "service/actions/actionbindings.h"
 #include "service/actions/actionrules.h"
+#include "service/base/ownedmutex.h"
 #include "service/driverinterfaceset.h"
 #include "service/hid/tabletdeviceinfo.h"
 #include "service/injection/keyboardevent.h"
@@ -55,7 +57,7 @@ public:
         std::function<QPoint()> cursorToTablet;
     };
 
-    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, std::mutex &penLock, Outlets outlets);
+    ActionRunner(const DriverInterfaceSet &drivers, PenPipeline &pipeline, OwnedMutex &penLock, Outlets outlets);
     ActionRunner(const ActionRunner &) = delete;
     ActionRunner &operator=(const ActionRunner &) = delete;
 
@@ -137,7 +139,7 @@ private:
 
     const DriverInterfaceSet &m_drivers;
     PenPipeline &m_pipeline;
-    std::mutex &m_penLock; // the pipeline's guard
+    OwnedMutex &m_penLock; // the pipeline's guard
     const Outlets m_outlets;
     std::function<int64_t()> m_clock; // set before start
 

@@ -89,7 +89,7 @@ bool AppLogic::start()
         m_devices.open();
         // The listener hears of the computer's sessions: the injection's session rule asks the system again.
         m_devices.startListening([this](TabletStatus status, const std::string &path) { onTabletStatus(status, path); },
-                                 noteSessionChange);
+                                 [this] { onSessionChange(); });
     }
     m_road.start();
     return true;
@@ -146,6 +146,12 @@ void AppLogic::onTabletStatus(TabletStatus status, const std::string &path)
         emit tabletStatusChanged(change.state);
 }
 
+void AppLogic::onSessionChange()
+{
+    noteSessionChange();
+    m_drivers.sessionsChanged();
+}
+
 void AppLogic::onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device)
 {
     if (!device)
@@ -179,13 +185,23 @@ bool AppLogic::mayRunDirectly(const TabletPacket &packet)
            !m_actions.penButtonsChange(static_cast<const TabletPenPacket &>(packet));
 }
 
+bool AppLogic::mayPassAction(const TabletPacket &packet)
+{
+    if (packet.kind != TabletPacket::Pen)
+        return false;
+    const auto &pen = static_cast<const TabletPenPacket &>(packet);
+    return pen.status == m_lastPenStatus && !m_actions.penButtonsChange(pen);
+}
+
 void AppLogic::runPacket(const PacketRoad::Item &item)
 {
     preparePipeline(item);
-    if (item.packet->kind == TabletPacket::Pen)
+    if (item.packet->kind == TabletPacket::Pen) {
+        m_lastPenStatus = static_cast<const TabletPenPacket &>(*item.packet).status;
         processPen(std::static_pointer_cast<TabletPenPacket>(item.packet));
-    else
-        processComponent(*item.packet);
+        return;
+    }
+    processComponent(*item.packet);
 }
 
 bool AppLogic::idleWorkPending()
@@ -197,6 +213,12 @@ bool AppLogic::idleWorkPending()
 void AppLogic::runIdleWork()
 {
     m_drivers.retryWintabRecords();
+}
+
+void AppLogic::backlogRan()
+{
+    if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
+        keyboard->showHeldKeysAgain();
 }
 
 void AppLogic::preparePipeline(const PacketRoad::Item &item)
@@ -220,7 +242,7 @@ void AppLogic::preparePipeline(const PacketRoad::Item &item)
     }
     m_packetConfiguration = std::move(configuration);
     m_packetDevice = item.device;
-    std::lock_guard<std::mutex> pen(m_penLock);
+    std::lock_guard<OwnedMutex> pen(m_penLock);
     if (newSettings)
         m_pipeline.setSettings(std::move(settings));
     m_pipeline.setDevice(item.device);
@@ -269,7 +291,7 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
     const TabletPenPacket reported = *packet;
     MappedPenPoint mapped;
     {
-        std::lock_guard<std::mutex> pen(m_penLock);
+        std::lock_guard<OwnedMutex> pen(m_penLock);
         if (!m_pipeline.processPenPacket(*packet))
             return;
         m_pipeline.mapPenPacket(*packet, &mapped);
@@ -288,7 +310,7 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
 void AppLogic::releaseHeld()
 {
     m_actions.releaseHeldActions();
-    std::lock_guard<std::mutex> pen(m_penLock);
+    std::lock_guard<OwnedMutex> pen(m_penLock);
     m_pipeline.leaveRange();
     // Nothing should be left after the actions' own releases; whatever is, goes up now.
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
@@ -320,6 +342,9 @@ void AppLogic::letGoOfTheVirtualDevice()
 
 void AppLogic::pauseAction(unsigned milliseconds, bool lane)
 {
+    // A pause may give the processing lock up (the lane): under the pen lock the pen packets that
+    // run meanwhile would wait for this thread's own lock.
+    Q_ASSERT_X(!m_penLock.heldByThisThread(), "AppLogic::pauseAction", "an action pauses under the pen lock");
     if (milliseconds == 0) {
         std::this_thread::yield();
         return;

@@ -28,10 +28,15 @@
 //   holder of the processing lock; the pen pipeline also has its own guard, the pen lock.
 // - The pen during an action: an action's pauses go through the pause hook (base/delay.h). While a
 //   key, dial or touch action pauses holding nothing pressed, the packet road opens its lane: the
-//   worker gives the processing lock up for the pause, so pen packets that run no action are
-//   injected meanwhile (on their read thread, or on the worker when they had queued); the action
-//   takes the lock again before it goes on. While the action holds a key, a modifier or a button, or
-//   while a side button's binding runs (its pen event follows it), pen packets wait for the action.
+//   worker gives the processing lock up for the pause, so pen packets that only move (same tip,
+//   range and side buttons as the last pen packet run) are injected meanwhile (on their read
+//   thread, or on the worker when they had queued); the action takes the lock again before it goes
+//   on. A pen packet that presses or lifts the tip or a button waits for the action's end, and so
+//   does everything behind it; while the action holds a key, a modifier or a button, or while a
+//   side button's binding runs (its pen event follows it), every pen packet waits.
+// - Sessions: the listener's session notice (onSessionChange) lets the pointer and keyboard drivers
+//   go of what the virtual device shows while another session is at the console, at once; each
+//   driver's own lock makes that safe beside the worker.
 // - The device-management lock (the device set's) serialises every change of the device list and of
 //   the selection (start, refreshDevices, selectDevice, onTabletStatus, destruction).
 // - A device's lock guards its data callback; the data callback runs under it.
@@ -41,8 +46,13 @@
 //   and swaps, and none is held while another of the three is taken.
 // - Lock order, for all of them: device management, then a device's lock, then the processing lock,
 //   then the pen lock, then the device set's lock, the queue lock or AppLogic's lock (one at a time),
-//   then the wake event's mutex. Nothing opens, closes, binds or unbinds a device while holding any lock after the
-//   device's own.
+//   then the wake event's mutex; a driver's own lock comes after the pen lock and is taken alone
+//   among the last three. Nothing opens, closes, binds or unbinds a device while holding any lock
+//   after the device's own.
+// - No pause runs under the pen lock: a pause may open the lane, whose pen packets take the pen lock
+//   (the worker would wait for itself, and the read threads behind it). pauseAction asserts it.
+// - After a backlog (packetroad.h) the virtual keyboard shows what is held once more, so a key's
+//   release that the backlog's pen reports pushed out of a reader's buffer is not lost.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -80,7 +90,7 @@ class AppLogic : public QObject, private PacketRoad::Handler
     Q_OBJECT
 
 public:
-    static constexpr size_t queueLimit = PacketRoad::queueLimit; // beyond it the oldest pen packet is dropped
+    static constexpr size_t queueLimit = PacketRoad::queueLimit; // beyond it a packet makes room (packetroad.h)
     static constexpr int idleWaitMs = PacketRoad::idleWaitMs;    // the worker's longest sleep on an empty queue
 
     // What became of the packets: every packet pushed is processed, dropped or still queued.
@@ -126,6 +136,11 @@ public:
 
     // The listener's callback (listener thread).
     void onTabletStatus(TabletStatus status, const std::string &path);
+    // The listener's notice that the computer's sessions changed (listener thread): the session rule
+    // asks the system again, and while another session is at the console everything the virtual
+    // device shows goes up at once (the pointer's collections and the keyboard). What the bindings
+    // still hold is pressed again by the next event once this session is back at the console.
+    void onSessionChange();
     // The selected device's data callback (its read thread): decodes the report with the description
     // of the device that sent it, and processes the packet at once (the one-hop road) or queues it.
     void onRawData(const std::vector<uint8_t> &report, const std::shared_ptr<const TabletDeviceInfo> &device);
@@ -154,6 +169,9 @@ public:
     // Test seam, set before start: how the bound actions pause (delayMs by default). It is called on
     // the worker, with the processing lock free when the action holds nothing pressed.
     void setActionPause(std::function<void(unsigned milliseconds)> pause) { m_actionPause = std::move(pause); }
+    // Test seam, set before start: called on a read thread that found the worker running a packet
+    // with the lane closed, just before it queues its pen packet.
+    void setLaneProbe(std::function<void()> probe) { m_road.setLaneProbe(std::move(probe)); }
 
 public slots:
     // Enumerates the monitors (without thumbnails) and swaps the new list in.
@@ -172,12 +190,18 @@ signals:
 private:
     // ---- what a packet does (PacketRoad::Handler), under the processing lock
     bool mayRunDirectly(const TabletPacket &packet) override;
+    // A pen packet that only moves: its tip and in-range state and its side buttons are those of
+    // the last pen packet run.
+    bool mayPassAction(const TabletPacket &packet) override;
     void runPacket(const PacketRoad::Item &item) override;
     // Lets go of everything held: every held action runs its release, the pen leaves the range at
     // its last point, and the drivers let go of any button and key still down.
     void releaseHeld() override;
     bool idleWorkPending() override;
     void runIdleWork() override;
+    // After a backlog the virtual keyboard shows what is held once more: a report of it that the
+    // backlog's pen reports pushed out of a reader's buffer (a key that went up) is shown again.
+    void backlogRan() override;
 
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const PacketRoad::Item &item);
@@ -206,11 +230,12 @@ private:
     std::function<void(unsigned)> m_actionPause;                // set before start
 
     // ---- the processing state, under the processing lock
-    std::mutex m_penLock;                                   // the pen lock: the pipeline's state and surroundings
+    OwnedMutex m_penLock;                                   // the pen lock: the pipeline's state and surroundings
     PenPipeline m_pipeline;                                 // also holds the eraser and first-event flags (atomic)
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
+    int m_lastPenStatus = PenOutOfRange;                    // of the last pen packet run
     ActionRunner m_actions;
 
     // Declared last, so that they go first: the road's worker and the devices' read threads call in.

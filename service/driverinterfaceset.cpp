@@ -42,6 +42,14 @@ int DriverInterfaceSet::status() const
     return status;
 }
 
+void DriverInterfaceSet::sessionsChanged() const
+{
+    if (m_pointer)
+        m_pointer->sessionsChanged();
+    if (m_keyboard)
+        m_keyboard->sessionsChanged();
+}
+
 bool DriverInterfaceSet::wintabRecordsPending() const
 {
     return m_wintab && m_wintab->hasPendingRecords();

@@ -42,6 +42,9 @@ public:
     const std::shared_ptr<IPointerDriverInterface> &pointerDriver() const { return m_pointer; }
     const std::shared_ptr<IKeyboardDriverInterface> &keyboardDriver() const { return m_keyboard; }
     const std::shared_ptr<WintabDriverInterface_Win32> &wintabDriver() const { return m_wintab; }
+    // The computer's sessions changed (any thread): the pointer and keyboard drivers let go of what
+    // the device shows while this session may not inject.
+    void sessionsChanged() const;
 
     // The ready bits, plus WintabConnected while a client is connected.
     int status() const;

@@ -1,7 +1,8 @@
 #pragma once
 // service/base/: the few helpers every part of the input service may use: pauses (delay.h), the
-// priority of the pen road's threads, the debugger's output, the worker's wake event and checked
-// number conversions. Each is safe on any thread. Includes nothing of service/.
+// priority of the pen road's threads, the debugger's output, the worker's wake event, a mutex that
+// knows its holder (ownedmutex.h) and checked number conversions. Each is safe on any thread.
+// Includes nothing of service/.
 
 #include <functional>
 

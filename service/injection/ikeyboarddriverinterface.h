@@ -40,4 +40,12 @@ public:
     // Writes the virtual keyboard's report of no key down, whatever this driver holds: at start, a
     // program that ended before may have left keys down on the device. False when nothing was written.
     virtual bool clearVirtualKeyboard() { return false; }
+    // The computer's sessions changed (any thread, also while a key is being sent): while this
+    // session may not inject, every key the virtual keyboard shows goes up now; what the bindings
+    // hold stays counted, and the next key event that may be sent shows it again.
+    virtual void sessionsChanged() {}
+    // Writes the virtual keyboard's report of what is held once more, when a report was written
+    // since the last call and this session may inject: a reader that dropped reports in a burst
+    // (the oldest go) then shows the keys as they are.
+    virtual void showHeldKeysAgain() {}
 };

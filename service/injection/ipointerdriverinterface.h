@@ -19,5 +19,8 @@ public:
     virtual void setButtonMode(int holder, int button) = 0;
     // Every holder lets go; true when any button was held. Nothing is written here.
     virtual bool releaseButtons() = 0;
+    // The computer's sessions changed (any thread, also while an event is being sent): while this
+    // session may not inject, whatever the device shows goes up now. The holders keep their buttons.
+    virtual void sessionsChanged() {}
     virtual ~IPointerDriverInterface() = default;
 };

@@ -100,15 +100,20 @@ bool KeyboardDriverInterface_Win32::sendKey(const std::shared_ptr<KeyboardEvent>
 
 bool KeyboardDriverInterface_Win32::sendVirtualKeyboard(const KeyboardEvent &event, int pause)
 {
-    // What the bindings hold changes even when nothing may be sent, so a later release is right.
-    m_virtualKeyboardHeld.apply(event);
-    if (!mayInjectInSession()) {
-        // A release is no new input: what the device still shows from before goes up, once.
-        if (m_virtualKeyboardShows)
-            writeVirtualKeyboard(HeldKeys());
-        return false;
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+        // What the bindings hold changes even when nothing may be sent, so a later release is right.
+        m_virtualKeyboardHeld.apply(event);
+        if (!mayInjectInSession()) {
+            // A release is no new input: what the device still shows from before goes up, once.
+            if (m_virtualKeyboardShows)
+                writeVirtualKeyboard(HeldKeys());
+            return false;
+        }
+        written = writeVirtualKeyboard(m_virtualKeyboardHeld);
     }
-    const bool written = writeVirtualKeyboard(m_virtualKeyboardHeld);
+    // Outside the lock: the pause may be an action's, which lets the pen pass meanwhile.
     delayMs(pause > 0 ? unsigned(pause) : 0);
     return written;
 }
@@ -116,8 +121,10 @@ bool KeyboardDriverInterface_Win32::sendVirtualKeyboard(const KeyboardEvent &eve
 bool KeyboardDriverInterface_Win32::writeVirtualKeyboard(const HeldKeys &held)
 {
     const bool written = writeInjectionReport(m_device, buildKeyboardReport(held));
-    if (written)
+    if (written) {
         m_virtualKeyboardShows = !held.empty();
+        m_virtualKeyboardWritten = true;
+    }
     return written;
 }
 
@@ -148,8 +155,25 @@ bool KeyboardDriverInterface_Win32::sendKeyInputs(const std::vector<KeyInput> &i
     return sent;
 }
 
+void KeyboardDriverInterface_Win32::showHeldKeysAgain()
+{
+    std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+    if (!m_virtualKeyboardWritten || !mayInjectInSession())
+        return;
+    writeVirtualKeyboard(m_virtualKeyboardHeld);
+    m_virtualKeyboardWritten = false;
+}
+
+void KeyboardDriverInterface_Win32::sessionsChanged()
+{
+    std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+    if (m_virtualKeyboardShows && !mayInjectInSession())
+        writeVirtualKeyboard(HeldKeys());
+}
+
 bool KeyboardDriverInterface_Win32::clearVirtualKeyboard()
 {
+    std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
     m_virtualKeyboardHeld.clear();
     return writeVirtualKeyboard(m_virtualKeyboardHeld);
 }
@@ -158,9 +182,12 @@ bool KeyboardDriverInterface_Win32::releaseAllKeys()
 {
     bool released = true;
     // Releases are written whatever the session: they are no new input.
-    if (!m_virtualKeyboardHeld.empty() || m_virtualKeyboardShows) {
-        m_virtualKeyboardHeld.clear();
-        released = writeVirtualKeyboard(m_virtualKeyboardHeld);
+    {
+        std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+        if (!m_virtualKeyboardHeld.empty() || m_virtualKeyboardShows) {
+            m_virtualKeyboardHeld.clear();
+            released = writeVirtualKeyboard(m_virtualKeyboardHeld);
+        }
     }
     if (!m_sendInputHeld.empty()) {
         // The keys in the reverse order they went down, then the modifiers.

@@ -6,10 +6,13 @@
 // hold down, so that one binding never lets go of what another still holds.
 //
 // Threads: init on the GUI thread before the worker starts; everything else under AppLogic's
-// processing lock only (its worker, or stop once the worker ended). The key tables are read-only once built. The driver
+// processing lock only (its worker, or stop once the worker ended), except sessionsChanged (the
+// listener thread). The driver's own lock guards the virtual keyboard's held keys and its writes;
+// no pause runs under it. The key tables are read-only once built. The driver
 // owns its handle of the device.
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "service/hid/usbdevice_win32.h"
@@ -29,8 +32,8 @@ public:
     bool keyCodeFromName(const std::string &name, int &code, bool allowVirtualKeyboard) override;
     // False while another user's session is at the console: nothing new is sent (what is held still
     // changes, so a later release is right), but releases are no new input: the virtual keyboard
-    // lets go once of what its last report showed, and SendInput's releases go. The virtual keyboard (the event's byte is 1): the report
-    // of everything held is written and the pause waited; the write's result. SendInput (0): the
+    // lets go once of what its last report showed, and SendInput's releases go. The virtual keyboard (the event's byte
+    // is 1): the report of everything held is written and the pause waited; the write's result. SendInput (0): the
     // modifiers and keys that went down or up with the event, each followed by 5 ms; false when
     // SendInput refused any of them.
     bool sendKey(const std::shared_ptr<KeyboardEvent> &event, int pause) override;
@@ -41,6 +44,8 @@ public:
                                                       const std::string &usKey) override;
     bool releaseAllKeys() override;
     bool clearVirtualKeyboard() override;
+    void sessionsChanged() override;
+    void showHeldKeysAgain() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
@@ -51,8 +56,10 @@ private:
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
-    HeldKeys m_virtualKeyboardHeld;  // HID usages
-    bool m_virtualKeyboardShows = false; // the last report written holds a key or a modifier
-    HeldKeys m_sendInputHeld;        // virtual keys
-    uintptr_t m_sendInputLayout = 0; // the layout of the last keys sent through SendInput
+    std::mutex m_virtualKeyboardLock;      // the three members below and the virtual keyboard's writes
+    HeldKeys m_virtualKeyboardHeld;        // HID usages
+    bool m_virtualKeyboardWritten = false; // a report was written since the last showHeldKeysAgain
+    bool m_virtualKeyboardShows = false;   // the last report written holds a key or a modifier
+    HeldKeys m_sendInputHeld;              // virtual keys
+    uintptr_t m_sendInputLayout = 0;       // the layout of the last keys sent through SendInput
 };

@@ -30,6 +30,7 @@ bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &eve
 {
     if (!event)
         return false;
+    std::lock_guard<std::mutex> guard(m_lock);
     if (!mayInjectInSession()) {
         // A release is no new input: what the device still holds from before goes up, once.
         releaseWritten();
@@ -95,8 +96,16 @@ void PointerDriverInterface_Win32::releaseWritten()
     }
 }
 
+void PointerDriverInterface_Win32::sessionsChanged()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!mayInjectInSession())
+        releaseWritten();
+}
+
 void PointerDriverInterface_Win32::setButtonMode(int holder, int button)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     if (heldButtonBit(button))
         m_heldButtons[holder] = button;
     else
@@ -105,6 +114,7 @@ void PointerDriverInterface_Win32::setButtonMode(int holder, int button)
 
 bool PointerDriverInterface_Win32::releaseButtons()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     const bool held = !m_heldButtons.empty();
     m_heldButtons.clear();
     return held;

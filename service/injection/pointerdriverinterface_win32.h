@@ -2,11 +2,14 @@
 // The pointer driver: writes each pointer event as an input report of the virtual HID device.
 //
 // Threads: init on the GUI thread before the worker starts; send, setButtonMode and releaseButtons
-// under AppLogic's processing lock only (its worker, a read thread on the one-hop road, or stop). The driver owns its
+// under AppLogic's processing lock only (its worker, a read thread on the one-hop road, or stop);
+// sessionsChanged on the listener thread. The driver's own lock guards what it holds and its
+// writes; it pauses nowhere. The driver owns its
 // handle of the device, so it shares none with the keyboard driver.
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "service/hid/usbdevice_win32.h"
 #include "service/injection/ipointerdriverinterface.h"
@@ -30,6 +33,7 @@ public:
     bool send(const std::shared_ptr<PointerEvent> &event) override;
     void setButtonMode(int holder, int button) override;
     bool releaseButtons() override;
+    void sessionsChanged() override;
     // The buttons of every holder (HeldButton bits).
     uint8_t heldButtons() const;
 
@@ -40,6 +44,7 @@ private:
     void releaseWritten();
 
     UsbDevice_Win32Private m_device;
+    mutable std::mutex m_lock;                  // the members below and the writes
     std::shared_ptr<PointerEvent> m_holding[3]; // by kind: the last event written while it holds something
-    std::map<int, int> m_heldButtons; // holder -> PointerButton
+    std::map<int, int> m_heldButtons;           // holder -> PointerButton
 };

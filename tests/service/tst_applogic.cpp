@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "config/tabletkeyboardaction.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
 #include "service/applogic.h"
@@ -160,9 +161,9 @@ private slots:
 
     // ---- the queue
 
-    // A full queue makes room with its oldest pen packet: a key, dial or touch packet is never lost
-    // (a lost release would leave a key held); a key report repeating its group's last queued state
-    // is coalesced with it, so a flood of them does not grow the queue.
+    // A full queue makes room with its oldest pen packet first: while pen packets wait, no key, dial
+    // or touch packet is lost; a key report repeating its group's last queued state is coalesced
+    // with it, so a flood of them does not grow the queue.
     void queueDropsPenPacketsBeyondItsLimit()
     {
         logic = std::make_unique<AppLogic>(wintab); // not started: nothing takes packets
@@ -199,6 +200,62 @@ private slots:
         QCOMPARE(kinds, expectedKinds);
         QCOMPARE(masks, (std::vector<uint32_t>{0b11, 0b10, 0b01, 0}));
         QCOMPARE(pens, AppLogic::queueLimit + 1 - kinds.size());
+    }
+
+    // With the worker stopped, a flood of dial steps, touch events, dial centre presses or changing
+    // key states stays within the bound, at a few steps of work per push; once the worker runs again it takes what
+    // was kept, and no key is left down.
+    void floodsKeepTheBound()
+    {
+        constexpr int flood = 20480;
+        const std::vector<std::pair<const char *, std::function<TabletPacketPtr(int)>>> kinds = {
+            {"dial", [](int) { return std::make_shared<TabletDialPacket>(1, 1); }},
+            {"touch", [](int) { return std::make_shared<TabletTouchPacket>(1, 3); }},
+            {"dial centres", [](int) { return std::make_shared<TabletDialPacket>(1, 0); }},
+            {"keys",
+             [](int i) {
+                 return i % 2 == 0 ? std::make_shared<TabletKeyPacket>(1, 1, TabletKeyPacket::ExpressKeys, 0b1)
+                                   : std::make_shared<TabletKeyPacket>(0, 0, TabletKeyPacket::ExpressKeys, 0);
+             }},
+        };
+        const auto tablet = plug("TM06");
+        for (const auto &kind : kinds) {
+            TabletConfigurePtr configure = desktopConfiguration();
+            configure->general.message = false;
+            configure->hotkey.keys[1] = std::make_shared<TabletKeyboardAction>("Ctrl", "Ctrl", KeyboardHotkey);
+            logic = std::make_unique<AppLogic>(wintab);
+            logic->setActionPause([](unsigned) {});
+            logic->start();
+            logic->setConfiguration(configure);
+            logic->stop();
+            injected();
+            for (int i = 0; i < flood; ++i)
+                logic->pushPacket(kind.second(i));
+            const AppLogic::PacketCounters stopped = logic->packetCounters();
+            QVERIFY2(stopped.queued <= AppLogic::queueLimit + 1, kind.first);
+            QVERIFY2(stopped.highWater <= AppLogic::queueLimit + 1, kind.first);
+            QCOMPARE(stopped.pushed, uint64_t(flood));
+            QCOMPARE(stopped.pushed, stopped.queued + stopped.dropped);
+            QVERIFY2(stopped.examined <= 3 * stopped.pushed, kind.first); // no look along the queue
+
+            logic->start();
+            QVERIFY2(waitFor([&] {
+                         const AppLogic::PacketCounters now = logic->packetCounters();
+                         return now.queued == 0 && now.processed == stopped.queued;
+                     }),
+                     kind.first);
+            Reports keyboard;
+            for (const auto &report : injected())
+                if (report[0] == VirtualKeyboardReportId)
+                    keyboard.push_back(report);
+            if (std::string(kind.first) == "keys")
+                QVERIFY2(!keyboard.empty(), kind.first);
+            if (!keyboard.empty())
+                QVERIFY2(std::all_of(keyboard.back().begin() + 1, keyboard.back().end(),
+                                     [](uint8_t byte) { return byte == 0; }),
+                         kind.first);
+            logic.reset();
+        }
     }
 
     void outOfRangeRunsQueueTheirFirstPacket()

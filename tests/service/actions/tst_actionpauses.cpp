@@ -1,13 +1,17 @@
-// The pen during a bound action's pauses: a pen report that arrives while the action holds nothing
-// (the pause after its release) is injected before the action ends; while it holds a key, a modifier
-// or a button, the report waits for the release; a side button's binding and the packets behind it
-// keep their order; and whatever was pressed goes up when the tablet goes or the service stops
-// during a pause. The actions' pauses go through the test's gate, so no result depends on the clock.
-// Also runs under ThreadSanitizer.
+// The pen during a bound action's pauses: a pen report that only moves and arrives while the action
+// holds nothing (the pause after its release) is injected before the action ends, also when the
+// lane opens as its read thread is about to queue it; while the action holds a key, a modifier or a
+// button, the report waits for the release; one that presses or lifts the tip waits for the whole
+// action; a side button's binding and the packets behind it keep their order; whatever was pressed
+// goes up when the tablet goes or the service stops during a pause; and a change of sessions lets
+// go of what the virtual device shows. The actions' pauses go through the test's gate, so no result depends on the
+// clock. Also runs under ThreadSanitizer.
 
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +24,7 @@
 #include "driver/injectionreport.h"
 #include "service/applogic.h"
 #include "service/displays/cursorposition.h"
+#include "service/simulation/injectionstandin.h"
 #include "service/simulation/simulatedtablet.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/ipc/ipctestsupport.h"
@@ -31,49 +36,94 @@ namespace {
 using Report = std::vector<uint8_t>;
 using Reports = std::vector<Report>;
 
-// The actions' pauses: each is counted; the one with the armed number blocks until it is let go.
+// The actions' pauses: each is counted; those with an armed number block until they are let go.
 class PauseGate
 {
 public:
-    void arm(int index)
+    void arm(std::vector<int> indices)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_count = 0;
-        m_blockAt = index;
-        m_blocked = false;
-        m_letGo = false;
+        m_blockAt = std::move(indices);
+        m_blockedAt = -1;
+        m_letGoUpTo = -1;
     }
-    bool waitBlocked()
+    void arm(int index) { arm(std::vector<int>{index}); }
+    // Whether the pause with the number (any armed one: -1) blocks now.
+    bool waitBlocked(int index = -1)
     {
-        return waitFor([this] {
+        return waitFor([this, index] {
             std::lock_guard<std::mutex> guard(m_lock);
-            return m_blocked;
+            return m_blockedAt >= 0 && m_blockedAt > m_letGoUpTo && (index < 0 || m_blockedAt == index);
         });
     }
-    void letGo()
+    // Lets the pauses up to the number go (all of them: -1).
+    void letGo(int upTo = std::numeric_limits<int>::max())
     {
         {
             std::lock_guard<std::mutex> guard(m_lock);
-            m_letGo = true;
+            m_letGoUpTo = std::max(m_letGoUpTo, upTo);
         }
         m_changed.notify_all();
     }
     void pause(unsigned)
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        if (m_count++ != m_blockAt)
+        const int index = m_count++;
+        if (std::find(m_blockAt.begin(), m_blockAt.end(), index) == m_blockAt.end())
             return;
-        m_blocked = true;
-        m_changed.wait(lock, [this] { return m_letGo; });
+        m_blockedAt = index;
+        m_changed.wait(lock, [this, index] { return m_letGoUpTo >= index; });
     }
 
 private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     int m_count = 0;
-    int m_blockAt = -1;
-    bool m_blocked = false;
-    bool m_letGo = false;
+    std::vector<int> m_blockAt;
+    int m_blockedAt = -1;
+    int m_letGoUpTo = -1;
+};
+
+// A read thread's stop at the lane probe: when armed, the next pen report that finds the worker's
+// packet running with the lane closed parks there until let go.
+class LaneStop
+{
+public:
+    void arm()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_armed = true;
+    }
+    bool waitParked()
+    {
+        return waitFor([this] {
+            std::lock_guard<std::mutex> guard(m_lock);
+            return m_parked;
+        });
+    }
+    void letGo()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_armed = false;
+        }
+        m_changed.notify_all();
+    }
+    void probe()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (!m_armed)
+            return;
+        m_parked = true;
+        m_changed.wait(lock, [this] { return !m_armed; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_armed = false;
+    bool m_parked = false;
 };
 
 // A pen report of the 2-byte models (0xA2: the lower side button held, 0xA1: the tip down).
@@ -137,6 +187,7 @@ class TestActionPauses : public QObject
     std::shared_ptr<SimulatedTablet> tablet;
     std::unique_ptr<AppLogic> logic;
     PauseGate gate;
+    LaneStop laneStop;
     Reports taken; // the virtual device's reports since the last look
 
     // A TM06 on a started AppLogic whose actions pause at the gate; the pen hovers at x 1000.
@@ -149,6 +200,7 @@ class TestActionPauses : public QObject
         wintab.ipc = testIpcOptions(folder);
         logic = std::make_unique<AppLogic>(wintab);
         logic->setActionPause([this](unsigned milliseconds) { gate.pause(milliseconds); });
+        logic->setLaneProbe([this] { laneStop.probe(); });
         logic->start();
         logic->setConfiguration(std::move(configure));
         send(pen(0xA0, 1000));
@@ -216,6 +268,7 @@ private slots:
     void cleanup()
     {
         gate.letGo();
+        laneStop.letGo();
         logic.reset();
         tablet.reset();
         resetSimulatedInput();
@@ -286,6 +339,105 @@ private slots:
         }
     }
 
+    // A pen report that presses or lifts the tip waits for the action, at every pause of a double
+    // click and of a typed text: the action's clicks and keys are one unit for the pen (a press
+    // between two clicks would make them a drag).
+    void penPressWaitsForTheWholeAction()
+    {
+        struct Case
+        {
+            const char *name;
+            TabletActionPtr action;
+            int pauses;
+            std::vector<std::string> order;
+        };
+        const std::vector<Case> cases = {
+            {"double click",
+             std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick),
+             4,
+             {"mouse 1", "mouse 0", "mouse 1", "mouse 0", "pen"}},
+            {"typed text", keys("ab", KeyboardText), 4, {"keys 0/4", "keys up", "keys 0/5", "keys up", "pen"}},
+        };
+        for (const Case &c : cases) {
+            for (int pause = 0; pause < c.pauses; ++pause) {
+                const QByteArray name = QByteArray(c.name) + ", pause " + QByteArray::number(pause);
+                TabletConfigurePtr configure = configuration();
+                configure->hotkey.keys[1] = c.action;
+                AppLogic &app = start(configure);
+                gate.arm(pause);
+                const uint64_t processed = app.packetCounters().processed;
+                tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+                QVERIFY2(gate.waitBlocked(), name.constData());
+                QVERIFY2(sendQueued(pen(0xA1, 5000)), name.constData());
+                QVERIFY2(lastPenX() < 0, name.constData());
+                gate.letGo();
+                QVERIFY2(waitProcessed(processed + 2), name.constData());
+                const std::vector<std::string> order = injected();
+                QVERIFY2(order == c.order, (name + ": " + joined(order)).constData());
+                cleanup();
+                init();
+            }
+        }
+    }
+
+    // The lane opens while a read thread, which found it closed, is on its way to queue a pen
+    // report: the report is injected during the pause, not after it.
+    void laneOpeningWhileAReadThreadQueues()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys("ab", KeyboardText);
+        AppLogic &app = start(configure);
+        gate.arm({0, 1}); // a down (no lane), then a up (the lane open)
+        const uint64_t processed = app.packetCounters().processed;
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+        QVERIFY(gate.waitBlocked(0));
+        laneStop.arm();
+        tablet->sendReport(pen(0xA0, 5000));
+        QVERIFY(laneStop.waitParked());
+        gate.letGo(0);
+        QVERIFY(gate.waitBlocked(1));
+        laneStop.letGo();
+        QVERIFY(waitFor([&] { return lastPenX() >= 0; }));
+        QVERIFY(waitProcessed(processed + 1));
+        QCOMPARE(app.packetCounters().processed, processed + 1); // the action has not ended
+        gate.letGo();
+        QVERIFY(waitProcessed(processed + 2));
+    }
+
+    // Another session becomes the console's while a key's binding holds Ctrl and the pen hovers:
+    // the keyboard and the pen let go at the notice itself; back at the console, the next key event
+    // shows again what the bindings still hold.
+    void sessionChangeLetsGoOfWhatIsHeld()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys("Ctrl");
+        configure->hotkey.keys[2] = keys("Alt");
+        AppLogic &app = start(configure);
+        send(SimulatedTablet::keyReport(true, 0b01));
+        QCOMPARE(injected(), std::vector<std::string>{"keys 1/0"});
+
+        setStandInSessions(std::vector<SessionEntry>{{1, false}, {2, true}}, 1u);
+        std::thread listener([&] { app.onSessionChange(); });
+        listener.join();
+        const Reports away = take();
+        QCOMPARE(named(withId(away, VirtualKeyboardReportId)), std::vector<std::string>{"keys up"});
+        const Reports pens = withId(away, VirtualPenReportId);
+        QVERIFY(!pens.empty());
+        QCOMPARE(int(pens.back()[1]), 0xC0);
+        injected();
+
+        send(SimulatedTablet::keyReport(true, 0b11)); // Alt too: nothing is shown meanwhile
+        QCOMPARE(injected(), std::vector<std::string>{});
+        setStandInSessions(std::vector<SessionEntry>{{1, true}, {2, false}}, 1u);
+        std::thread back([&] { app.onSessionChange(); });
+        back.join();
+        QCOMPARE(injected(), std::vector<std::string>{});
+        send(SimulatedTablet::keyReport(true, 0b01)); // Alt up: Ctrl, still held, shows again
+        QCOMPARE(injected(), std::vector<std::string>{"keys 1/0"});
+        send(SimulatedTablet::keyReport(false, 0));
+        QCOMPARE(injected(), std::vector<std::string>{"keys up"});
+    }
+
     // A side button's binding runs on the worker before its pen event; a pen report behind it waits
     // for both, also in the binding's pauses. A pen report whose side button changes during a key's
     // action waits for that action, and so do the reports behind it.
@@ -317,6 +469,37 @@ private slots:
         QVERIFY(waitProcessed(processed + 3));
         QCOMPARE(injected(),
                  (std::vector<std::string>{"keys 1/0", "wheel", "keys up", "keys 1/29", "keys up", "pen", "pen"}));
+    }
+
+    // Space held by one key and a long text typed by another; both let go during the text while
+    // the pen floods the queue. The worker runs the release, then a backlog of pen reports that
+    // pushes it out of a reader's buffer: once the queue has drained, the keyboard shows Space up.
+    void keyLetGoDuringALongTextShowsUp()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys(QString(255, QLatin1Char('x')), KeyboardText);
+        configure->hotkey.keys[2] = keys("Space");
+        AppLogic &app = start(configure);
+        send(SimulatedTablet::keyReport(true, 0b10));
+        gate.arm(40); // amid the text
+        tablet->sendReport(SimulatedTablet::keyReport(true, 0b11));
+        QVERIFY(gate.waitBlocked());
+        // In steps the device's buffer takes.
+        for (int i = 0; i < 2300; ++i) {
+            take();
+            const uint64_t pushed = app.packetCounters().pushed;
+            tablet->sendReport(i == 200 ? SimulatedTablet::keyReport(false, 0) : pen(0xA0, 1000 + i % 7));
+            QVERIFY(waitFor([&] { return app.packetCounters().pushed > pushed; }));
+        }
+        QVERIFY(app.packetCounters().droppedPen > 0);
+        gate.letGo();
+        // The reports are looked at only once the queue has drained (a reader that was slow).
+        QVERIFY(waitFor([&] { return app.packetCounters().queued == 0; }));
+        const auto keyboardShows = [&] {
+            const Reports keyboard = withId(take(), VirtualKeyboardReportId);
+            return keyboard.empty() ? std::string() : named({keyboard.back()}).front();
+        };
+        QVERIFY(waitFor([&] { return keyboardShows() == "keys up"; }));
     }
 
     // The tablet goes away or the service stops while an action pauses with the pen's tip down:
