@@ -208,14 +208,14 @@ bool saveAppConfigures()
     const QStringList names = appConfigureFileNames(list, folder);
 
     // Every profile first, so that a failure never costs a file that was there before. A file this
-    // process never read (one put there while it runs), or something else than a file, is looked
-    // at first: one that does not read is kept aside before it is replaced, as at loading.
+    // process never read (one put there while it runs) is looked at first: one that does not read
+    // is kept aside before it is replaced, as at loading.
     QSet<QString> &inUse = filesInUse()[folder];
     bool written = true;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = folder + QLatin1Char('/') + names.at(i);
         const QFileInfo present(path);
-        if ((present.exists() || present.isSymLink()) && (!inUse.contains(names.at(i)) || !present.isFile())) {
+        if (!inUse.contains(names.at(i)) && present.isFile()) {
             TabletAppConfigure profile;
             noteSettingsFileRead(path, readAppConfigure(path, profile));
         }

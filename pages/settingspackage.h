@@ -111,8 +111,9 @@ struct SettingsFolders
 SettingsFolders settingsFolders();
 
 // What export packs: the "*.xml" files of `usr`, then of `app` (regular, readable, sorted by
-// name), then "comm.xml", each left out when it is empty, is not a regular file (a link, a pipe:
-// isRegularSettingsFile), does not read or is not packable.
+// name), then "comm.xml", each left out when it is empty, is not a regular file (a pipe, a folder;
+// a link to a file is followed, as when the settings are read: isRegularSettingsFile), does not
+// read or is not packable.
 QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders);
 
 // The path a chosen export path stands for: ".oxpkg" appended unless the path contains it.

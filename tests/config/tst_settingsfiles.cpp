@@ -215,6 +215,8 @@ private slots:
         QCOMPARE(takeSetAsideFiles(), QStringList());
         QVERIFY(!QFileInfo::exists(path + ".unreadable"));
 
+        if (kind == "profile")
+            return; // the profile folder's listing takes files only
         QVERIFY(QFile::remove(path));
         QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         QVERIFY(!file.read());
