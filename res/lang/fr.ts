@@ -225,15 +225,15 @@
     <name>SaveReport</name>
     <message>
         <source>The tablet settings could not be saved.</source>
-        <translation>Les paramètres de la tablette n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres de la tablette n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The general settings could not be saved.</source>
-        <translation>Les paramètres généraux n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres généraux n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The application settings could not be saved.</source>
-        <translation>Les paramètres des applications n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres des applications n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>%1 could not be read and was kept as %2.</source>
@@ -246,6 +246,22 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 dépasserait %2, la taille maximale d&apos;un fichier de paramètres lisible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>%1 n&apos;a pas pu être lu et %2 copies en sont déjà conservées : déplacez-les ailleurs pour pouvoir enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Fichiers de paramètres</translation>
     </message>
 </context>
 <context>
@@ -426,6 +442,10 @@
         <source>Volume +</source>
         <translation>Volume +</translation>
     </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>Ce texte ferait dépasser à un fichier de paramètres %1, la taille maximale lisible.</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>
@@ -546,11 +566,11 @@
     </message>
     <message>
         <source>The monitor did not store the settings.</source>
-        <translation>Le moniteur n'a pas enregistré les paramètres.</translation>
+        <translation>Le moniteur n&apos;a pas enregistré les paramètres.</translation>
     </message>
     <message>
         <source>The monitor did not take back its previous settings.</source>
-        <translation>Le moniteur n'a pas repris ses paramètres précédents.</translation>
+        <translation>Le moniteur n&apos;a pas repris ses paramètres précédents.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1298,7 +1318,7 @@
     </message>
     <message>
         <source>Settings import abort, the settings are now partly imported</source>
-        <translation>Importation des paramètres interrompue, les paramètres ne sont importés qu'en partie</translation>
+        <translation>Importation des paramètres interrompue, les paramètres ne sont importés qu&apos;en partie</translation>
     </message>
 </context>
 <context>
