@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>Dieser Text würde eine Einstellungsdatei größer als %1 machen, die größte, die gelesen werden kann.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

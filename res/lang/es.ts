@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>Este texto haría que un archivo de configuración superara %1, el tamaño máximo que se puede leer.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

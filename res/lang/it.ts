@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>Questo testo renderebbe un file di impostazioni più grande di %1, la dimensione massima leggibile.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

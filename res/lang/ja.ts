@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>このテキストでは、設定ファイルが読み込める上限の %1 を超えてしまいます。</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>이 텍스트를 사용하면 설정 파일이 읽을 수 있는 최대 크기인 %1보다 커집니다.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

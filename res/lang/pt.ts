@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>Este texto deixaria um arquivo de configurações maior que %1, o tamanho máximo que pode ser lido.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>С этим текстом файл настроек превысил бы %1 — наибольший размер, который можно прочитать.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

@@ -446,6 +446,10 @@
         <source>This text would make a settings file larger than %1, the largest that can be read.</source>
         <translation>此文字會使設定檔超過 %1，即可讀取的最大大小。</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
 </context>
 <context>
     <name>ZAppSelectDlg</name>

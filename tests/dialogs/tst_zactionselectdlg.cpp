@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "config/tabletmediaaction.h"
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
+#include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
@@ -435,7 +437,7 @@ private slots:
     }
 
     // A text that would make a settings file larger than its reader takes is refused at OK, with a
-    // message that names the limit; the editor stays open. A change that makes the file smaller is
+    // message that names the limit; the editor stays open. So is such a description. A change that makes the file smaller is
     // taken even when the file is too large already.
     void aTextThatWouldOverfillItsFileIsRefused()
     {
@@ -447,6 +449,7 @@ private slots:
         // "<" is written "&lt;": the file lacks 600 bytes of the limit.
         std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString((MaxSettingsXmlBytes - empty - 600) / 4, '<');
         const TabletConfigurePtr previous = currentConfigure();
+        const auto restore = qScopeGuard([previous] { setCurrentConfigure(previous); });
         setCurrentConfigure(configure);
         QStringList messages;
         ScopedModalRunner runner([&messages](QDialog &opened) {
@@ -468,6 +471,13 @@ private slots:
         QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
         QCOMPARE(messages.size(), 1);
 
+        // A description likewise: the binding keeps its action, and a short one is taken.
+        QCOMPARE(renamedAction(filler, QString(255, '"')), filler);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last(), "Description: This text would make a settings file larger than 1 MiB, the largest "
+                                  "that can be read.");
+        QCOMPARE(renamedAction(filler, QStringLiteral("Signature"))->tip, QStringLiteral("Signature"));
+
         // The filler itself, over the limit now, replaced by a short text.
         std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString(MaxSettingsXmlBytes / 4, '<');
         ZActionSelectDlg shrink(ActionSelectData{QStringLiteral("[ K1 ]"), filler, false});
@@ -476,8 +486,7 @@ private slots:
         for (const EditorStep &step : {click("btnClear"), paste(QStringLiteral("short")), click("btnOK")})
             run(shrink, step);
         QCOMPARE(shrink.QDialog::result(), int(QDialog::Accepted));
-        QCOMPARE(messages.size(), 1);
-        setCurrentConfigure(previous);
+        QCOMPARE(messages.size(), 2);
     }
 
     void ctrlTabDoesNotTurnThePage()

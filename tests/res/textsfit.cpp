@@ -58,6 +58,7 @@
 #include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
@@ -81,6 +82,7 @@
 #include "tests/common/tempdatahome.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
+#include "widgets/usertext.h"
 #include "widgets/zlabel.h"
 
 namespace {
@@ -597,8 +599,8 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
 }
 
 // The settings files' messages, each box measured as it is shown: a save report that gives every
-// reason a save fails for, the start's report of a file that did not read, and the action
-// editor's refusal of a text too large for its file. The files are as they were afterwards.
+// reason a save fails for, the start's report of a file that did not read, and the refusals of a
+// typed text and a description too large for their file. The files are as they were afterwards.
 void checkSettingsFileMessages(TextsFit &check, QWidget *parent)
 {
     ScopedModalRunner runner([&check](QDialog &dialog) {
@@ -655,6 +657,7 @@ void checkSettingsFileMessages(TextsFit &check, QWidget *parent)
         editor.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         editor.hide();
     }
+    renamedAction(filler, QString(descriptionLimit, '"'), parent);
 
     setCurrentConfigure(previous);
     QDir().rmdir(obstacle);
