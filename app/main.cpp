@@ -13,6 +13,7 @@
 #include "app/standins.h"
 #include "config/fileplatform.h"
 #include "config/resourcecatalogue.h"
+#include "pages/savereport.h"
 #include "pages/settingsimportstart.h"
 #include "widgets/programversion.h"
 #include "widgets/uihelpers.h"
@@ -55,6 +56,8 @@ int run(SingleApplication &application)
     // The program lives in the tray and ends only through the tray's Exit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     presentMainWindow(*window, silent);
+    // Settings files that did not read are said now, not at the first save.
+    reportUnreadableSettingsAtStart(window.get());
 
     const int exitCode = QCoreApplication::exec();
     // The window (and with it the input core) goes before the parser and the application object.

@@ -157,7 +157,12 @@ TabletAppConfigureList loadAppConfigures()
     QSet<QString> &inUse = filesInUse()[folder];
     for (const QFileInfo &file : profileFiles(folder)) {
         TabletAppConfigure profile;
-        if (!readAppConfigure(file.absoluteFilePath(), profile))
+        // A file that does not read is noted: it is kept aside before anything replaces it, and
+        // the user is told (config/xmlfile.h).
+        const QString path = folder + QLatin1Char('/') + file.fileName();
+        const bool read = readAppConfigure(path, profile);
+        noteSettingsFileRead(path, read);
+        if (!read)
             continue;
         // A program that is missing now may be on a drive not yet connected or in the middle of
         // an update: its profile stays, without an icon.
@@ -168,6 +173,11 @@ TabletAppConfigureList loadAppConfigures()
         list.append(std::move(profile));
     }
     return list;
+}
+
+QByteArray appConfigureFileBytes(const TabletAppConfigure &profile)
+{
+    return profileDocument(profile).toByteArray(4);
 }
 
 QStringList appConfigureFileNames(const TabletAppConfigureList &list, const QString &folder)
@@ -197,16 +207,24 @@ bool saveAppConfigures()
     const TabletAppConfigureList &list = appConfigures();
     const QStringList names = appConfigureFileNames(list, folder);
 
-    // Every profile first, so that a failure never costs a file that was there before.
+    // Every profile first, so that a failure never costs a file that was there before. A file this
+    // process never read (one put there while it runs) is looked at first: one that does not read
+    // is kept aside before it is replaced, as at loading.
+    QSet<QString> &inUse = filesInUse()[folder];
     bool written = true;
     for (int i = 0; i < list.size(); ++i) {
-        if (!saveXmlDocument(profileDocument(list.at(i)), folder + QLatin1Char('/') + names.at(i)))
+        const QString path = folder + QLatin1Char('/') + names.at(i);
+        const QFileInfo present(path);
+        if (!inUse.contains(names.at(i)) && present.isFile()) {
+            TabletAppConfigure profile;
+            noteSettingsFileRead(path, readAppConfigure(path, profile));
+        }
+        if (!saveXmlDocument(profileDocument(list.at(i)), path))
             written = false;
     }
 
     // Only when every profile is on disk do the files of removed profiles go: after a failure a
     // file may still hold a profile whose new file could not be written.
-    QSet<QString> &inUse = filesInUse()[folder];
     if (!written) {
         inUse += QSet<QString>(names.cbegin(), names.cend());
         return false;
@@ -219,5 +237,16 @@ bool saveAppConfigures()
             QFile::remove(folder + QLatin1Char('/') + name);
     }
     inUse = QSet<QString>(names.cbegin(), names.cend());
+
+    // The files that did not read and that no profile replaced are set aside too: kept as a copy,
+    // then taken out of the folder.
+    const QString prefix = folder + QLatin1Char('/');
+    for (const QString &path : unreadableSettingsFiles()) {
+        if (!path.startsWith(prefix) || path.indexOf(QLatin1Char('/'), prefix.size()) >= 0)
+            continue;
+        const bool wasFile = QFileInfo(path).isFile();
+        if (setAsideUnreadableFile(path) && wasFile)
+            QFile::remove(path);
+    }
     return true;
 }

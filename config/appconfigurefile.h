@@ -36,16 +36,23 @@ bool appConfigureFromXml(const QByteArray &bytes, TabletAppConfigure &profile);
 // Every readable profile file of the profile folder, in the order of the file names without their
 // ".xml" (so "Krita" comes before "Krita (2)"). A profile whose program is missing is loaded too,
 // without an icon (its program may be on a drive not yet connected, or being updated); the others
-// get their program's icon. A file that does not read is skipped and left alone. Does not install
-// the list.
+// get their program's icon. A file that does not read is skipped and noted (config/xmlfile.h):
+// the user is told, and a copy of it is kept before anything replaces it. Does not install the
+// list.
 TabletAppConfigureList loadAppConfigures();
 
 // Writes every profile of the process-wide list to its file (each replaced atomically). When all
 // were written, deletes the files that held profiles this process loaded or saved and that no
 // profile of the list uses any more (the profiles the user removed); files it never read stay.
 // False when a profile could not be written: then nothing is deleted, and that profile keeps its
-// previous file.
+// previous file. A file that did not read is never replaced unseen: a copy of it is kept first
+// (config/xmlfile.h); after a save that wrote every profile, one that no profile replaced is kept
+// as a copy and taken out of the folder.
 bool saveAppConfigures();
+
+// The bytes of the profile's file as saveAppConfigures writes it (before characters XML cannot
+// hold are left out).
+QByteArray appConfigureFileBytes(const TabletAppConfigure &profile);
 
 // The file name (with ".xml") of each profile of the list, in list order: safe, unique and
 // stable for a given list; with `folder` also short enough for a path in that folder.

@@ -355,6 +355,11 @@ unsigned saveConfigureFiles()
     return saveGeneralConfigure(configure->general) ? 0u : unsigned(UnsavedGeneralFile);
 }
 
+QByteArray configureFileBytes(const TabletConfigure &configure)
+{
+    return configureDocument(configure).toByteArray(4);
+}
+
 bool saveConfigure()
 {
     return saveConfigureFiles() == 0;

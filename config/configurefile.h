@@ -77,6 +77,10 @@ enum UnsavedSettingsFile : unsigned {
 // when the model file could not be written (then the general file is left alone too).
 unsigned saveConfigureFiles();
 
+// The bytes of the model file that a save of `configure` writes (before characters XML cannot
+// hold are left out).
+QByteArray configureFileBytes(const TabletConfigure &configure);
+
 // saveConfigureFiles, true when both files were written.
 bool saveConfigure();
 

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "config/fileplatform.h"
@@ -73,6 +75,21 @@ QString cleanXmlText(const QString &text)
     return clean.size() == text.size() ? text : clean;
 }
 
+namespace {
+
+QList<FailedSave> &failedSaves()
+{
+    static QList<FailedSave> saves;
+    return saves;
+}
+
+void noteFailedSave(const QString &path, SaveFailure reason, const QString &detail = QString())
+{
+    failedSaves().append(FailedSave{path, reason, detail});
+}
+
+} // namespace
+
 bool saveXmlDocument(const QDomDocument &document, const QString &path)
 {
     if (path.isEmpty())
@@ -82,30 +99,54 @@ bool saveXmlDocument(const QDomDocument &document, const QString &path)
     // previous file, which does read, stays.
     const QByteArray bytes = document.toByteArray(4);
     QDomDocument check;
-    if (!parseSettingsXml(bytes, check) || !setAsideUnreadableFile(path))
+    if (bytes.size() > MaxSettingsXmlBytes || !parseSettingsXml(bytes, check)) {
+        noteFailedSave(path, SaveFailure::TooLarge);
         return false;
-    return writeFileAtomically(path, bytes);
+    }
+    if (!setAsideUnreadableFile(path))
+        return false;
+    QString error;
+    if (!writeFileAtomically(path, bytes, {}, &error)) {
+        noteFailedSave(path, SaveFailure::NotWritten, error);
+        return false;
+    }
+    return true;
+}
+
+QList<FailedSave> takeFailedSaves()
+{
+    QList<FailedSave> saves;
+    saves.swap(failedSaves());
+    return saves;
 }
 
 namespace {
 
-bool writeThroughSaveFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+bool writeThroughSaveFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                          QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (permissions && !file.setPermissions(permissions)) {
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    if (permissions && !file.setPermissions(permissions))
+        return fail();
     // QSaveFile buffers small writes and, at commit, does not look at the result of writing them
     // out: a disk that fills up would leave a cut file in place of the old one. Flushed here, the
     // failure is seen and the old file kept.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 // Settings files that were there but did not read (GUI thread only), and the copies made of them.
@@ -121,54 +162,192 @@ QStringList &setAsideFiles()
     return files;
 }
 
+// The copies the user was told of (takeSetAsideFiles) in this run.
+QSet<QString> &toldCopies()
+{
+    static QSet<QString> copies;
+    return copies;
+}
+
+// A copy of an unreadable file, to be told of unless it was already.
+void noteCopy(const QString &copy)
+{
+    if (!toldCopies().contains(copy) && !setAsideFiles().contains(copy))
+        setAsideFiles() << copy;
+}
+
+bool isThere(const QFileInfo &info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+// True when both regular files hold the same bytes; read in pieces, whatever their size.
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Piece = 64 * 1024;
+    while (!first.atEnd()) {
+        const QByteArray x = first.read(Piece);
+        if (x.isEmpty() || x != second.read(Piece))
+            return false;
+    }
+    return second.atEnd();
+}
+
+// Copies the regular file `from` to the new name `to` (which must not exist): written whole under
+// a temporary name beside it, then moved into place.
+bool copyWhole(const QString &from, const QString &to, QString *error)
+{
+    QFile source(from);
+    QTemporaryFile copy(to + QStringLiteral(".XXXXXX"));
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    if (!copy.open()) {
+        *error = copy.errorString();
+        return false;
+    }
+    constexpr qint64 Piece = 64 * 1024;
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() || copy.write(piece) != piece.size()) {
+            *error = piece.isEmpty() ? source.errorString() : copy.errorString();
+            return false;
+        }
+    }
+    if (!copy.flush()) {
+        *error = copy.errorString();
+        return false;
+    }
+    copy.close();
+    // The name was free a moment ago; one that is taken now is left as it is.
+    if (isThere(QFileInfo(to))) {
+        *error = QString::fromLocal8Bit(std::strerror(EEXIST));
+        return false;
+    }
+    if (!replaceFile(copy.fileName(), to)) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    copy.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                         QString *error)
 {
-    if (!QFileInfo(path).isSymLink())
-        return writeThroughSaveFile(path, bytes, permissions);
-    // QSaveFile would write the link's target, which may be anywhere (or, for a dangling link,
-    // create it). The link itself is replaced by a regular file, written whole beside it first
-    // under a fresh name that does not end in ".xml".
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return writeThroughSaveFile(path, bytes, permissions, error);
+    // A link to a regular file is followed, as a plain open does: its final target is replaced
+    // atomically and the link stays.
+    if (info.isFile()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return writeThroughSaveFile(target, bytes, permissions, error);
+    }
+    // A dangling link or one to something that is not a file: QSaveFile would write (or create)
+    // its target, which may be anywhere. The link itself is replaced by a regular file, written
+    // whole beside it first under a fresh name that does not end in ".xml".
     QTemporaryFile fresh(path + QStringLiteral(".XXXXXX"));
     fresh.setAutoRemove(true);
-    if (!fresh.open())
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (!fresh.open())
+        return fail(fresh.errorString());
     const QFileDevice::Permissions mode = permissions ? permissions
                                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                             QFileDevice::ReadUser | QFileDevice::WriteUser |
                                                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (!fresh.setPermissions(mode) || fresh.write(bytes) != bytes.size() || !fresh.flush())
-        return false;
+        return fail(fresh.errorString());
     fresh.close();
     if (!replaceFile(fresh.fileName(), path))
-        return false;
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     fresh.setAutoRemove(false);
     return true;
+}
+
+QString unreadableCopyPath(const QString &path, int number)
+{
+    return number <= 1 ? path + UnreadableSuffix : QStringLiteral("%1%2.%3").arg(path, UnreadableSuffix).arg(number);
+}
+
+QString unreadableOriginalPath(const QString &copy)
+{
+    const int at = copy.lastIndexOf(UnreadableSuffix);
+    if (at <= 0)
+        return QString();
+    const QString original = copy.left(at);
+    for (int number = 1; number <= MaxUnreadableCopies; ++number) {
+        if (unreadableCopyPath(original, number) == copy)
+            return original;
+    }
+    return QString();
 }
 
 void noteSettingsFileRead(const QString &path, bool read)
 {
     // A missing file is no loss: only one that is there (in any form) and did not read is kept.
-    const QFileInfo info(path);
-    if (read || (!info.exists() && !info.isSymLink()))
+    if (read || !isThere(QFileInfo(path)))
         unreadableFiles().remove(path);
     else
         unreadableFiles().insert(path);
 }
 
-bool setAsideUnreadableFile(const QString &path)
+QStringList unreadableSettingsFiles()
+{
+    QStringList files(unreadableFiles().cbegin(), unreadableFiles().cend());
+    files.sort();
+    return files;
+}
+
+bool keepUnreadableCopy(const QString &path)
 {
     if (!unreadableFiles().contains(path))
         return true;
-    const QString aside = path + UnreadableSuffix;
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        // One copy per file: an older copy makes room.
-        if (!replaceFile(path, aside))
+    if (!isThere(info))
+        return true;
+    // A regular file (also behind a link) is copied, and an identical copy counts as kept; what
+    // holds nothing to copy is moved aside.
+    const bool regular = info.isFile();
+    QString error;
+    for (int number = 1; number <= MaxUnreadableCopies; ++number) {
+        const QString aside = unreadableCopyPath(path, number);
+        const QFileInfo copy(aside);
+        if (isThere(copy)) {
+            if (regular && copy.isFile() && !copy.isSymLink() && sameContent(path, aside)) {
+                noteCopy(aside); // kept at an earlier start: this run has not said so yet
+                return true;
+            }
+            continue;
+        }
+        if (regular ? !copyWhole(path, aside, &error) : !replaceFile(path, aside)) {
+            noteFailedSave(path, SaveFailure::NotWritten,
+                           error.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : error);
             return false;
-        setAsideFiles() << aside;
+        }
+        noteCopy(aside);
+        return true;
     }
+    noteFailedSave(path, SaveFailure::NoRoomForCopy);
+    return false;
+}
+
+bool setAsideUnreadableFile(const QString &path)
+{
+    if (!keepUnreadableCopy(path))
+        return false;
     unreadableFiles().remove(path);
     return true;
 }
@@ -177,6 +356,8 @@ QStringList takeSetAsideFiles()
 {
     QStringList files;
     files.swap(setAsideFiles());
+    for (const QString &file : qAsConst(files))
+        toldCopies().insert(file);
     return files;
 }
 

@@ -1,17 +1,21 @@
 #include "dialogs/zactionselectdlg.h"
 
+#include <QEvent>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
 
+#include "config/settingsroom.h"
 #include "config/tabletexecaction.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletmediaaction.h"
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
 #include "dialogs/tabwidgeteventfilter.h"
+#include "dialogs/zmsgboxdlg.h"
 #include "ui_zactionselectdlg.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
@@ -101,6 +105,7 @@ void ZActionSelectDlg::setUpWidgets()
         edit->setToolTip(shortcutHint);
     }
     ui->asdTextEdit->setPlaceholderText(tr("Only English characters or symbols are accepted."));
+    ui->asdTextEdit->installEventFilter(this);
     ui->asdTextEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui->asdTextEdit->setVisible(false);
     ui->labelCharCount->setVisible(false);
@@ -267,10 +272,14 @@ void ZActionSelectDlg::on_btnClear_clicked()
 void ZActionSelectDlg::on_asdTextEdit_textChanged()
 {
     QTextEdit *edit = ui->asdTextEdit;
-    QString text = edit->toPlainText();
-    if (text.size() > maximumTextLength) {
-        text = cutUserText(text, maximumTextLength);
-        const int position = std::min(edit->textCursor().position(), int(text.size()));
+    const QString typed = edit->toPlainText();
+    // What the file cannot keep goes as it is typed or pasted, then what is beyond the limit.
+    const QString storable = storableUserText(typed, UserTextKind::TypedText);
+    QString text = cutUserText(storable, maximumTextLength);
+    if (text != typed) {
+        const int at = edit->textCursor().position();
+        const int before = int(storableUserText(typed.left(at), UserTextKind::TypedText).size());
+        const int position = std::min(before, int(text.size()));
         {
             // The cut changes the text again; this change must not come back here.
             const QSignalBlocker blocker(edit);
@@ -301,9 +310,28 @@ void ZActionSelectDlg::on_btnCancel_clicked()
     reject();
 }
 
+bool ZActionSelectDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->asdTextEdit && event->type() == QEvent::FocusOut)
+        trimTypedText();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The typed text without its outer white space, which its reader would drop: shown as it will be
+// kept.
+void ZActionSelectDlg::trimTypedText()
+{
+    QTextEdit *edit = ui->asdTextEdit;
+    const QString text = edit->toPlainText();
+    const QString trimmed = text.trimmed();
+    if (trimmed != text)
+        edit->setPlainText(trimmed);
+}
+
 TabletActionPtr ZActionSelectDlg::buildKeyboardAction()
 {
     if (ui->checkTextMode->isChecked()) {
+        trimTypedText();
         const QString text = ui->asdTextEdit->toPlainText();
         if (text.isEmpty()) {
             ui->asdTextEdit->setFocus();
@@ -384,6 +412,19 @@ void ZActionSelectDlg::on_btnOK_clicked()
         return; // incomplete: the focus shows what to fill in
     if (built && built->displayText() == loadedDisplayText)
         built->tip = loadedTip;
+    if (!replacementFitsSettingsFiles(action, built)) {
+        // Saved, it would make a settings file larger than the reader takes.
+        ZMsgboxDlg box(this);
+        box.setWindowTitle(title);
+        box.setText(tr("This text would make a settings file larger than %1, the largest that can be read.")
+                        .arg(settingsFileLimitText()));
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(tr("OK"));
+        runModal(box);
+        if (ui->checkTextMode->isChecked())
+            ui->asdTextEdit->setFocus();
+        return;
+    }
     action = built;
     accept();
 }

@@ -111,7 +111,14 @@ void ZDialActionDlg::slotRBTitleTextFinished(const QString &text)
     if (!findButton(sender(), mode, side))
         return;
     TabletActionPtr &action = sideAction(mode, side);
-    action = renamedAction(action, text);
+    const TabletActionPtr renamed = renamedAction(action, text, this);
+    if (action && renamed == action) {
+        // Unchanged, or refused: the row shows the stored description.
+        if (auto *row = qobject_cast<ZRichButton *>(sender()))
+            row->setTexts(QStringLiteral("[ %1%2 ]").arg(side == 0 ? QLatin1Char('L') : QLatin1Char('R')).arg(mode + 1),
+                          tabletLanguage.translateTip(action->tip), action->displayText());
+    }
+    action = renamed;
 }
 
 void ZDialActionDlg::on_btnOK_clicked()

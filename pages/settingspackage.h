@@ -132,8 +132,9 @@ struct SettingsFileLeftOut
 };
 
 // What export packs: the "*.xml" files of `usr`, then of `app` (sorted by name), then "comm.xml"
-// when it is there. A file that cannot be packed (not a regular file: isRegularSettingsFile, does
-// not read, settingsFileFault) is left out and, when `leftOut` is given, listed there.
+// when it is there. A file that cannot be packed (not a regular file: isRegularSettingsFile, which
+// follows a link to a file as reading the settings does; does not read: settingsFileFault) is left
+// out and, when `leftOut` is given, listed there.
 QVector<SettingsPackageFile> collectSettingsFiles(const SettingsFolders &folders,
                                                   QVector<SettingsFileLeftOut> *leftOut = nullptr);
 

@@ -318,9 +318,13 @@ void ZHotkeyPanel::slotRBTitleTextFinished(const QString &text)
         const TabletHotkeyConfigure shown = shownBindings(rowTarget.profileIndex());
         const TabletActionPtr action = actionMapOf(shown, binding.type, binding.isVirtual).value(binding.id);
         // A profile's actions are shared with the input core's copies: the new name goes into a copy.
-        const TabletActionPtr renamed = renamedAction(action, text);
-        if (action && renamed == action)
-            return; // the name it has already (the edit also reports its end a second time)
+        const TabletActionPtr renamed = renamedAction(action, text, this);
+        if (action && renamed == action) {
+            // The name it has already (the edit also reports its end a second time), or a refused
+            // one: the row shows the stored name.
+            refreshHotkey(1);
+            return;
+        }
         if (renamed && editBindings(rowTarget, [&](BindingMaps maps) {
                 actionMapOf(maps, binding.type, binding.isVirtual)[binding.id] = renamed;
             }))

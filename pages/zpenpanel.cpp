@@ -208,9 +208,12 @@ void ZPenPanel::slotRBTitleTextFinished(const QString &text)
         // The action may be shared with the worker's copy of the profiles: the binding gets a
         // described copy. The same text again (Return, then the focus loss) changes nothing.
         const TabletActionPtr current = chosenAction(id);
-        const TabletActionPtr described = renamedAction(current, text);
-        if (!described || described == current)
+        const TabletActionPtr described = renamedAction(current, text, this);
+        if (!described || described == current) {
+            // Unchanged, or refused: the row shows the stored description.
+            refreshPenButtons(qobject_cast<ZRichButton *>(sender()), id);
             return;
+        }
         storeChosenAction(id, described);
     }
     commitConfiguration();

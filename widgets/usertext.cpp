@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/xmlfile.h"
+
 QString cutUserText(const QString &text, int units)
 {
     if (units <= 0)
@@ -41,16 +43,32 @@ QString limitEditedText(const QString &before, const QString &after, int limit, 
     return after.left(prefix) + kept + after.right(suffix);
 }
 
+QString storableUserText(const QString &text, UserTextKind kind)
+{
+    QString kept = cleanXmlText(text);
+    if (kind == UserTextKind::TypedText && kept.contains(QLatin1Char('\r'))) {
+        kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        kept.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return kept;
+}
+
 void limitTypedText(QLineEdit *edit, int limit)
 {
     // The text before each of the user's changes; textEdited comes before textChanged.
     auto before = std::make_shared<QString>(edit->text());
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, before] { *before = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, before, limit](const QString &after) {
+        // What the file cannot keep goes first; the cursor stays behind what it had before it.
+        const QString storable = storableUserText(after, UserTextKind::Attribute);
         int cursor = -1;
-        const QString kept = limitEditedText(*before, after, limit, &cursor);
-        if (kept.size() == after.size())
+        const QString kept = limitEditedText(*before, storable, limit, &cursor);
+        if (kept == after)
             return;
+        if (cursor < 0) {
+            const int at = edit->cursorPosition();
+            cursor = at - int(after.left(at).size() - storableUserText(after.left(at), UserTextKind::Attribute).size());
+        }
         edit->setText(kept);
         edit->setCursorPosition(cursor);
     });

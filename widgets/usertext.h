@@ -16,7 +16,20 @@ QString cutUserText(const QString &text, int units);
 // the position after the kept insertion.
 QString limitEditedText(const QString &before, const QString &after, int limit, int *cursor = nullptr);
 
-// Makes the line edit stop the user's typing and pasting at `limit` UTF-16 units. Texts set by the
+// What a settings file can keep of a text the user typed or pasted.
+enum class UserTextKind {
+    Attribute, // a description or a name: kept as written, line ends and tabs too
+    TypedText, // the text of a typed-text action: its line ends come back as line feeds
+};
+
+// The text without what its settings file cannot keep: the characters XML 1.0 does not allow
+// (control characters other than tab, line feed and carriage return, unpaired surrogates, U+FFFE,
+// U+FFFF) and, in a typed text, carriage returns. The outer white space of a typed text, which
+// its reader trims, is trimmed where the editor is left (ZActionSelectDlg), not here.
+QString storableUserText(const QString &text, UserTextKind kind);
+
+// Makes the line edit stop the user's typing and pasting at `limit` UTF-16 units and leave out
+// what a settings file cannot keep (storableUserText, UserTextKind::Attribute). Texts set by the
 // program (setText) are kept whole, whatever their length.
 void limitTypedText(QLineEdit *edit, int limit);
 

@@ -247,6 +247,22 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 superaría %2, el tamaño máximo de un archivo de configuración que se puede leer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>No se pudo leer %1 y ya se conservan %2 copias: muévalas a otro lugar para poder guardar de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Archivos de configuración</translation>
+    </message>
 </context>
 <context>
     <name>ZActionSelectDlg</name>
@@ -425,6 +441,14 @@
     <message>
         <source>Volume +</source>
         <translation>Volumen +</translation>
+    </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>Este texto haría que un archivo de configuración superara %1, el tamaño máximo que se puede leer.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>

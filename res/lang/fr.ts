@@ -247,6 +247,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 dépasserait %2, la taille maximale d&apos;un fichier de paramètres lisible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>%1 n&apos;a pas pu être lu et %2 copies en sont déjà conservées : déplacez-les ailleurs pour pouvoir enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Fichiers de paramètres</translation>
+    </message>
 </context>
 <context>
     <name>ZActionSelectDlg</name>
@@ -425,6 +441,14 @@
     <message>
         <source>Volume +</source>
         <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>Ce texte ferait dépasser à un fichier de paramètres %1, la taille maximale lisible.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 supererebbe %2, la dimensione massima di un file di impostazioni leggibile.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>Impossibile leggere %1 e ne sono già conservate %2 copie: spostale altrove per poter salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>File di impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>ZActionSelectDlg</name>
@@ -425,6 +441,14 @@
     <message>
         <source>Volume +</source>
         <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>Questo testo renderebbe un file di impostazioni più grande di %1, la dimensione massima leggibile.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,22 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 파일이 읽을 수 있는 설정 파일의 최대 크기인 %2보다 커집니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>%1 파일을 읽을 수 없으며 사본이 이미 %2개 보관되어 있습니다. 다시 저장하려면 사본을 다른 곳으로 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>설정 파일</translation>
+    </message>
 </context>
 <context>
     <name>ZActionSelectDlg</name>
@@ -425,6 +441,14 @@
     <message>
         <source>Volume +</source>
         <translation>볼륨 +</translation>
+    </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>이 텍스트를 사용하면 설정 파일이 읽을 수 있는 최대 크기인 %1보다 커집니다.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 would be larger than %2, the largest settings file that can be read.</source>
+        <translation>%1 ficaria maior que %2, o tamanho máximo de um arquivo de configurações que pode ser lido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
+        <translation>Não foi possível ler %1 e já existem %2 cópias guardadas: mova-as para outro lugar para salvar novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Arquivos de configurações</translation>
+    </message>
 </context>
 <context>
     <name>ZActionSelectDlg</name>
@@ -425,6 +441,14 @@
     <message>
         <source>Volume +</source>
         <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>This text would make a settings file larger than %1, the largest that can be read.</source>
+        <translation>Este texto deixaria um arquivo de configurações maior que %1, o tamanho máximo que pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "config/appconfigurefile.h"
+#include "config/xmlfile.h"
 #include "config/configfolders.h"
 #include "config/safefilename.h"
 #include "tests/common/qtestregistry.h"
@@ -264,20 +265,23 @@ private slots:
         QCOMPARE(loaded.at(2).keys.value(1)->tip, QString()); // read whole
         QVERIFY(appConfigures().isEmpty());                   // loading does not install
 
+        // The file that did not read is kept aside, not lost (config/xmlfile.h).
         setAppConfigures(loaded);
         QVERIFY(saveAppConfigures());
-        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "broken.xml", "gone.xml", "no path.xml"}));
+        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "gone.xml", "no path.xml"}));
+        QCOMPARE(takeSetAsideFiles(), QStringList{profilePath("broken.xml.unreadable")});
+        QCOMPARE(readFile(profilePath("broken.xml.unreadable")), QByteArray("<Application"));
 
         // The user removes "gone"; a file that appeared since the start is not the user's to lose.
         QVERIFY(file("later", program("later.exe")));
         setAppConfigures({loaded.at(0), loaded.at(1), loaded.at(3)});
         QVERIFY(saveAppConfigures());
-        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "broken.xml", "later.xml", "no path.xml"}));
+        QCOMPARE(profileFiles(), QStringList({"a.xml", "b.xml", "later.xml", "no path.xml"}));
 
         setAppConfigures({});
         QVERIFY(saveAppConfigures());
-        QCOMPARE(profileFiles(), QStringList({"broken.xml", "later.xml"}));
-        QCOMPARE(readFile(profilePath("broken.xml")), QByteArray("<Application"));
+        QCOMPARE(profileFiles(), QStringList({"later.xml"}));
+        QCOMPARE(readFile(profilePath("broken.xml.unreadable")), QByteArray("<Application"));
         QCOMPARE(readFile(profilePath("notes.txt")), QByteArray("keep me"));
     }
 

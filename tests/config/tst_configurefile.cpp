@@ -639,22 +639,25 @@ private slots:
         auto configure = std::make_shared<TabletConfigure>();
         configure->model = "TM10";
         QVERIFY(saveAsCurrent(configure));
-        QCOMPARE(takeSetAsideFiles(), QStringList({model + ".unreadable", general + ".unreadable"}));
+        // An older copy is never replaced: the new one takes the next name.
+        QCOMPARE(takeSetAsideFiles(), QStringList({model + ".unreadable", general + ".unreadable.2"}));
         QCOMPARE(readFile(model + ".unreadable"), content);
-        QCOMPARE(readFile(general + ".unreadable"), QByteArray("<Genercal><Pen"));
+        QCOMPARE(readFile(general + ".unreadable"), QByteArray("an older copy"));
+        QCOMPARE(readFile(general + ".unreadable.2"), QByteArray("<Genercal><Pen"));
         QVERIFY(readConfigure(model, "comm.xml"));
 
-        // Told once: the next save keeps the copies and moves nothing.
+        // Told once: the next save keeps the copies and copies nothing.
         QVERIFY(saveAsCurrent(configure));
         QCOMPARE(takeSetAsideFiles(), QStringList());
         QCOMPARE(readFile(model + ".unreadable"), content);
-        QCOMPARE(filesBelow(configDirectory()),
-                 QStringList({"comm.xml", "comm.xml.unreadable", "usr/TM10.xml", "usr/TM10.xml.unreadable"}));
+        QCOMPARE(filesBelow(configDirectory()), QStringList({"comm.xml", "comm.xml.unreadable", "comm.xml.unreadable.2",
+                                                             "usr/TM10.xml", "usr/TM10.xml.unreadable"}));
     }
 
-    // Settings files are regular files. A link is never read (nor is a pipe, which would hold the
-    // reader) and a save replaces the link with a regular file, leaving the target alone. A linked
-    // settings folder is followed: users move it that way.
+    // A link to a readable model file is read and written through, as a plain open does: the file
+    // it leads to is replaced and the link stays. A dangling link is no file: a save replaces the
+    // link with a regular file and creates nothing where it pointed. A pipe is never read (it
+    // would hold the reader). A linked settings folder is followed: users move it that way.
     void linksAndPipes()
     {
         const QString outside = home->path() + "/outside.xml";
@@ -662,23 +665,23 @@ private slots:
         auto configure = std::make_shared<TabletConfigure>();
         configure->model = "TM10";
         QVERIFY(saveAsCurrent(configure));
-        const QByteArray saved = readFile(model);
         QVERIFY(QFile::rename(model, outside));
 
         // A link to a readable model file and a dangling link to the general file.
         QVERIFY(QFile::link(outside, model));
         QVERIFY(QFile::remove(generalConfigPath()));
         QVERIFY(QFile::link(home->path() + "/nowhere.xml", generalConfigPath()));
-        QVERIFY(!readConfigure(model, QString()));
+        QVERIFY(readConfigure(model, QString()));
         TabletGeneralConfigure general;
         QVERIFY(!readGeneralConfigure(general));
         configure->pen.step = 8;
         QVERIFY(saveAsCurrent(configure));
-        QCOMPARE(readFile(outside), saved);
+        QCOMPARE(readConfigure(outside, QString())->pen.step, 8);
+        QVERIFY(QFileInfo(model).isSymLink());
         QVERIFY(!QFileInfo::exists(home->path() + "/nowhere.xml"));
-        for (const QString &path : {model, generalConfigPath()})
-            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+        QVERIFY(!QFileInfo(generalConfigPath()).isSymLink() && QFileInfo(generalConfigPath()).isFile());
         QCOMPARE(readConfigure(model, QString())->pen.step, 8);
+        takeSetAsideFiles();
 
         // A pipe in place of the general file reads as unreadable at once.
         QVERIFY(QFile::remove(generalConfigPath()));

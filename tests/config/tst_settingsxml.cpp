@@ -140,8 +140,6 @@ private slots:
         QTest::newRow("undeclared entity") << QByteArray() << QByteArray("<Key tip=\"&e;\"/>");
         QTest::newRow("2 MiB") << QByteArray() << "<!--" + repeated("x", 2 * 1024 * 1024) + "-->";
         QTest::newRow("invalid UTF-8") << QByteArray() << QByteArray("<Key tip=\"\xC3\x28\"/>");
-        QTest::newRow("control character") << QByteArray() << QByteArray("<Key tip=\"\x01\"/>");
-        QTest::newRow("U+FFFE") << QByteArray() << QByteArray("<Key tip=\"\xEF\xBF\xBE\"/>");
         QTest::newRow("control character reference") << QByteArray() << QByteArray("<Key tip=\"&#1;\"/>");
         QTest::newRow("surrogate reference") << QByteArray() << QByteArray("<Key tip=\"&#xD800;\"/>");
     }

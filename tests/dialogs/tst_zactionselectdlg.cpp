@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,11 +16,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "config/configurefile.h"
+#include "config/settingsxml.h"
 #include "config/tabletexecaction.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletmediaaction.h"
 #include "config/tabletmiscaction.h"
 #include "config/tabletmouseaction.h"
+#include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
@@ -385,6 +390,103 @@ private slots:
         QCOMPARE(child<QTextEdit>(text, "asdTextEdit")->textCursor().position(), 255);
         QVERIFY(child<QTableWidget>(text, "asdTableHotkey")->isHidden());
         QVERIFY(child<QPushButton>(text, "btnClear")->isVisible());
+    }
+
+    // What the typed-text editor keeps is what its file keeps: characters XML does not allow go
+    // as they are pasted, and the outer white space that the reader trims is trimmed, visibly,
+    // when the editor is left and at OK.
+    void typedTextKeepsWhatItsFileKeeps_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("leave"); // the focus leaves the text before OK
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("fields"); // after OK
+        QTest::newRow("control characters") << QString("line\x08 two\x1b") << false << "line two"
+                                            << "keyboard 1 line two";
+        QTest::newRow("outer white space, editor left")
+            << "  Best regards\n" << true << "Best regards"
+            << "keyboard 1 Best regards";
+        QTest::newRow("outer white space, OK") << " \tBest regards\n " << false << " \tBest regards\n "
+                                               << "keyboard 1 Best regards";
+        QTest::newRow("inner line ends and tabs stay") << "a\n\tb" << true << "a\n\tb"
+                                                       << "keyboard 1 a\n\tb";
+        QTest::newRow("white space only: stays open") << " \n " << true << "" << "none";
+    }
+    void typedTextKeepsWhatItsFileKeeps()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, leave);
+        QFETCH(QString, shown);
+        QFETCH(QString, fields);
+        ZActionSelectDlg dialog(ActionSelectData{});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const EditorStep &step : {menu(0), check("checkTextMode")})
+            run(dialog, step);
+        auto *edit = child<QTextEdit>(dialog, "asdTextEdit");
+        edit->setFocus();
+        run(dialog, paste(pasted));
+        if (leave)
+            edit->clearFocus();
+        QCOMPARE(edit->toPlainText(), shown);
+        run(dialog, click("btnOK"));
+        QCOMPARE(describe(dialog.result().action), fields);
+        QCOMPARE(dialog.QDialog::result() == QDialog::Accepted, fields != "none");
+        if (fields != "none")
+            QCOMPARE(edit->toPlainText(), fields.mid(QString("keyboard 1 ").size()));
+    }
+
+    // A text that would make a settings file larger than its reader takes is refused at OK, with a
+    // message that names the limit; the editor stays open. So is such a description. A change that makes the file smaller is
+    // taken even when the file is too large already.
+    void aTextThatWouldOverfillItsFileIsRefused()
+    {
+        auto configure = std::make_shared<TabletConfigure>();
+        configure->model = QStringLiteral("TM10");
+        const TabletActionPtr filler = keyboard(QString(), QStringLiteral("Filler"), KeyboardText);
+        configure->hotkey.keys.insert(1, filler);
+        const int empty = int(configureFileBytes(*configure).size());
+        // "<" is written "&lt;": the file lacks 600 bytes of the limit.
+        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString((MaxSettingsXmlBytes - empty - 600) / 4, '<');
+        const TabletConfigurePtr previous = currentConfigure();
+        const auto restore = qScopeGuard([previous] { setCurrentConfigure(previous); });
+        setCurrentConfigure(configure);
+        QStringList messages;
+        ScopedModalRunner runner([&messages](QDialog &opened) {
+            if (auto *box = qobject_cast<QMessageBox *>(&opened))
+                messages << box->windowTitle() + ": " + box->text();
+            return int(QDialog::Accepted);
+        });
+
+        ZActionSelectDlg dialog(ActionSelectData{QStringLiteral("[ K2 ]"), nullptr, false});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const EditorStep &step : {menu(0), check("checkTextMode"), paste(QString(200, '<')), click("btnOK")})
+            run(dialog, step);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messages, QStringList{"[ K2 ]: This text would make a settings file larger than 1 MiB, the largest "
+                                       "that can be read."});
+        for (const EditorStep &step : {click("btnClear"), paste(QString(100, '<')), click("btnOK")})
+            run(dialog, step);
+        QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
+        QCOMPARE(messages.size(), 1);
+
+        // A description likewise: the binding keeps its action, and a short one is taken.
+        QCOMPARE(renamedAction(filler, QString(255, '"')), filler);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last(), "Description: This text would make a settings file larger than 1 MiB, the largest "
+                                  "that can be read.");
+        QCOMPARE(renamedAction(filler, QStringLiteral("Signature"))->tip, QStringLiteral("Signature"));
+
+        // The filler itself, over the limit now, replaced by a short text.
+        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString(MaxSettingsXmlBytes / 4, '<');
+        ZActionSelectDlg shrink(ActionSelectData{QStringLiteral("[ K1 ]"), filler, false});
+        shrink.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shrink));
+        for (const EditorStep &step : {click("btnClear"), paste(QStringLiteral("short")), click("btnOK")})
+            run(shrink, step);
+        QCOMPARE(shrink.QDialog::result(), int(QDialog::Accepted));
+        QCOMPARE(messages.size(), 2);
     }
 
     void ctrlTabDoesNotTurnThePage()

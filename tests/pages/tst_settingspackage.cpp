@@ -497,8 +497,9 @@ private slots:
         QCOMPARE(readFile(usr("TM09.xml")), modelXml);
     }
 
-    // Export takes regular files only: a linked or piped settings file is left out, without a wait.
-    void exportLeavesOutLinksAndPipes()
+    // Export takes regular files, also through a link (as the settings are read): a piped settings
+    // file is left out, without a wait.
+    void exportFollowsLinksAndLeavesOutPipes()
     {
         QVERIFY(writeFile(home->path() + "/outside.xml", modelXml));
         QVERIFY(QFile::link(home->path() + "/outside.xml", usr("TM01.xml")));
@@ -507,8 +508,9 @@ private slots:
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
         QVector<SettingsPackageFile> read;
         QVERIFY(parseSettingsPackage(readFile(packagePath(*home)), read));
-        QCOMPARE(read.size(), 1);
-        QCOMPARE(read.at(0).name, QString("TM02.xml"));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(0).name, QString("TM01.xml"));
+        QCOMPARE(read.at(1).name, QString("TM02.xml"));
     }
 };
 

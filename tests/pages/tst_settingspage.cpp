@@ -237,6 +237,7 @@ private slots:
         ZSwitchButton *tilt = row(page, "Pen tilt data")->findChild<ZSwitchButton *>();
         QTest::mouseClick(tilt, Qt::LeftButton);
         QCOMPARE(answers.messages, QStringList{"Save Settings: The general settings could not be saved.\n"
+                                               "comm.xml could not be written: Filename refers to a directory\n"
                                                "TM09.xml could not be read and was kept as TM09.xml.unreadable."});
         QCOMPARE(readFile(usr("TM09.xml.unreadable")), QByteArray("<Configure"));
 
@@ -663,7 +664,8 @@ private slots:
         answers.messages.clear();
         clickRow(page(), "Reset");
         QCOMPARE(answers.messages, QStringList({"Settings: This will reset all Settings to default, are you sure?",
-                                                "Save Settings: The general settings could not be saved."}));
+                                                "Save Settings: The general settings could not be saved.\n"
+                                                "comm.xml could not be written: Filename refers to a directory"}));
     }
 
     // The diagnosis shows the device; removing the tablet hides it.

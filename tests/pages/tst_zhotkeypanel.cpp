@@ -711,7 +711,8 @@ private slots:
         QVERIFY(QFile::exists(appConfigDirectory() + QStringLiteral("/Krita.xml")));
         QCOMPARE(toastTexts(), blocked ? QStringList() : QStringList{QStringLiteral("Configuration saved")});
         QCOMPARE(messages, blocked ? QStringList{"Save Settings: The tablet settings could not be saved.\n"
-                                                 "The general settings could not be saved."}
+                                                 "The general settings could not be saved.\n"
+                                                 "TM19.xml could not be written: Filename refers to a directory"}
                                    : QStringList());
         QCOMPARE(commits, 1);
     }

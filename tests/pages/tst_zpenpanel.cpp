@@ -634,8 +634,12 @@ private slots:
         QTest::newRow("model name no file may have")
             << "TM/09" << QString()
             << "The tablet settings could not be saved.\nThe general settings could not be saved.";
-        QTest::newRow("general file") << "TM09" << "comm.xml" << "The general settings could not be saved.";
-        QTest::newRow("profile") << "TM09" << "app/Krita.xml" << "The application settings could not be saved.";
+        QTest::newRow("general file") << "TM09" << "comm.xml"
+                                      << "The general settings could not be saved.\n"
+                                         "comm.xml could not be written: Filename refers to a directory";
+        QTest::newRow("profile") << "TM09" << "app/Krita.xml"
+                                 << "The application settings could not be saved.\n"
+                                    "Krita.xml could not be written: Filename refers to a directory";
     }
     void save()
     {

@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBox>
 #include <cstdio>
 #include <functional>
@@ -47,12 +48,17 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
 #include "app/standins.h"
+#include "config/appconfigurefile.h"
 #include "config/configfolders.h"
 #include "config/configurefile.h"
+#include "config/generalconfigurefile.h"
+#include "config/settingsxml.h"
+#include "config/xmlfile.h"
 #include "config/resourcecatalogue.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
 #include "dialogs/zddccontroldlg.h"
@@ -66,6 +72,7 @@
 #include "dialogs/zpenoptiondlg.h"
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
+#include "pages/savereport.h"
 #include "pages/settingsimportstart.h"
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
@@ -73,8 +80,10 @@
 #include "service/displays/ddcinterface.h"
 #include "service/simulation/displaysimulation.h"
 #include "tests/common/shard.h"
+#include "tests/common/tempdatahome.h"
 #include "widgets/modalrunner.h"
 #include "widgets/uihelpers.h"
+#include "widgets/usertext.h"
 #include "widgets/zlabel.h"
 
 namespace {
@@ -616,6 +625,80 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
     page.importSettingsPackage();
 }
 
+// The settings files' messages, each box measured as it is shown: a save report that gives every
+// reason a save fails for, the start's report of a file that did not read, and the refusals of a
+// typed text and a description too large for their file. The files are as they were afterwards.
+void checkSettingsFileMessages(TextsFit &check, QWidget *parent)
+{
+    ScopedModalRunner runner([&check](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            check.checkMessageBox(*box);
+        return int(QDialog::Accepted);
+    });
+    const TabletConfigurePtr previous = currentConfigure();
+    const TabletAppConfigureList profiles = appConfigures();
+    const QString general = generalConfigPath();
+    const QByteArray generalBytes = readFile(general);
+
+    // Too large: a typed text of "<", each written "&lt;".
+    TabletConfigurePtr large = previous->clone();
+    large->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>(QStringLiteral("Text"),
+                                                                        QString(MaxSettingsXmlBytes / 4, '<'),
+                                                                        KeyboardText));
+    setCurrentConfigure(large);
+    unsigned unsaved = saveConfigureFiles();
+    // Not written: a folder in a profile's place.
+    TabletAppConfigure profile;
+    profile.name = QStringLiteral("Krita");
+    const QString obstacle = appConfigDirectory() + QStringLiteral("/Krita.xml");
+    QDir().mkpath(obstacle);
+    setAppConfigures({profile});
+    if (!saveAppConfigures())
+        unsaved |= UnsavedProfiles;
+    // No room for another copy of a damaged "comm.xml".
+    for (int n = 1; n <= MaxUnreadableCopies; ++n)
+        writeFile(unreadableCopyPath(general, n), "<Copy");
+    writeFile(general, "<Damaged");
+    TabletGeneralConfigure read;
+    readGeneralConfigure(read);
+    setCurrentConfigure(previous);
+    unsaved |= saveConfigureFiles();
+    reportSave(parent, unsaved);
+
+    // At start: the damaged file, kept under a free name.
+    QFile::remove(unreadableCopyPath(general, MaxUnreadableCopies));
+    reportUnreadableSettingsAtStart(parent);
+
+    // The editor's refusal: a file a few bytes short of the limit.
+    TabletConfigurePtr full = previous->clone();
+    auto filler = std::make_shared<TabletKeyboardAction>(QStringLiteral("Text"), QString(), KeyboardText);
+    full->hotkey.keys.insert(1, filler);
+    filler->keys = QString((MaxSettingsXmlBytes - int(configureFileBytes(*full).size()) - 100) / 4, '<');
+    setCurrentConfigure(full);
+    {
+        ZActionSelectDlg editor(ActionSelectData{QStringLiteral("[ K2 ]"), nullptr, false});
+        showCentred(editor);
+        editor.findChild<QListWidget *>(QStringLiteral("asdMenu"))->setCurrentRow(0);
+        editor.findChild<QCheckBox *>(QStringLiteral("checkTextMode"))->setChecked(true);
+        editor.findChild<QTextEdit *>(QStringLiteral("asdTextEdit"))->setPlainText(QString(200, '<'));
+        editor.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        editor.hide();
+    }
+    renamedAction(filler, QString(255, '"'), parent);
+
+    setCurrentConfigure(previous);
+    QDir().rmdir(obstacle);
+    setAppConfigures(profiles);
+    saveAppConfigures();
+    for (int n = 1; n <= MaxUnreadableCopies; ++n)
+        QFile::remove(unreadableCopyPath(general, n));
+    writeFile(general, generalBytes);
+    TabletGeneralConfigure again;
+    readGeneralConfigure(again);
+    takeSetAsideFiles();
+    takeFailedSaves();
+}
+
 // As a click on the menu's row: the page shows also when the row was already the current one.
 void choose(QListWidget *menu, int row)
 {
@@ -665,6 +748,7 @@ void checkLanguage(TextsFit &check, TabletLanguage::LanguageType language, MainW
         check.checkWindow(settingsPage->diagnoseDialog());
         settingsPage->hideDiagnose();
         checkMessageBoxes(check, *settingsPage, scratch);
+        checkSettingsFileMessages(check, settingsPage);
         // An imported package brings its own language along.
         tabletLanguage.setLanguage(language);
         currentConfigure()->general.language = language;

@@ -135,6 +135,11 @@ private slots:
                                                        << "uv" << QString(300, QLatin1Char('s')) + "tuv";
         QTest::newRow("deleting from it") << QString(300, QLatin1Char('s')) << 300 << "\b"
                                           << "" << QString(299, QLatin1Char('s'));
+        QTest::newRow("pasted control characters are left out")
+            << "Brush" << 5 << "" << QString("\x1b tip\x08") << "Brush tip";
+        QTest::newRow("and the cursor stays behind the paste") << "Brush" << 0 << ""
+                                                               << QString(QChar(1)) + "A" + QChar(2) + QChar(0x7F)
+                                                               << QString("A") + QChar(0x7F) + "Brush";
     }
     void descriptionLength()
     {
@@ -204,6 +209,26 @@ private slots:
         int position = -2;
         QCOMPARE(limitEditedText(before, after, limit, &position), kept);
         QCOMPARE(position, cursor);
+    }
+
+    // What a settings file keeps of a text: XML's forbidden characters go; a typed text's carriage
+    // returns become line feeds, as its reader would make them.
+    void storableText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typedText");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("controls") << QString("a\x01\x1b\x7f") + QChar(0xFFFE) + "b" << false << "a\x7f" "b";
+        QTest::newRow("tab and line ends in a description") << "a\tb\r\nc" << false << "a\tb\r\nc";
+        QTest::newRow("line ends in a typed text") << "a\r\nb\rc\n" << true << "a\nb\nc\n";
+        QTest::newRow("outer white space stays here") << " a " << true << " a ";
+    }
+    void storableText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, typedText);
+        QFETCH(QString, kept);
+        QCOMPARE(storableUserText(text, typedText ? UserTextKind::TypedText : UserTextKind::Attribute), kept);
     }
 
     void hideIconButton()
