@@ -1,6 +1,7 @@
 #include "widgets/zrichbutton.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 #include "ui_zrichbutton.h"
 #include "widgets/uihelpers.h"
@@ -24,6 +25,8 @@ ZRichButton::ZRichButton(QWidget *parent) : QWidget(parent), ui(std::make_unique
     retranslate();
     ui->editTitle->installEventFilter(this);
     ui->editTitle->setFocusPolicy(Qt::ClickFocus);
+    // No length limit: typing and pasting leave out only what a settings file cannot keep.
+    limitTypedText(ui->editTitle, std::numeric_limits<int>::max());
 }
 
 ZRichButton::~ZRichButton() = default;

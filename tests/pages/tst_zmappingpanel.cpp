@@ -565,7 +565,8 @@ private slots:
         QFile::remove(generalConfigPath()); // an earlier test may have saved
         QVERIFY(QDir().mkpath(generalConfigPath()));
         child<QPushButton>("btnOK")->click();
-        QCOMPARE(messages, QStringList{"Save Settings: The general settings could not be saved."});
+        QCOMPARE(messages, QStringList{"Save Settings: The general settings could not be saved.\n"
+                                       "comm.xml could not be written: Filename refers to a directory"});
         QVERIFY(QFileInfo(userConfigPath(QStringLiteral("TM09"))).isFile()); // the model file is written
 
         QVERIFY(QDir().rmdir(generalConfigPath()));
