@@ -323,14 +323,14 @@ private slots:
     }
 
     // A save that fails says why: a file that would be larger than the reader takes (a typed text
-    // of 600,000 "<", each written "&lt;"), or one the file system refuses.
+    // of 600,000 "é", two bytes each), or one the file system refuses.
     void failedSavesSayWhy()
     {
         QVERIFY(saveConfigureFilesWith(1));
         const QByteArray before = readFile(userConfigPath("TM10"));
         const TabletConfigurePtr previous = currentConfigure();
         TabletConfigurePtr large = configureWithStep(2);
-        large->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>("Text", QString(600000, '<'), KeyboardText));
+        large->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>("Text", QString(600000, QChar(0xE9)), KeyboardText));
         setCurrentConfigure(large);
         QCOMPARE(saveConfigureFiles(), unsigned(UnsavedModelFile | UnsavedGeneralFile));
         QCOMPARE(failureText(takeFailedSaves()), QString("TM10.xml: too large"));

@@ -446,8 +446,8 @@ private slots:
         const TabletActionPtr filler = keyboard(QString(), QStringLiteral("Filler"), KeyboardText);
         configure->hotkey.keys.insert(1, filler);
         const int empty = int(configureFileBytes(*configure).size());
-        // "<" is written "&lt;": the file lacks 600 bytes of the limit.
-        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString((MaxSettingsXmlBytes - empty - 600) / 4, '<');
+        // The file lacks 600 bytes of the limit; a pasted "<" is written "&lt;".
+        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString(MaxSettingsXmlBytes - empty - 600, 'x');
         const TabletConfigurePtr previous = currentConfigure();
         const auto restore = qScopeGuard([previous] { setCurrentConfigure(previous); });
         setCurrentConfigure(configure);
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(renamedAction(filler, QStringLiteral("Signature"))->tip, QStringLiteral("Signature"));
 
         // The filler itself, over the limit now, replaced by a short text.
-        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString(MaxSettingsXmlBytes / 4, '<');
+        std::static_pointer_cast<TabletKeyboardAction>(filler)->keys = QString(MaxSettingsXmlBytes, 'x');
         ZActionSelectDlg shrink(ActionSelectData{QStringLiteral("[ K1 ]"), filler, false});
         shrink.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shrink));

@@ -122,7 +122,7 @@ private slots:
         Messages messages;
         auto configure = std::make_shared<TabletConfigure>();
         configure->model = "TM09";
-        configure->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>("Text", QString(600000, '<'),
+        configure->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>("Text", QString(600000, QChar(0xE9)),
                                                                                 KeyboardText));
         setCurrentConfigure(configure);
         QVERIFY(!reportSave(nullptr, saveConfigureFiles()));

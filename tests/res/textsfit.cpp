@@ -640,10 +640,10 @@ void checkSettingsFileMessages(TextsFit &check, QWidget *parent)
     const QString general = generalConfigPath();
     const QByteArray generalBytes = readFile(general);
 
-    // Too large: a typed text of "<", each written "&lt;".
+    // Too large: a typed text as long as the limit.
     TabletConfigurePtr large = previous->clone();
     large->hotkey.keys.insert(1, std::make_shared<TabletKeyboardAction>(QStringLiteral("Text"),
-                                                                        QString(MaxSettingsXmlBytes / 4, '<'),
+                                                                        QString(MaxSettingsXmlBytes, 'x'),
                                                                         KeyboardText));
     setCurrentConfigure(large);
     unsigned unsaved = saveConfigureFiles();
@@ -673,7 +673,7 @@ void checkSettingsFileMessages(TextsFit &check, QWidget *parent)
     TabletConfigurePtr full = previous->clone();
     auto filler = std::make_shared<TabletKeyboardAction>(QStringLiteral("Text"), QString(), KeyboardText);
     full->hotkey.keys.insert(1, filler);
-    filler->keys = QString((MaxSettingsXmlBytes - int(configureFileBytes(*full).size()) - 100) / 4, '<');
+    filler->keys = QString(MaxSettingsXmlBytes - int(configureFileBytes(*full).size()) - 100, 'x');
     setCurrentConfigure(full);
     {
         ZActionSelectDlg editor(ActionSelectData{QStringLiteral("[ K2 ]"), nullptr, false});
