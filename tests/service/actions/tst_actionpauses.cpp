@@ -438,6 +438,37 @@ private slots:
         QCOMPARE(injected(), std::vector<std::string>{"keys up"});
     }
 
+    // Session notices on the listener's thread while the worker presses and lets go of a key, and
+    // the core stopped and destroyed right after: the drivers' held state is shared safely (the
+    // ThreadSanitizer build runs this too), and the keyboard ends with nothing held.
+    void sessionNoticesBesideTheWorker()
+    {
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = keys("Ctrl");
+        AppLogic &app = start(configure);
+        std::atomic<bool> typing{true};
+        std::thread listener([&] {
+            for (int i = 0; typing.load(); ++i) {
+                const bool away = i % 2 == 0;
+                setStandInSessions(std::vector<SessionEntry>{{1, !away}, {2, away}}, 1u);
+                app.onSessionChange();
+            }
+            setStandInSessions(std::vector<SessionEntry>{{1, true}, {2, false}}, 1u);
+            app.onSessionChange();
+        });
+        for (int i = 0; i < 100; ++i) {
+            send(SimulatedTablet::keyReport(true, 1));
+            send(SimulatedTablet::keyReport(false, 0));
+        }
+        typing = false;
+        listener.join();
+        app.stop();
+        logic.reset();
+        const Reports keyboard = withId(take(), VirtualKeyboardReportId);
+        QVERIFY(!keyboard.empty());
+        QCOMPARE(named({keyboard.back()}), std::vector<std::string>{"keys up"});
+    }
+
     // A side button's binding runs on the worker before its pen event; a pen report behind it waits
     // for both, also in the binding's pauses. A pen report whose side button changes during a key's
     // action waits for that action, and so do the reports behind it.
