@@ -1,6 +1,5 @@
 #include "dialogs/zactionselectdlg.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -105,7 +104,6 @@ void ZActionSelectDlg::setUpWidgets()
         edit->setToolTip(shortcutHint);
     }
     ui->asdTextEdit->setPlaceholderText(tr("Only English characters or symbols are accepted."));
-    ui->asdTextEdit->installEventFilter(this);
     ui->asdTextEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui->asdTextEdit->setVisible(false);
     ui->labelCharCount->setVisible(false);
@@ -310,29 +308,12 @@ void ZActionSelectDlg::on_btnCancel_clicked()
     reject();
 }
 
-bool ZActionSelectDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->asdTextEdit && event->type() == QEvent::FocusOut)
-        trimTypedText();
-    return QDialog::eventFilter(watched, event);
-}
-
-// The typed text without its outer white space, which its reader would drop: shown as it will be
-// kept.
-void ZActionSelectDlg::trimTypedText()
-{
-    QTextEdit *edit = ui->asdTextEdit;
-    const QString text = edit->toPlainText();
-    const QString trimmed = text.trimmed();
-    if (trimmed != text)
-        edit->setPlainText(trimmed);
-}
-
 TabletActionPtr ZActionSelectDlg::buildKeyboardAction()
 {
     if (ui->checkTextMode->isChecked()) {
-        trimTypedText();
-        const QString text = ui->asdTextEdit->toPlainText();
+        // The outer white space goes, as its reader drops it; the editor keeps what was typed
+        // until the edit ends (the user may go on typing after a space).
+        const QString text = ui->asdTextEdit->toPlainText().trimmed();
         if (text.isEmpty()) {
             ui->asdTextEdit->setFocus();
             return nullptr;
@@ -426,5 +407,11 @@ void ZActionSelectDlg::on_btnOK_clicked()
         return;
     }
     action = built;
+    // The edit ends here: the editor shows the text as it is kept.
+    if (ui->checkTextMode->isChecked() && row == RowKeyboard) {
+        const QString kept = static_cast<const TabletKeyboardAction &>(*built).keys;
+        if (ui->asdTextEdit->toPlainText() != kept)
+            ui->asdTextEdit->setPlainText(kept);
+    }
     accept();
 }

@@ -32,10 +32,6 @@ public:
     static constexpr int maximumShortcuts = 8;
     static constexpr int maximumTextLength = 255;
 
-protected:
-    // Leaving the typed text trims its outer white space, as its reader does.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void on_btnOK_clicked();
     void on_btnCancel_clicked();
@@ -56,7 +52,6 @@ private:
     TabletActionPtr buildAction();
     TabletActionPtr buildKeyboardAction();
     TabletActionPtr buildCustomTool();
-    void trimTypedText();
 
     std::unique_ptr<Ui::ZActionSelectDlg> ui;
     QString title;

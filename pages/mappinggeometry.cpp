@@ -279,8 +279,11 @@ StoredScreenItem storedScreenItem(int storedIndex, const std::string &identifyCo
             carriers.push_back(i);
     }
     if (!carriers.empty()) {
+        // Twins carry one code, so the code alone cannot say which one was chosen: the stored
+        // index decides. A carrier elsewhere may be the chosen monitor moved in the list or its
+        // twin in the place of the one that left; either way it stands in, and the choice stays.
         const bool atIndex = std::find(carriers.begin(), carriers.end(), storedIndex) != carriers.end();
-        return {atIndex ? storedIndex : carriers.front(), false};
+        return atIndex ? StoredScreenItem{storedIndex, false} : StoredScreenItem{carriers.front(), true};
     }
     if (storedIndex >= 0 && storedIndex < monitors)
         return {storedIndex, codeLength > 0};

@@ -118,12 +118,14 @@ constexpr const char kAllScreensCode[] = "ALL7A3C";
 
 // The item of the screens combo that a stored choice selects on the monitors as they are now (their
 // PnP ids in list order; the combo ends with "All" from two monitors on). "All" is known by its
-// identify code, a monitor by its code (the first seven characters of its PnP id) wherever the list
-// puts it, by its index only when no monitor carries the code (no code stored, or the monitor is
-// gone); of several monitors with the code, the stored index when it is one of them. When the
-// stored choice is not there (a single monitor for "All", a monitor that is gone) the item is a
-// stand-in and `standIn` is set: the page shows and maps it but keeps the stored choice. -1 for no
-// monitors.
+// identify code; a monitor by its code (the first seven characters of its PnP id) and its index:
+// the monitor at the stored index when it carries the code (of twins, which carry one code, the
+// stored index decides), else the first monitor carrying the code wherever the list puts it (the
+// chosen monitor moved, or a twin in the place of one that left: they look alike), else, when no
+// monitor carries the code (no code stored, or the monitor is gone), the stored index. When the
+// item is not the stored choice itself (a single monitor for "All", a monitor found elsewhere, a
+// monitor that is gone) it is a stand-in and `standIn` is set: the page shows and maps it but
+// keeps the stored choice, for the chosen monitor's return. -1 for no monitors.
 struct StoredScreenItem
 {
     int item = -1;

@@ -608,7 +608,8 @@ void ZMappingPanel::followDisplayChange()
             orientation != configure->mapping.rotation) {
             configure->mapping.rotation = orientation;
             ui->comboRotation->setCurrentIndex(orientation);
-            saveConfigure();
+            // No page's Save runs this save: a failure is said now, or never as its own.
+            reportSave(this, saveConfigureFiles());
         }
     }
     commitConfiguration();

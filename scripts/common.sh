@@ -144,14 +144,28 @@ ox_configure() {
 # ox_run_under_xvfb <picture tool> <program> [argument]...: starts Xvfb on a free display, says which
 # one, how to end the program and how to take a picture of that screen (<picture tool> --screen
 # <file>), runs the program there in the foreground and stops the server when the program ends,
-# also after Ctrl+C. Returns the program's status.
+# also after Ctrl+C. Returns the program's status. The server takes only clients that show its
+# cookie, a random one in an authority file that only this user can read (XAUTHORITY for the
+# program and in the picture command): no other user's program sees the screen or sends input.
 ox_run_under_xvfb() {
     local tool=$1 program=$2
     shift 2
     local folder
+    # mktemp makes the folder for this user alone (rwx------).
     folder=$(mktemp -d "${TMPDIR:-/tmp}/oxtablet-xvfb-XXXXXX")
+    local auth="$folder/Xauthority"
+    # One MIT-MAGIC-COOKIE-1 entry for any display of this machine: the number is known only once
+    # the server has taken one. The server reads every cookie of the file.
+    local cookie
+    cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    if [ ${#cookie} -ne 32 ] || ! (umask 077 && echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31  0010 $cookie" |
+        xauth -q -f "$auth" nmerge -); then
+        echo "no cookie for the X server (xauth, package xauth)" >&2
+        rm -rf "$folder"
+        return 1
+    fi
     # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$folder/display" 2> "$folder/xvfb.log" &
+    Xvfb -displayfd 3 -auth "$auth" -screen 0 1920x1080x24 -nolisten tcp 3> "$folder/display" 2> "$folder/xvfb.log" &
     local xvfb=$!
     local waited=0
     until [ -s "$folder/display" ]; do
@@ -168,12 +182,12 @@ ox_run_under_xvfb() {
     local display
     display=":$(head -n1 "$folder/display")"
     echo "== no display: running $(basename "$program") under Xvfb on display $display, which shows nothing" \
-        "here. Ctrl+C ends it; a picture of its screen: DISPLAY=$display $tool --screen oxtablet.png"
+        "here. Ctrl+C ends it; a picture of its screen: XAUTHORITY=$auth DISPLAY=$display $tool --screen oxtablet.png"
     # Ctrl+C ends the program; the shell goes on to stop the server (which ignores Ctrl+C, as a
     # background job of a script does).
     trap : INT
     local status=0
-    DISPLAY=$display "$program" "$@" || status=$?
+    XAUTHORITY=$auth DISPLAY=$display "$program" "$@" || status=$?
     trap - INT
     kill "$xvfb" 2> /dev/null || true
     wait "$xvfb" 2> /dev/null || true

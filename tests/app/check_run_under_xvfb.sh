@@ -2,7 +2,9 @@
 # run.sh on a machine without a display (ox_run_under_xvfb of scripts/common.sh): its line names the
 # display the program runs on, that Ctrl+C ends it and the command that takes a picture of it; that
 # command, run while the program runs, writes the picture of the whole screen; the program's status
-# comes back, and the X server ends with the program.
+# comes back, and the X server ends with the program. The server takes only clients with its cookie:
+# the same picture tool without the cookie, or with another one, is refused, and the authority file
+# is this user's alone.
 # Usage: check_run_under_xvfb.sh <screenshot tool>
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
@@ -19,11 +21,25 @@ fail() {
 
 # The program runs the picture command as the line gives it, in its folder, and ends with status 3.
 program="$folder/program.sh"
+# Before that, the picture tool tries the display without the cookie (an empty authority file) and with
+# a cookie of its own; each try's status goes to a file.
 cat > "$program" << 'PROGRAM'
 #!/usr/bin/env bash
 set -eu
 cd "$1"
+tool=$2
 echo "$DISPLAY" > seen
+echo "${XAUTHORITY:-}" > seen-authority
+stat -c '%a' "$XAUTHORITY" "$(dirname "$XAUTHORITY")" | tr '\n' ' ' > seen-modes
+: > empty-authority
+echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31  0010 0123456789abcdef0123456789abcdef" |
+    xauth -q -f other-authority nmerge -
+for try in empty other; do
+    status=0
+    XAUTHORITY=$PWD/$try-authority QT_QPA_PLATFORM=xcb "$tool" --screen "refused-$try.png" > "refused-$try.log" 2>&1 ||
+        status=$?
+    echo $status > "refused-$try.status"
+done
 command=$(sed -n 's/.*a picture of its screen: //p' out)
 eval "$command" > picture.log 2>&1
 exit 3
@@ -31,16 +47,27 @@ PROGRAM
 chmod +x "$program"
 
 status=0
-ox_run_under_xvfb "$tool" "$program" "$folder" > "$folder/out" || status=$?
+ox_run_under_xvfb "$tool" "$program" "$folder" "$tool" > "$folder/out" || status=$?
 [ "$status" -eq 3 ] || fail "the program's status 3 came back as $status"
 
 line=$(grep '^== no display' "$folder/out") || fail "no line about the missing display"
 display=$(cat "$folder/seen")
 [[ "$display" =~ ^:[0-9]+$ ]] || fail "the program ran on display '$display'"
+authority=$(cat "$folder/seen-authority")
+[ -n "$authority" ] || fail "the program ran without XAUTHORITY"
 case "$line" in
-*"on display $display,"*"Ctrl+C ends it"*"DISPLAY=$display $tool --screen "*) ;;
-*) fail "the line does not name display $display, Ctrl+C and the picture command: $line" ;;
+*"on display $display,"*"Ctrl+C ends it"*"XAUTHORITY=$authority DISPLAY=$display $tool --screen "*) ;;
+*) fail "the line does not name display $display, Ctrl+C and the picture command with the cookie: $line" ;;
 esac
+
+modes=$(cat "$folder/seen-modes")
+[ "$modes" = "600 700 " ] || fail "the authority file and its folder are not this user's alone: $modes"
+
+# Without the cookie, or with another one, the server refuses the client: no picture.
+for try in empty other; do
+    [ "$(cat "$folder/refused-$try.status")" != 0 ] && [ ! -e "$folder/refused-$try.png" ] ||
+        fail "a client with the $try authority was let in: $(cat "$folder/refused-$try.log")"
+done
 
 # The picture: a PNG of the server's whole 1920 x 1080 screen.
 [ -s "$folder/oxtablet.png" ] || fail "no picture: $(cat "$folder/picture.log")"
@@ -49,6 +76,7 @@ signature=$(od -An -tx1 -N8 "$folder/oxtablet.png" | tr -d ' \n')
 size=$(od -An -tu1 -j16 -N8 "$folder/oxtablet.png" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }')
 [ "$size" = 1920x1080 ] || fail "the picture is $size, not the screen's 1920x1080"
 
-# The server has ended: its lock file is gone.
+# The server has ended: its lock file is gone, and so is the authority file.
 [ ! -e "/tmp/.X${display#:}-lock" ] || fail "the X server of $display still runs"
+[ ! -e "$authority" ] || fail "the authority file $authority is left behind"
 echo "ok: $line"

@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(nextScreenIndex(current, count), next);
     }
 
-    // A stored choice on the monitors as they are: by identify code, by index only without a
-    // monitor that carries the code; a stand-in when the choice is not there.
+    // A stored choice on the monitors as they are: by identify code and index, by index only
+    // without a monitor that carries the code; a stand-in when the monitor at the stored index is
+    // not one with the code (a moved monitor and a twin in the place of the chosen one look alike).
     void storedChoice_data()
     {
         QTest::addColumn<int>("index");
@@ -209,8 +210,8 @@ private slots:
         const QString none = QString(7, QChar(0));
         QTest::newRow("All on three") << 0 << "ALL7A3C" << three << 3 << false;
         QTest::newRow("All on one") << 3 << "ALL7A3C" << QStringList{"DEL4321"} << 0 << true;
-        QTest::newRow("moved up") << 1 << "GSM5B7F" << QStringList{"GSM5B7F", "BNQ78A6"} << 0 << false;
-        QTest::newRow("moved down") << 0 << "GSM5B7F" << three << 1 << false;
+        QTest::newRow("moved up") << 1 << "GSM5B7F" << QStringList{"GSM5B7F", "BNQ78A6"} << 0 << true;
+        QTest::newRow("moved down") << 0 << "GSM5B7F" << three << 1 << true;
         QTest::newRow("gone, index there") << 1 << "AOC2402" << three << 1 << true;
         QTest::newRow("gone, index beyond") << 2 << "AOC2402" << QStringList{"DEL4321"} << 0 << true;
         QTest::newRow("no code") << 2 << none << three << 2 << false;
@@ -218,7 +219,10 @@ private slots:
         QTest::newRow("twins, the stored one")
             << 2 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 2 << false;
         QTest::newRow("twins, index elsewhere")
-            << 0 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 1 << false;
+            << 0 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 1 << true;
+        // The second of two twins chosen and gone: the first looks the same, and stands in.
+        QTest::newRow("twins, the chosen one gone") << 1 << "GSM5B7F" << QStringList{"GSM5B7F"} << 0 << true;
+        QTest::newRow("twins, the other one gone") << 0 << "GSM5B7F" << QStringList{"GSM5B7F"} << 0 << false;
         QTest::newRow("no monitors") << 0 << "DEL4321" << QStringList{} << -1 << true;
     }
     void storedChoice()

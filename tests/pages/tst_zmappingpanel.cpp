@@ -23,8 +23,10 @@
 #include "pages/pageutils.h"
 #include "pages/zdisplaymappingpanel.h"
 #include "pages/zdisplaypanel.h"
+#include "pages/zhotkeypanel.h"
 #include "pages/zmappingconnector.h"
 #include "pages/zmappingpanel.h"
+#include "pages/zpenpanel.h"
 #include "service/configureloader.h"
 #include "service/displays/monitors.h"
 #include "service/pen/tabletpacketwrapper.h"
@@ -336,6 +338,48 @@ private slots:
         QCOMPARE(code(), QStringLiteral("DEL4321"));
     }
 
+    // Two monitors of one make and model carry one identify code: which of them the user chose is
+    // the stored index. The chosen twin gone, the other one stands in (shown and mapped, the choice
+    // kept); the chosen twin back, the page shows it again.
+    void twinsAreToldApartByTheStoredIndex_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<int>("shownWhileGone");
+        QTest::addColumn<int>("storedWhileGone");
+        QTest::newRow("second chosen, second leaves") << 1 << 1 << 0 << 1;
+        QTest::newRow("second chosen, first leaves") << 1 << 0 << 0 << 1;
+        QTest::newRow("first chosen, second leaves") << 0 << 1 << 0 << 0;
+    }
+    void twinsAreToldApartByTheStoredIndex()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, leaving);
+        QFETCH(int, shownWhileGone);
+        QFETCH(int, storedWhileGone);
+        const std::vector<SimulatedMonitor> twins{monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
+                                                  monitor("DEL4321", QRect(1920, 0, 2560, 1440))};
+        openPage(tm09(), twins);
+        emit screens()->activated(chosen);
+        screens()->setCurrentIndex(chosen);
+        QCOMPARE(mapping().screenIndex, chosen);
+        QCOMPARE(code(), QStringLiteral("DEL4321"));
+
+        std::vector<SimulatedMonitor> left{twins.at(size_t(1 - leaving))};
+        left.front().mode.moveTopLeft(QPoint(0, 0));
+        left.front().primary = true;
+        QVERIFY(setMonitorsAndSettle(left));
+        QCOMPARE(screens()->currentIndex(), shownWhileGone);
+        QCOMPARE(mapping().absrect.size(), left.front().mode.size());
+        QCOMPARE(mapping().screenIndex, storedWhileGone);
+        QCOMPARE(code(), QStringLiteral("DEL4321"));
+
+        QVERIFY(setMonitorsAndSettle(twins));
+        QCOMPARE(screens()->currentIndex(), chosen);
+        QCOMPARE(mapping().screenIndex, chosen);
+        QCOMPARE(mapping().absrect, twins.at(size_t(chosen)).mode);
+    }
+
     void calibrationCancelledOrFinished()
     {
         openPage(tm07(), withPenDisplay());
@@ -574,6 +618,63 @@ private slots:
         child<QPushButton>("btnOK")->click();
         QCOMPARE(messages, QStringList());
         QVERIFY(readModelConfigure(QStringLiteral("TM09"), false));
+        QVERIFY(QFile::remove(userConfigPath(QStringLiteral("TM09"))));
+        QVERIFY(QFile::remove(generalConfigPath()));
+    }
+
+    // The page saves on its own when the tablet follows a monitor that turned: a failure of that
+    // save is said then, with its reason, and a later Save on any page that succeeds says only
+    // that it saved.
+    void aSaveOfItsOwnSaysItsOwnFailure_data()
+    {
+        QTest::addColumn<QString>("savedOn");
+        QTest::newRow("mapping page") << "mapping";
+        QTest::newRow("pen page") << "pen";
+        QTest::newRow("hotkey page") << "hotkey";
+    }
+    void aSaveOfItsOwnSaysItsOwnFailure()
+    {
+        QFETCH(QString, savedOn);
+        openPage(tm09(), twoMonitors());
+        currentConfigure()->general.orientation = true;
+        QStringList messages;
+        ScopedModalRunner runner([&messages](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            messages << (box ? box->windowTitle() + ": " + box->text() : dialog.objectName());
+            return int(QMessageBox::Ok);
+        });
+        QSignalSpy toasts(ZTipMsgboxDlg::tipInstance(), &ZTipMsgboxDlg::showMessage);
+        QFile::remove(generalConfigPath()); // an earlier test may have saved
+        QVERIFY(QDir().mkpath(generalConfigPath()));
+
+        // The selected monitor turns to portrait: the page follows and saves, and comm.xml fails.
+        QVERIFY(setMonitorsAndSettle({monitor("DEL4321", QRect(0, 0, 1080, 1920), true, 1),
+                                      monitor("GSM5B7F", QRect(1080, 0, 1280, 1024))}));
+        QCOMPARE(mapping().rotation, 1);
+        QCOMPARE(messages, QStringList{"Save Settings: The general settings could not be saved.\n"
+                                       "comm.xml could not be written: Filename refers to a directory"});
+        QCOMPARE(toasts.size(), 0);
+
+        QVERIFY(QDir().rmdir(generalConfigPath()));
+        messages.clear();
+        std::unique_ptr<QWidget> other;
+        if (savedOn == "pen") {
+            auto pen = std::make_unique<ZPenPanel>();
+            pen->refreshAppList();
+            pen->reloadFromConfiguration();
+            other = std::move(pen);
+        } else if (savedOn == "hotkey") {
+            auto hotkey = std::make_unique<ZHotkeyPanel>();
+            hotkey->reloadFromConfiguration();
+            hotkey->refreshAppList();
+            other = std::move(hotkey);
+        }
+        QWidget *saving = other ? other.get() : page.get();
+        saving->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Configuration saved"));
+        other.reset();
         QVERIFY(QFile::remove(userConfigPath(QStringLiteral("TM09"))));
         QVERIFY(QFile::remove(generalConfigPath()));
     }
