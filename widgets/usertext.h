@@ -25,7 +25,7 @@ enum class UserTextKind {
 // The text without what its settings file cannot keep: the characters XML 1.0 does not allow
 // (control characters other than tab, line feed and carriage return, unpaired surrogates, U+FFFE,
 // U+FFFF) and, in a typed text, carriage returns. The outer white space of a typed text, which
-// its reader trims, is trimmed where the editor is left (ZActionSelectDlg), not here.
+// its reader trims, goes where the edit ends (OK in ZActionSelectDlg), not here.
 QString storableUserText(const QString &text, UserTextKind kind);
 
 // Makes the line edit stop the user's typing and pasting at `limit` UTF-16 units and leave out

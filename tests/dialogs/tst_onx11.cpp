@@ -1,19 +1,48 @@
 // On an X server (Xvfb) with the xcb platform, where users saw what the offscreen platform does not
 // show: the hotkey options dialog's body with the hotkey page as its parent, as the program builds
-// it, and the middle-button paste of the selection into the shortcut capture edit.
+// it, the middle-button paste of the selection into the shortcut capture edit, and the action
+// editor's typed text while the focus goes to another window or to the context menu and back.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextEdit>
 
 #include "config/resourcecatalogue.h"
+#include "config/tabletkeyboardaction.h"
+#include "dialogs/zactionselectdlg.h"
 #include "dialogs/zhotkeyoptiondlg.h"
 #include "pages/zhotkeypanel.h"
+#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
 #include "widgets/zhotkeycaptureedit.h"
+
+namespace {
+
+// Counts the focus-out events a widget gets.
+class FocusOutCount : public QObject
+{
+public:
+    explicit FocusOutCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestOnX11 : public QObject
 {
@@ -65,6 +94,65 @@ private slots:
             QCOMPARE(edit.text(),
                      mode == ZHotkeyCaptureEdit::PlainMode ? QStringLiteral("not a key;Ctrl+Y") : QString());
         }
+    }
+
+    // The typed text is the user's while the user can type in it: the focus going to another
+    // window or to the text's context menu and back changes neither the text nor the cursor, so
+    // typing goes on where it stopped. OK keeps the text without its outer white space.
+    void typingGoesOnAfterTheFocusCameBack_data()
+    {
+        QTest::addColumn<bool>("contextMenu"); // else another window
+        QTest::newRow("another window and back") << false;
+        QTest::newRow("context menu opened and closed") << true;
+    }
+    void typingGoesOnAfterTheFocusCameBack()
+    {
+        QFETCH(bool, contextMenu);
+        ZActionSelectDlg dialog(ActionSelectData{});
+        dialog.show();
+        dialog.activateWindow(); // no window manager activates it here
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
+        auto *menu = dialog.findChild<QListWidget *>(QStringLiteral("asdMenu"));
+        menu->setCurrentRow(0);
+        dialog.findChild<QCheckBox *>(QStringLiteral("checkTextMode"))->setChecked(true);
+        auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("asdTextEdit"));
+        edit->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kHangGuardMs);
+        QTest::keyClicks(edit, "Hello ");
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello "));
+        const FocusOutCount focusOut(edit);
+
+        if (contextMenu) {
+            const QPoint at = edit->viewport()->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(edit->viewport(), &event);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), kHangGuardMs);
+            QCOMPARE(focusOut.count, 1);
+            QCOMPARE(edit->toPlainText(), QStringLiteral("Hello "));
+            QApplication::activePopupWidget()->close();
+        } else {
+            QWidget other;
+            other.resize(200, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other, kHangGuardMs));
+            QTRY_COMPARE_WITH_TIMEOUT(focusOut.count, 1, kHangGuardMs);
+            QCOMPARE(edit->toPlainText(), QStringLiteral("Hello "));
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kHangGuardMs);
+        QTest::keyClicks(edit, "World");
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello World"));
+        QCOMPARE(edit->textCursor().position(), 11);
+
+        QTest::keyClicks(edit, " ");
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
+        const auto typed = std::dynamic_pointer_cast<TabletKeyboardAction>(dialog.result().action);
+        QVERIFY(typed);
+        QCOMPARE(typed->keys, QStringLiteral("Hello World"));
+        QCOMPARE(typed->mode, int(KeyboardText));
     }
 };
 

@@ -1,8 +1,6 @@
 // The action editor: what it loads, what OK builds from the user's steps, and what it hands back.
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -17,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "config/configurefile.h"
 #include "config/settingsxml.h"
@@ -28,7 +25,6 @@
 #include "config/tabletmouseaction.h"
 #include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
-#include "tests/common/hangguard.h"
 #include "tests/common/qtestregistry.h"
 #include "widgets/modalrunner.h"
 #include "widgets/windowshadow.h"
@@ -438,65 +434,6 @@ private slots:
         QCOMPARE(dialog.QDialog::result() == QDialog::Accepted, fields != "none");
         if (fields != "none")
             QCOMPARE(edit->toPlainText(), fields.mid(QString("keyboard 1 ").size()));
-    }
-
-    // The text is the user's while the user can type in it: the focus going to another window or
-    // to the text's context menu and back changes neither the text nor the cursor, so typing goes
-    // on where it stopped. OK keeps the text without its outer white space.
-    void typingGoesOnAfterTheFocusCameBack_data()
-    {
-        QTest::addColumn<bool>("contextMenu"); // else another window
-        QTest::newRow("another window and back") << false;
-        QTest::newRow("context menu opened and closed") << true;
-    }
-    void typingGoesOnAfterTheFocusCameBack()
-    {
-        QFETCH(bool, contextMenu);
-        ZActionSelectDlg dialog(ActionSelectData{});
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
-        for (const EditorStep &step : {menu(0), check("checkTextMode")})
-            run(dialog, step);
-        auto *edit = child<QTextEdit>(dialog, "asdTextEdit");
-        edit->setFocus();
-        QVERIFY(edit->hasFocus());
-        QTest::keyClicks(edit, "Hello ");
-        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello "));
-
-        if (contextMenu) {
-            QString whileOpen;
-            bool opened = false;
-            QTimer::singleShot(0, &dialog, [&] {
-                if (QWidget *popup = QApplication::activePopupWidget()) {
-                    opened = true;
-                    whileOpen = edit->toPlainText();
-                    popup->close();
-                }
-            });
-            const QPoint at = edit->viewport()->rect().center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(edit->viewport(), &event);
-            QVERIFY(opened);
-            QCOMPARE(whileOpen, QStringLiteral("Hello "));
-        } else {
-            QWidget other;
-            other.resize(200, 100);
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other, kHangGuardMs));
-            QVERIFY(!edit->hasFocus());
-            QCOMPARE(edit->toPlainText(), QStringLiteral("Hello "));
-            dialog.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kHangGuardMs);
-        QTest::keyClicks(edit, "World");
-        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello World"));
-        QCOMPARE(edit->textCursor().position(), 11);
-
-        QTest::keyClicks(edit, " ");
-        run(dialog, click("btnOK"));
-        QCOMPARE(describe(dialog.result().action), QStringLiteral("keyboard 1 Hello World"));
     }
 
     // A text that would make a settings file larger than its reader takes is refused at OK, with a

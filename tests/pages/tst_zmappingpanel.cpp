@@ -360,8 +360,8 @@ private slots:
         const std::vector<SimulatedMonitor> twins{monitor("DEL4321", QRect(0, 0, 1920, 1080), true),
                                                   monitor("DEL4321", QRect(1920, 0, 2560, 1440))};
         openPage(tm09(), twins);
+        screens()->setCurrentIndex(chosen); // the user's pick
         emit screens()->activated(chosen);
-        screens()->setCurrentIndex(chosen);
         QCOMPARE(mapping().screenIndex, chosen);
         QCOMPARE(code(), QStringLiteral("DEL4321"));
 
