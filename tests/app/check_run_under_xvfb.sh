@@ -30,7 +30,9 @@ cd "$1"
 tool=$2
 echo "$DISPLAY" > seen
 echo "${XAUTHORITY:-}" > seen-authority
-stat -c '%a' "$XAUTHORITY" "$(dirname "$XAUTHORITY")" | tr '\n' ' ' > seen-modes
+if [ -n "${XAUTHORITY:-}" ]; then
+    stat -c '%a' "$XAUTHORITY" "$(dirname "$XAUTHORITY")" | tr '\n' ' ' > seen-modes
+fi
 : > empty-authority
 echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31  0010 0123456789abcdef0123456789abcdef" |
     xauth -q -f other-authority nmerge -
@@ -50,6 +52,12 @@ status=0
 ox_run_under_xvfb "$tool" "$program" "$folder" "$tool" > "$folder/out" || status=$?
 [ "$status" -eq 3 ] || fail "the program's status 3 came back as $status"
 
+# Without the cookie, or with another one, the server refuses the client: no picture.
+for try in empty other; do
+    [ "$(cat "$folder/refused-$try.status")" != 0 ] && [ ! -e "$folder/refused-$try.png" ] ||
+        fail "a client with the $try authority was let in: $(cat "$folder/refused-$try.log")"
+done
+
 line=$(grep '^== no display' "$folder/out") || fail "no line about the missing display"
 display=$(cat "$folder/seen")
 [[ "$display" =~ ^:[0-9]+$ ]] || fail "the program ran on display '$display'"
@@ -60,14 +68,8 @@ case "$line" in
 *) fail "the line does not name display $display, Ctrl+C and the picture command with the cookie: $line" ;;
 esac
 
-modes=$(cat "$folder/seen-modes")
+modes=$(cat "$folder/seen-modes" 2> /dev/null || true)
 [ "$modes" = "600 700 " ] || fail "the authority file and its folder are not this user's alone: $modes"
-
-# Without the cookie, or with another one, the server refuses the client: no picture.
-for try in empty other; do
-    [ "$(cat "$folder/refused-$try.status")" != 0 ] && [ ! -e "$folder/refused-$try.png" ] ||
-        fail "a client with the $try authority was let in: $(cat "$folder/refused-$try.log")"
-done
 
 # The picture: a PNG of the server's whole 1920 x 1080 screen.
 [ -s "$folder/oxtablet.png" ] || fail "no picture: $(cat "$folder/picture.log")"
