@@ -598,6 +598,7 @@ void ZMappingPanel::followDisplayChange()
     const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
     const int selected = ui->comboScreens->currentIndex();
     const TabletConfigurePtr configure = currentConfigure();
+    std::optional<unsigned> unsaved;
     if (selected >= 0 && selected < int(screens.size()) && configure->general.orientation) {
         // Only a monitor that turned turns the tablet: a rotation the user chose for a monitor
         // that did not turn stays.
@@ -608,11 +609,14 @@ void ZMappingPanel::followDisplayChange()
             orientation != configure->mapping.rotation) {
             configure->mapping.rotation = orientation;
             ui->comboRotation->setCurrentIndex(orientation);
-            // No page's Save runs this save: a failure is said now, or never as its own.
-            reportSave(this, saveConfigureFiles());
+            unsaved = saveConfigureFiles();
         }
     }
     commitConfiguration();
+    // No Save button runs this save: its failure is said here, as its own, and not by a later
+    // save's report. Last, since the message runs an event loop.
+    if (unsaved)
+        reportSave(this, *unsaved);
 }
 
 void ZMappingPanel::retranslate()
