@@ -167,7 +167,8 @@ struct SettingsImportResult
 // under a temporary name beside its target (mode rw-r--r--), then each old file is moved to a
 // backup name and the new one moved in; when a write or a move fails, the files already moved in
 // are taken out and the old ones put back. Before the first file is written the import's journal
-// records what it writes and replaces (and again, with the next phase, before the first move), and
+// records what it writes (each new file's name, size and SHA-256) and replaces (and again, with the
+// next phase, before the first move), and
 // it goes only when the import finished or was undone, so that a crash in between is undone at the
 // next start (recoverSettingsImport). No temporary or backup name ends
 // in ".xml". Entries of another folder type are passed over; of entries with the same name
