@@ -229,10 +229,8 @@ bool copyWhole(const QString &from, const QString &to, QString *error)
         *error = QString::fromLocal8Bit(std::strerror(EEXIST));
         return false;
     }
-    if (!replaceFile(copy.fileName(), to)) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!replaceFile(copy.fileName(), to, error))
         return false;
-    }
     copy.setAutoRemove(false);
     return true;
 }
@@ -271,8 +269,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevi
     if (!fresh.setPermissions(mode) || fresh.write(bytes) != bytes.size() || !fresh.flush())
         return fail(fresh.errorString());
     fresh.close();
-    if (!replaceFile(fresh.fileName(), path))
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QString reason;
+    if (!replaceFile(fresh.fileName(), path, &reason))
+        return fail(reason);
     fresh.setAutoRemove(false);
     return true;
 }
@@ -332,9 +331,8 @@ bool keepUnreadableCopy(const QString &path)
             }
             continue;
         }
-        if (regular ? !copyWhole(path, aside, &error) : !replaceFile(path, aside)) {
-            noteFailedSave(path, SaveFailure::NotWritten,
-                           error.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : error);
+        if (regular ? !copyWhole(path, aside, &error) : !replaceFile(path, aside, &error)) {
+            noteFailedSave(path, SaveFailure::NotWritten, error);
             return false;
         }
         noteCopy(aside);

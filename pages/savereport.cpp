@@ -1,6 +1,7 @@
 #include "pages/savereport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
@@ -32,10 +33,12 @@ QStringList reasonLines()
                          .arg(name, settingsFileLimitText());
             break;
         case SaveFailure::NoRoomForCopy:
+            // The copies lie beside the file, in a folder the user does not see: it is named, as the
+            // system writes it.
             lines << translated(QT_TRANSLATE_NOOP("SaveReport", "%1 could not be read, and %2 copies of it are kept "
-                                                                "already: move them elsewhere to save it again."))
-                         .arg(name)
-                         .arg(MaxUnreadableCopies);
+                                                                "already in %3: move them elsewhere to save it again."))
+                         .arg(name, QString::number(MaxUnreadableCopies),
+                              QDir::toNativeSeparators(QFileInfo(failed.path).absolutePath()));
             break;
         case SaveFailure::NotWritten:
             lines << translated(QT_TRANSLATE_NOOP("SaveReport", "%1 could not be written: %2")).arg(name, failed.detail);

@@ -1,9 +1,12 @@
 #include "pages/settingsimportstart.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include "dialogs/zmsgboxdlg.h"
@@ -16,26 +19,44 @@ const char Context[] = "ZSettingsPanel";
 
 } // namespace
 
-QString settingsImportRecoveryText(SettingsImportRecovery recovery)
+QString settingsImportRecoveryText(SettingsImportRecovery recovery, const QVector<SettingsFileSavedSince> &savedSince)
 {
+    QStringList lines;
     switch (recovery) {
     case SettingsImportRecovery::None:
-        break;
+        return {};
     case SettingsImportRecovery::RolledBack:
-        return QCoreApplication::translate(
+        lines << QCoreApplication::translate(
             Context, QT_TRANSLATE_NOOP("ZSettingsPanel",
                                        "The last settings import did not finish; your previous settings were kept"));
+        break;
     case SettingsImportRecovery::Finished:
-        return QCoreApplication::translate(Context, "Settings import completed");
+        lines << QCoreApplication::translate(Context, "Settings import completed");
+        break;
     case SettingsImportRecovery::Failed:
-        return QCoreApplication::translate(Context, "Settings import abort, the settings are now partly imported");
+        lines << QCoreApplication::translate(Context, "Settings import abort, the settings are now partly imported");
+        break;
     }
-    return {};
+    // The files saved since, each where the user finds it: the copy with its folder, as the system
+    // writes paths.
+    for (const SettingsFileSavedSince &file : savedSince) {
+        const QString name = QFileInfo(file.path).fileName();
+        if (file.copy.isEmpty())
+            lines << QCoreApplication::translate(
+                         Context, QT_TRANSLATE_NOOP("ZSettingsPanel", "%1 was saved after that import and stays"))
+                         .arg(name);
+        else
+            lines << QCoreApplication::translate(
+                         Context, QT_TRANSLATE_NOOP("ZSettingsPanel", "%1 was saved after that import and stays; the "
+                                                                      "file from before the import is kept as %2"))
+                         .arg(name, QDir::toNativeSeparators(file.copy));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
-void showSettingsImportRecovery(SettingsImportRecovery recovery)
+void showSettingsImportRecovery(SettingsImportRecovery recovery, const QVector<SettingsFileSavedSince> &savedSince)
 {
-    const QString text = settingsImportRecoveryText(recovery);
+    const QString text = settingsImportRecoveryText(recovery, savedSince);
     if (text.isEmpty())
         return;
     ZMsgboxDlg box;
@@ -49,7 +70,9 @@ void showSettingsImportRecovery(SettingsImportRecovery recovery)
 
 void recoverSettingsImportAtStart()
 {
-    const SettingsImportRecovery recovery = recoverSettingsImport(settingsFolders());
+    QVector<SettingsFileSavedSince> savedSince;
+    const SettingsImportRecovery recovery = recoverSettingsImport(settingsFolders(), &savedSince);
     if (recovery != SettingsImportRecovery::None)
-        QTimer::singleShot(0, QCoreApplication::instance(), [recovery] { showSettingsImportRecovery(recovery); });
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [recovery, savedSince] { showSettingsImportRecovery(recovery, savedSince); });
 }

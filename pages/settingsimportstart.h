@@ -5,14 +5,18 @@
 // configuration chose, over the window the start shows). GUI thread.
 
 #include <QString>
+#include <QVector>
 
 #include "pages/settingspackage.h"
 
 // Recovers in the settings folders and, when there is something to say, queues the message.
 void recoverSettingsImportAtStart();
 
-// The message of a recovery, translated; empty when there is nothing to say.
-QString settingsImportRecoveryText(SettingsImportRecovery recovery);
+// The message of a recovery, translated, with a line for each file saved since the import (where
+// the file from before it is kept); empty when there is nothing to say.
+QString settingsImportRecoveryText(SettingsImportRecovery recovery,
+                                   const QVector<SettingsFileSavedSince> &savedSince = {});
 
 // Shows the message of a recovery through the modal runner; nothing when there is nothing to say.
-void showSettingsImportRecovery(SettingsImportRecovery recovery);
+void showSettingsImportRecovery(SettingsImportRecovery recovery,
+                                const QVector<SettingsFileSavedSince> &savedSince = {});

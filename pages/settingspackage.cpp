@@ -1,5 +1,6 @@
 #include "pages/settingspackage.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -325,6 +326,8 @@ namespace {
 // settings file, whatever happens to the program meanwhile.
 const QString ImportingSuffix = QStringLiteral(".importing");
 const QString BackupSuffix = QStringLiteral(".backup");
+// Where the recovery keeps a file from before the import when a later one is in its place.
+const QString BeforeImportSuffix = QStringLiteral(".before-import");
 
 SettingsFileMove &fileMove()
 {
@@ -380,6 +383,58 @@ QString journalPath(const SettingsFolders &folders)
     return folders.config + QLatin1Char('/') + SettingsImportJournalName;
 }
 
+// Whether the file at `path` is still the one the import wrote there, after the journal's entry:
+// a regular file (the import moves files, never links) of its size and SHA-256 digest. An entry of
+// the earlier journal format does not know what was written: never.
+bool holdsImportedFile(const QString &path, const SettingsImportJournalEntry &entry)
+{
+    const QFileInfo info(path);
+    if (!entry.knowsContent() || info.isSymLink() || !info.isFile() || info.size() != entry.size)
+        return false;
+    QByteArray bytes;
+    return readLimited(path, MaxSettingsXmlBytes, bytes) &&
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == entry.sha256;
+}
+
+// The first free name of "<path>.before-import", "<path>.before-import.2", ...: a copy is never
+// replaced.
+QString beforeImportCopyPath(const QString &path)
+{
+    for (int number = 1;; ++number) {
+        const QString copy = number == 1 ? path + BeforeImportSuffix
+                                         : QStringLiteral("%1%2.%3").arg(path, BeforeImportSuffix).arg(number);
+        if (!occupied(copy))
+            return copy;
+    }
+}
+
+// Whether `name` is one of the temporary names under which the journal is written: its name, a dot
+// and the six letters or digits that the atomic write puts there ("settings-import.journal.aBc12Z").
+bool isJournalTemporaryName(const QString &name)
+{
+    const QString prefix = QLatin1String(SettingsImportJournalName) + QLatin1Char('.');
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    });
+}
+
+// Removes the journal's temporaries from the configuration folder: regular files only, of exactly
+// those names.
+void removeJournalTemporaries(const SettingsFolders &folders)
+{
+    const QDir folder(folders.config);
+    const QStringList names =
+        folder.entryList({QLatin1String(SettingsImportJournalName) + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (isJournalTemporaryName(name))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 } // namespace
 
 SettingsFileMove setSettingsFileMove(SettingsFileMove move)
@@ -421,7 +476,7 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
     journal.reserve(targets.size());
     for (ImportTarget &target : targets) {
         target.replaces = occupied(target.path);
-        journal.append({target.folderType, target.name, target.replaces});
+        journal.append(settingsImportJournalEntry(target.folderType, target.name, target.replaces, *target.data));
     }
     if (!writeFileAtomically(journalFile, encodeSettingsImportJournal(SettingsImportPhase::Writing, journal))) {
         result.failed = true;
@@ -483,8 +538,14 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
     return result;
 }
 
-SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
+SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
+                                             QVector<SettingsFileSavedSince> *savedSince)
 {
+    if (savedSince)
+        savedSince->clear();
+    // The journal's own temporaries first: a write of the journal cut short leaves one, with or
+    // without a journal.
+    removeJournalTemporaries(folders);
     const QString journalFile = journalPath(folders);
     if (!occupied(journalFile))
         return SettingsImportRecovery::None;
@@ -500,11 +561,14 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
     const auto pathOf = [&folders](const SettingsImportJournalEntry &entry) {
         return folders.forType(entry.folderType) + QLatin1Char('/') + entry.name;
     };
+    const auto removeTemporaries = [&entries, &pathOf] {
+        for (const SettingsImportJournalEntry &entry : qAsConst(entries))
+            QFile::remove(pathOf(entry) + ImportingSuffix);
+    };
 
     // Cut while the new files were written: no settings file changed, only those go.
     if (phase == SettingsImportPhase::Writing) {
-        for (const SettingsImportJournalEntry &entry : qAsConst(entries))
-            QFile::remove(pathOf(entry) + ImportingSuffix);
+        removeTemporaries();
         QFile::remove(journalFile);
         return SettingsImportRecovery::RolledBack;
     }
@@ -523,29 +587,46 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders)
         return SettingsImportRecovery::Finished;
     }
 
-    // Otherwise back to the old files, last first. A file whose new one is still under its
-    // temporary name was not replaced: its old file is in place, or under the backup name when the
-    // move stopped between the two steps.
+    // Otherwise back to the old files, last first, where the import's file is still in place (or
+    // none is). A file whose new one is still under its temporary name was not replaced: its old
+    // file is in place, or under the backup name when the move stopped between the two steps. A
+    // file that is neither the old one nor the import's was saved after the import (whose journal
+    // stayed when it could not put every file back): it stays, and the old one is kept beside it.
     bool restored = true;
+    QVector<SettingsFileSavedSince> later;
     for (int i = entries.size() - 1; i >= 0; --i) {
         const SettingsImportJournalEntry &entry = entries.at(i);
         const QString target = pathOf(entry);
         const QString backup = target + BackupSuffix;
-        const QString importing = target + ImportingSuffix;
-        if (occupied(importing)) {
-            if (entry.replaced && !occupied(target) && occupied(backup) && !moveFile(backup, target))
+        const bool movedIn = !occupied(target + ImportingSuffix);
+        const bool imported = movedIn && holdsImportedFile(target, entry);
+        if (entry.replaced) {
+            if (!occupied(backup))
+                continue; // the old file never left, or is back
+            if (!occupied(target) || imported) {
+                if (!moveFile(backup, target))
+                    restored = false;
+                continue;
+            }
+            const QString copy = beforeImportCopyPath(target);
+            if (moveFile(backup, copy))
+                later.append({target, copy});
+            else
                 restored = false;
-            if (!QFile::remove(importing))
+        } else if (occupied(target)) {
+            if (!imported)
+                later.append({target, QString()});
+            else if (!QFile::remove(target))
                 restored = false;
-        } else if (entry.replaced) {
-            if (occupied(backup) && !moveFile(backup, target))
-                restored = false;
-        } else if (occupied(target) && !QFile::remove(target)) {
-            restored = false;
         }
     }
+    if (savedSince)
+        *savedSince = later;
+    // The temporaries stay with the journal until every file is back, so that the next start, which
+    // tries again, still knows which new files had not moved in.
     if (!restored)
-        return SettingsImportRecovery::Failed; // the journal stays for the next start
-    QFile::remove(journalFile);
+        return SettingsImportRecovery::Failed;
+    if (QFile::remove(journalFile))
+        removeTemporaries();
     return SettingsImportRecovery::RolledBack;
 }

@@ -167,7 +167,8 @@ struct SettingsImportResult
 // under a temporary name beside its target (mode rw-r--r--), then each old file is moved to a
 // backup name and the new one moved in; when a write or a move fails, the files already moved in
 // are taken out and the old ones put back. Before the first file is written the import's journal
-// records what it writes and replaces (and again, with the next phase, before the first move), and
+// records what it writes (each new file's name, size and SHA-256) and replaces (and again, with the
+// next phase, before the first move), and
 // it goes only when the import finished or was undone, so that a crash in between is undone at the
 // next start (recoverSettingsImport). No temporary or backup name ends
 // in ".xml". Entries of another folder type are passed over; of entries with the same name
@@ -182,14 +183,31 @@ SettingsFileMove setSettingsFileMove(SettingsFileMove move);
 // What the start found of an import that a crash cut short.
 enum class SettingsImportRecovery {
     None,       // no import was under way
-    RolledBack, // the old files are back and the import's leftovers are gone
+    RolledBack, // the old files are back (but where a file was saved since) and the import's leftovers are gone
     Finished,   // every new file was in place: the import's leftovers are gone
     Failed,     // a file could not be put back (the journal stays for the next start), or the
                 // journal was not one the program writes (it is removed)
 };
 
+// A settings file the recovery left as it found it because it was saved after the import (whose
+// journal stayed when it could not put every file back): the later file stays, and the file from
+// before the import, when there was one, is kept beside it.
+struct SettingsFileSavedSince
+{
+    QString path; // the settings file, as saved after the import
+    QString copy; // the file from before the import, "<path>.before-import" (or ".2", ...); empty
+                  // when the import had added the file
+};
+
 // Undoes an import that a crash cut short, after its journal (settingsimportjournal.h): where
 // every new file is in place, only the backups go; otherwise each old file comes back from its
-// backup name, each added file goes, and the temporaries go. Run at start, before any settings
-// file is read, by the one instance that imports.
-SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders);
+// backup name where the file in place is still the one the import wrote (its size and SHA-256 as
+// the journal records them) or none is, each added file that is still the import's goes, and the
+// temporaries go. A file in place that the import did not write was saved since: it stays, the old
+// one is moved to a free "<name>.before-import" name beside it, and `savedSince` lists it. A
+// journal of the earlier format does not record what the import wrote, so every file in place is
+// taken as saved since: nothing is lost, whatever happened after it. The journal's own temporaries
+// (settings-import.journal.XXXXXX, from a write of the journal cut short) go in every case. Run at
+// start, before any settings file is read, by the one instance that imports.
+SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
+                                             QVector<SettingsFileSavedSince> *savedSince = nullptr);

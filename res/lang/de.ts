@@ -252,16 +252,16 @@
         <translation>%1 wäre größer als %2, die größte Einstellungsdatei, die gelesen werden kann.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>%1 war nicht lesbar, und %2 Kopien davon werden bereits aufbewahrt: Verschieben Sie sie an einen anderen Ort, um wieder speichern zu können.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Einstellungsdateien</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>%1 war nicht lesbar, und %2 Kopien davon werden bereits in %3 aufbewahrt: Verschieben Sie sie an einen anderen Ort, um wieder speichern zu können.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 wurde nach diesem Import gespeichert und bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 wurde nach diesem Import gespeichert und bleibt erhalten; die Datei von vor dem Import wird als %2 aufbewahrt</translation>
     </message>
 </context>
 <context>

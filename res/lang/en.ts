@@ -252,16 +252,16 @@
         <translation>%1 would be larger than %2, the largest settings file that can be read.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Settings Files</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 was saved after that import and stays</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 was saved after that import and stays; the file from before the import is kept as %2</translation>
     </message>
 </context>
 <context>

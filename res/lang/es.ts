@@ -252,16 +252,16 @@
         <translation>%1 superaría %2, el tamaño máximo de un archivo de configuración que se puede leer.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>No se pudo leer %1 y ya se conservan %2 copias: muévalas a otro lugar para poder guardar de nuevo.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Archivos de configuración</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>No se pudo leer %1 y ya se conservan %2 copias en %3: muévalas a otro lugar para poder guardar de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 se guardó después de esa importación y se mantiene</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 se guardó después de esa importación y se mantiene; el archivo anterior a la importación se conserva como %2</translation>
     </message>
 </context>
 <context>

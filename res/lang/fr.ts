@@ -252,16 +252,16 @@
         <translation>%1 dépasserait %2, la taille maximale d&apos;un fichier de paramètres lisible.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>%1 n&apos;a pas pu être lu et %2 copies en sont déjà conservées : déplacez-les ailleurs pour pouvoir enregistrer à nouveau.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Fichiers de paramètres</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>%1 n&apos;a pas pu être lu et %2 copies en sont déjà conservées dans %3 : déplacez-les ailleurs pour pouvoir enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 a été enregistré après cette importation et est conservé</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 a été enregistré après cette importation et est conservé ; le fichier d&apos;avant l&apos;importation est conservé sous %2</translation>
     </message>
 </context>
 <context>

@@ -252,16 +252,16 @@
         <translation>%1 supererebbe %2, la dimensione massima di un file di impostazioni leggibile.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>Impossibile leggere %1 e ne sono già conservate %2 copie: spostale altrove per poter salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>File di impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>Impossibile leggere %1 e ne sono già conservate %2 copie in %3: spostale altrove per poter salvare di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 è stato salvato dopo quell&apos;importazione e rimane</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 è stato salvato dopo quell&apos;importazione e rimane; il file precedente all&apos;importazione è conservato come %2</translation>
     </message>
 </context>
 <context>

@@ -252,16 +252,16 @@
         <translation>%1 は、読み込める設定ファイルの上限 %2 を超えてしまいます。</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>%1 を読み込めず、そのコピーがすでに %2 個保存されています。再び保存するには、コピーを別の場所へ移動してください。</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 を書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>設定ファイル</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>%1 を読み込めず、そのコピーがすでに %3 に %2 個保存されています。再び保存するには、コピーを別の場所へ移動してください。</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 はそのインポートの後に保存されたため、そのまま残されています</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 はそのインポートの後に保存されたため、そのまま残されています。インポート前のファイルは %2 として保存されています</translation>
     </message>
 </context>
 <context>

@@ -252,16 +252,16 @@
         <translation>%1 파일이 읽을 수 있는 설정 파일의 최대 크기인 %2보다 커집니다.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>%1 파일을 읽을 수 없으며 사본이 이미 %2개 보관되어 있습니다. 다시 저장하려면 사본을 다른 곳으로 옮기십시오.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 파일을 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>설정 파일</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>%1 파일을 읽을 수 없으며 사본이 이미 %3에 %2개 보관되어 있습니다. 다시 저장하려면 사본을 다른 곳으로 옮기십시오.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 파일은 해당 가져오기 이후에 저장되었으므로 그대로 유지됩니다</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 파일은 해당 가져오기 이후에 저장되었으므로 그대로 유지됩니다. 가져오기 이전의 파일은 %2(으)로 보관되었습니다</translation>
     </message>
 </context>
 <context>

@@ -252,16 +252,16 @@
         <translation>%1 ficaria maior que %2, o tamanho máximo de um arquivo de configurações que pode ser lido.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>Não foi possível ler %1 e já existem %2 cópias guardadas: mova-as para outro lugar para salvar novamente.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Arquivos de configurações</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>Não foi possível ler %1 e já existem %2 cópias guardadas em %3: mova-as para outro lugar para salvar novamente.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 foi salvo depois dessa importação e foi mantido</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 foi salvo depois dessa importação e foi mantido; o arquivo de antes da importação está guardado como %2</translation>
     </message>
 </context>
 <context>

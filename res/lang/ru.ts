@@ -252,16 +252,16 @@
         <translation>%1 превысил бы %2 — наибольший размер файла настроек, который можно прочитать.</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>Не удалось прочитать %1, и %2 его копий уже сохранены: переместите их в другое место, чтобы снова сохранить.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>Файлы настроек</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>Не удалось прочитать %1, и %2 его копий уже сохранены в %3: переместите их в другое место, чтобы снова сохранить.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 был сохранён после этого импорта и остаётся без изменений</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 был сохранён после этого импорта и остаётся без изменений; файл, существовавший до импорта, сохранён как %2</translation>
     </message>
 </context>
 <context>

@@ -252,16 +252,16 @@
         <translation>%1 将超过 %2，即可读取的设置文件的最大大小。</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>无法读取 %1，且已保留 %2 个副本：请将它们移到别处后再保存。</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>无法读取 %1，且 %3 中已保留 %2 个副本：请将它们移到别处后再保存。</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 在该次导入之后已保存，将保持不变</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 在该次导入之后已保存，将保持不变；导入前的文件已保留为 %2</translation>
     </message>
 </context>
 <context>

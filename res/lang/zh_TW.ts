@@ -252,16 +252,16 @@
         <translation>%1 將超過 %2，即可讀取的設定檔的最大大小。</translation>
     </message>
     <message>
-        <source>%1 could not be read, and %2 copies of it are kept already: move them elsewhere to save it again.</source>
-        <translation>無法讀取 %1，且已保留 %2 個副本：請將它們移到別處後再儲存。</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
         <source>Settings Files</source>
         <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and %2 copies of it are kept already in %3: move them elsewhere to save it again.</source>
+        <translation>無法讀取 %1，且 %3 中已保留 %2 個副本：請將它們移到別處後再儲存。</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1351,14 @@
     <message>
         <source>and %1 more</source>
         <translation>另有 %1 個</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays</source>
+        <translation>%1 在該次匯入之後已儲存，將保持不變</translation>
+    </message>
+    <message>
+        <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
+        <translation>%1 在該次匯入之後已儲存，將保持不變；匯入前的檔案已保留為 %2</translation>
     </message>
 </context>
 <context>

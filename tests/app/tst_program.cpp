@@ -2,6 +2,7 @@
 // same user hands its message to the first and ends with 0; a settings import a crash cut short is
 // undone by the next first start, and left alone by a second one.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -91,12 +92,18 @@ private slots:
         const QByteArray previous = "<Configure><Tablet model=\"TM09\"/></Configure>";
         const QByteArray imported = "<Configure><Tablet model=\"TM09\"/><Pen/></Configure>";
         const QString journal = conf + QStringLiteral("/settings-import.journal");
+        // What the journal records of a new file: its size and SHA-256.
+        const auto entry = [](const QByteArray &data) {
+            return QByteArray::number(data.size()) + ' ' +
+                   QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+        };
         const auto cutImport = [&] {
             return writeFile(conf + QStringLiteral("/usr/TM09.xml"), imported) &&
                    writeFile(conf + QStringLiteral("/usr/TM09.xml.backup"), previous) &&
                    writeFile(conf + QStringLiteral("/comm.xml"), "<Genercal/>") &&
                    writeFile(conf + QStringLiteral("/comm.xml.importing"), "<Genercal><Pen/></Genercal>") &&
-                   writeFile(journal, "OXTablet settings import 1\nmoving\n1 0 TM09.xml\n1 2 comm.xml\nend\n");
+                   writeFile(journal, "OXTablet settings import 2\nmoving\n1 0 " + entry(imported) + " TM09.xml\n1 2 " +
+                                          entry("<Genercal><Pen/></Genercal>") + " comm.xml\nend\n");
         };
         const auto undone = [&] {
             QCOMPARE(readFile(conf + QStringLiteral("/usr/TM09.xml")), previous);

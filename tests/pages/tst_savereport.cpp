@@ -1,6 +1,7 @@
 // What the user is told about the settings files: at start, which files did not read and where
 // they are kept; after a save that failed, why.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
@@ -138,9 +139,11 @@ private slots:
         TabletGeneralConfigure general;
         QVERIFY(!readGeneralConfigure(general));
         QVERIFY(!reportSave(nullptr, saveAll()));
+        // The copies' folder is named, as the system writes it, so the user can move them away.
         QCOMPARE(messages.shown, QStringList{"Save Settings: The general settings could not be saved.\n"
-                                             "comm.xml could not be read, and 5 copies of it are kept already: "
-                                             "move them elsewhere to save it again."});
+                                             "comm.xml could not be read, and 5 copies of it are kept already in " +
+                                             QDir::toNativeSeparators(configDirectory()) +
+                                             ": move them elsewhere to save it again."});
         QCOMPARE(readFile(generalConfigPath()), QByteArray("<Damaged"));
     }
 };

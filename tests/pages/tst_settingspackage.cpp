@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "config/configfolders.h"
 #include "config/fileplatform.h"
 #include "pages/settingsimportjournal.h"
+#include "pages/settingsimportstart.h"
 #include "pages/settingspackage.h"
 #include "tests/common/qtestregistry.h"
 #include "tests/common/tempdatahome.h"
@@ -398,7 +400,9 @@ private slots:
         QVERIFY(writeFile(
             configDirectory() + "/" + SettingsImportJournalName,
             encodeSettingsImportJournal(SettingsImportPhase::Writing,
-                                        {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})));
+                                        {settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->"),
+                                         settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
+                                         settingsImportJournalEntry(2, "comm.xml", true, generalXml)})));
         QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
         QVERIFY(writeFile(app("Krita.xml.importing"), profileXml));
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
@@ -408,15 +412,21 @@ private slots:
     // A failed import whose put-back fails (the import says the files are mixed) or is cut short
     // by a crash: the next start puts the old files back. The moves: TM09.xml out, the new one in,
     // comm.xml out (which fails), TM09.xml back (which fails, or crashes).
+    // When the put-back fails at the next start too, that start says so and keeps the journal and
+    // the temporaries, and the start after it puts the old files back: it does not take the import
+    // for finished and drop the backups.
     void putBackFinishedAtTheNextStart_data()
     {
         QTest::addColumn<bool>("crash");
-        QTest::newRow("put-back fails") << false;
-        QTest::newRow("crash while putting back") << true;
+        QTest::addColumn<bool>("failsAgain"); // the next start's put-back fails too
+        QTest::newRow("put-back fails") << false << false;
+        QTest::newRow("crash while putting back") << true << false;
+        QTest::newRow("put-back fails at the next start too") << false << true;
     }
     void putBackFinishedAtTheNextStart()
     {
         QFETCH(bool, crash);
+        QFETCH(bool, failsAgain);
         QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
         QVERIFY(writeFile(general(), generalXml));
         QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
@@ -440,37 +450,241 @@ private slots:
         QCOMPARE(moves, 4);
         QCOMPARE(readFile(usr("TM09.xml")), modelFile("TM09"));
 
+        if (failsAgain) {
+            const QMap<QString, QByteArray> mixed = filesBelow(configDirectory());
+            const MoveRestore refused{setSettingsFileMove([](const QString &, const QString &) { return false; })};
+            QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::Failed);
+            QCOMPARE(filesBelow(configDirectory()), mixed);
+        }
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::RolledBack);
         QCOMPARE(filesBelow(configDirectory()), previous);
     }
 
-    // The journal is read at start like any outside file: only what the importer writes is taken;
+    // A failed import whose put-back failed too leaves its journal, and the user goes on and
+    // saves: the next start puts an old file back only where the file in place is still the one
+    // the import wrote (its size and SHA-256 in the journal). A file saved since stays, the old
+    // one is kept beside it under a free name, and the message names both. A journal of the
+    // previous version records no content: every file in place is kept, the old one beside it.
+    // The moves: TM09.xml out, the new one in, comm.xml out (fails), TM09.xml back (fails).
+    void laterSaveSurvivesTheNextStart_data()
+    {
+        QTest::addColumn<QByteArray>("saved"); // TM09.xml as saved after the import; empty: not saved
+        QTest::addColumn<int>("journalVersion");
+        QTest::addColumn<bool>("copyNameTaken"); // "TM09.xml.before-import" is there already
+        QTest::addColumn<bool>("copied");        // TM09.xml stays, its previous file beside it
+        const QByteArray saved = modelFile("TM09") + "<!-- the user's pen step 8 -->";
+        QTest::newRow("nothing saved since") << QByteArray() << 2 << false << false;
+        QTest::newRow("TM09.xml saved since") << saved << 2 << false << true;
+        QTest::newRow("saved since, the copy's name taken") << saved << 2 << true << true;
+        QTest::newRow("saved since, the same length") << QByteArray(modelFile("TM09").size() + 9, 'x') << 2 << false
+                                                      << true;
+        QTest::newRow("journal of the previous version") << QByteArray() << 1 << false << true;
+        QTest::newRow("journal of the previous version, saved since") << saved << 1 << false << true;
+    }
+    void laterSaveSurvivesTheNextStart()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(int, journalVersion);
+        QFETCH(bool, copyNameTaken);
+        QFETCH(bool, copied);
+        const QByteArray imported = modelFile("TM09") + "<!-- new -->";
+        const QByteArray previous = modelFile("TM09") + "<!-- old -->";
+        QVERIFY(writeFile(usr("TM09.xml"), imported));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(writeFile(usr("TM09.xml"), previous));
+        QVERIFY(writeFile(general(), "<Genercal/>"));
+        int moves = 0;
+        {
+            const MoveRestore restore{setSettingsFileMove([&moves](const QString &from, const QString &to) {
+                ++moves;
+                return moves != 3 && moves != 4 && replaceFile(from, to);
+            })};
+            const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+            QVERIFY(result.valid && result.failed && result.mixed);
+        }
+        QCOMPARE(readFile(usr("TM09.xml")), imported);
+        const QString journal = configDirectory() + "/" + SettingsImportJournalName;
+        if (journalVersion != SettingsImportJournalVersion) {
+            SettingsImportPhase phase = SettingsImportPhase::Writing;
+            QVector<SettingsImportJournalEntry> entries;
+            QVERIFY(parseSettingsImportJournal(readFile(journal), phase, entries));
+            QVERIFY(writeFile(journal, encodeSettingsImportJournal(phase, entries, journalVersion)));
+        }
+        if (!saved.isEmpty())
+            QVERIFY(writeFile(usr("TM09.xml"), saved));
+        const QByteArray taken = "<!-- a copy of another time -->";
+        if (copyNameTaken)
+            QVERIFY(writeFile(usr("TM09.xml.before-import"), taken));
+
+        QVector<SettingsFileSavedSince> savedSince;
+        QCOMPARE(recoverSettingsImport(settingsFolders(), &savedSince), SettingsImportRecovery::RolledBack);
+        const QString copy = usr(copyNameTaken ? "TM09.xml.before-import.2" : "TM09.xml.before-import");
+        QMap<QString, QByteArray> expected{{"comm.xml", "<Genercal/>"}};
+        if (copied) {
+            expected.insert("usr/TM09.xml", saved.isEmpty() ? imported : saved);
+            expected.insert("usr/" + QFileInfo(copy).fileName(), previous);
+        } else {
+            expected.insert("usr/TM09.xml", previous);
+        }
+        if (copyNameTaken)
+            expected.insert("usr/TM09.xml.before-import", taken);
+        QCOMPARE(filesBelow(configDirectory()), expected);
+        QCOMPARE(savedSince.size(), copied ? 1 : 0);
+        QString text = "The last settings import did not finish; your previous settings were kept";
+        if (copied) {
+            QCOMPARE(savedSince.at(0).path, usr("TM09.xml"));
+            QCOMPARE(savedSince.at(0).copy, copy);
+            text += "\nTM09.xml was saved after that import and stays; the file from before the import is kept as " +
+                    QDir::toNativeSeparators(copy);
+        }
+        QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, savedSince), text);
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
+    }
+
+    // A file the import added: the next start removes it while it is the import's, and leaves one
+    // saved since (here after the import could not move in the model file) where it is.
+    void addedFileSavedSinceStays_data()
+    {
+        QTest::addColumn<QByteArray>("inPlace"); // Krita.xml at the next start
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("the import's file") << profileXml << false;
+        QTest::newRow("saved since") << QByteArray("<Application name=\"Krita\" path=\"\"><Hotkey/></Application>")
+                                     << true;
+    }
+    void addedFileSavedSinceStays()
+    {
+        QFETCH(QByteArray, inPlace);
+        QFETCH(bool, stays);
+        QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
+        QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
+        QVERIFY(writeFile(app("Krita.xml"), inPlace));
+        QVERIFY(writeFile(
+            configDirectory() + "/" + SettingsImportJournalName,
+            encodeSettingsImportJournal(
+                SettingsImportPhase::Moving,
+                {settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
+                 settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->")})));
+        QVector<SettingsFileSavedSince> savedSince;
+        QCOMPARE(recoverSettingsImport(settingsFolders(), &savedSince), SettingsImportRecovery::RolledBack);
+        QMap<QString, QByteArray> expected{{"usr/TM09.xml", modelFile("TM09")}};
+        if (stays)
+            expected.insert("app/Krita.xml", inPlace);
+        QCOMPARE(filesBelow(configDirectory()), expected);
+        QCOMPARE(savedSince.size(), stays ? 1 : 0);
+        if (stays) {
+            QCOMPARE(savedSince.at(0).path, app("Krita.xml"));
+            QVERIFY(savedSince.at(0).copy.isEmpty());
+            QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, savedSince),
+                     QString("The last settings import did not finish; your previous settings were kept\n"
+                             "Krita.xml was saved after that import and stays"));
+        }
+    }
+
+    // A write of the journal cut short (a kill between its temporary and its move into place)
+    // leaves the temporary "settings-import.journal.XXXXXX" beside it: the next start removes it,
+    // with or without a journal, and nothing else: not a name of another length or with other
+    // characters, not another file's temporary, not a folder or link of that name, not one in
+    // another folder.
+    void journalTemporariesRemovedAtStart_data()
+    {
+        QTest::addColumn<bool>("journal"); // a journal is there too (the second write was cut)
+        QTest::newRow("the first write cut") << false;
+        QTest::newRow("the second write cut") << true;
+    }
+    void journalTemporariesRemovedAtStart()
+    {
+        QFETCH(bool, journal);
+        const QString base = configDirectory() + "/" + SettingsImportJournalName;
+        QVERIFY(writeFile(general(), generalXml));
+        QVERIFY(writeFile(usr("TM09.xml"), modelXml));
+        if (journal)
+            QVERIFY(writeFile(base, encodeSettingsImportJournal(SettingsImportPhase::Writing, {})));
+        // The atomic write's own temporary, as it names it, and one of the same form.
+        QString ownTemporary;
+        {
+            QTemporaryFile temporary(base);
+            QVERIFY(temporary.open());
+            temporary.setAutoRemove(false);
+            ownTemporary = temporary.fileName();
+        }
+        QVERIFY(writeFile(base + ".aB3dE9", "OXTablet settings import 2\nwriting\n"));
+        const QStringList others{base + ".aB3dE", base + ".aB3dE9z", base + ".aB-dE9", base + ".importing",
+                                 base + "x.aB3dE9", configDirectory() + "/comm.xml.aB3dE9",
+                                 usr(QString(SettingsImportJournalName) + ".aB3dE9")};
+        for (const QString &other : others)
+            QVERIFY(writeFile(other, "not the journal's"));
+        QVERIFY(QDir().mkpath(base + ".FoLdEr"));
+        QVERIFY(QFile::link(general(), base + ".LiNkEd"));
+
+        QCOMPARE(recoverSettingsImport(settingsFolders()),
+                 journal ? SettingsImportRecovery::RolledBack : SettingsImportRecovery::None);
+        QVERIFY(!QFileInfo::exists(ownTemporary));
+        QVERIFY(!QFileInfo::exists(base + ".aB3dE9"));
+        QVERIFY(!QFileInfo::exists(base));
+        for (const QString &other : others)
+            QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+        QVERIFY(QFileInfo(base + ".FoLdEr").isDir());
+        QVERIFY(QFileInfo(base + ".LiNkEd").isSymLink());
+        QCOMPARE(readFile(general()), generalXml);
+        QCOMPARE(readFile(usr("TM09.xml")), modelXml);
+    }
+
+    // The journal is read at start like any outside file: only what the importer writes is taken,
+    // in its format or in the previous version's (without the new files' size and SHA-256);
     // anything else is removed without touching a settings file.
     void journalReader_data()
     {
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<bool>("read");
+        const QByteArray digest = QByteArray(64, 'a');
+        const auto line = [](const QByteArray &size, const QByteArray &hash) {
+            return "OXTablet settings import 2\nmoving\n1 0 " + size + " " + hash + " TM09.xml\nend\n";
+        };
         QTest::newRow("as written") << encodeSettingsImportJournal(
                                            SettingsImportPhase::Moving,
-                                           {{0, "TM09.xml", true}, {1, "Krita.xml", false}, {2, "comm.xml", true}})
+                                           {settingsImportJournalEntry(0, "TM09.xml", true, modelXml),
+                                            settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
+                                            settingsImportJournalEntry(2, "comm.xml", true, generalXml)})
                                     << true;
+        QTest::newRow("a name with spaces and digits")
+            << line("5", digest).replace("TM09.xml", "12 ab.xml") << true;
+        QTest::newRow("the largest size") << line("1048576", digest) << true;
+        QTest::newRow("a size above the largest file") << line("1048577", digest) << false;
+        QTest::newRow("size 0") << line("0", digest) << false;
+        QTest::newRow("a leading zero") << line("05", digest) << false;
+        QTest::newRow("a sign") << line("+5", digest) << false;
+        QTest::newRow("no size") << line("", digest) << false;
+        QTest::newRow("upper-case digest") << line("5", QByteArray(64, 'A')) << false;
+        QTest::newRow("a short digest") << line("5", QByteArray(63, 'a')) << false;
+        QTest::newRow("a long digest") << line("5", QByteArray(65, 'a')) << false;
+        QTest::newRow("not hexadecimal") << line("5", QByteArray(64, 'g')) << false;
+        QTest::newRow("the current format without content")
+            << QByteArray("OXTablet settings import 2\nmoving\n1 0 TM09.xml\nend\n") << false;
+        QTest::newRow("the previous version's") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09.xml\n"
+                                                              "0 1 Krita.xml\n1 2 comm.xml\nend\n")
+                                                << true;
         QTest::newRow("writing") << QByteArray("OXTablet settings import 1\nwriting\n1 0 TM09.xml\nend\n") << true;
         QTest::newRow("no phase") << QByteArray("OXTablet settings import 1\n1 0 TM09.xml\nend\n") << false;
         QTest::newRow("another phase") << QByteArray("OXTablet settings import 1\ndone\nend\n") << false;
-        QTest::newRow("no entries") << QByteArray("OXTablet settings import 1\nmoving\nend\n") << true;
+        QTest::newRow("no entries") << QByteArray("OXTablet settings import 2\nmoving\nend\n") << true;
+        QTest::newRow("no entries, previous version") << QByteArray("OXTablet settings import 1\nmoving\nend\n")
+                                                      << true;
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("another first line") << QByteArray("OXTablet settings import 2\nend\n") << false;
+        QTest::newRow("another first line") << QByteArray("OXTablet settings import 3\nmoving\nend\n") << false;
         QTest::newRow("no last line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09.xml\n") << false;
         QTest::newRow("cut in a line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09") << false;
         QTest::newRow("after the last line")
             << QByteArray("OXTablet settings import 1\nmoving\nend\n1 0 TM09.xml\n") << false;
         QTest::newRow("a path") << QByteArray("OXTablet settings import 1\nmoving\n0 0 ../TM09.xml\nend\n") << false;
+        QTest::newRow("a path, current format") << line("5", digest).replace("TM09.xml", "../TM09.xml") << false;
         QTest::newRow("another folder") << QByteArray("OXTablet settings import 1\nmoving\n0 3 TM09.xml\nend\n")
                                         << false;
         QTest::newRow("another general file")
             << QByteArray("OXTablet settings import 1\nmoving\n0 2 TM09.xml\nend\n") << false;
         QTest::newRow("flag 2") << QByteArray("OXTablet settings import 1\nmoving\n2 0 TM09.xml\nend\n") << false;
         QTest::newRow("no name") << QByteArray("OXTablet settings import 1\nmoving\n1 0 \nend\n") << false;
+        QTest::newRow("no name, current format") << line("5", digest).replace(" TM09.xml", " ") << false;
         QTest::newRow("carriage return") << QByteArray("OXTablet settings import 1\r\n1 0 TM09.xml\r\nend\r\n")
                                          << false;
     }
@@ -480,11 +694,15 @@ private slots:
         QFETCH(bool, read);
         SettingsImportPhase phase = SettingsImportPhase::Writing;
         QVector<SettingsImportJournalEntry> entries;
-        QCOMPARE(parseSettingsImportJournal(journal, phase, entries), read);
-        if (read)
-            QCOMPARE(encodeSettingsImportJournal(phase, entries), journal);
-        else
+        int version = 0;
+        QCOMPARE(parseSettingsImportJournal(journal, phase, entries, &version), read);
+        if (read) {
+            QCOMPARE(encodeSettingsImportJournal(phase, entries, version), journal);
+            for (const SettingsImportJournalEntry &entry : qAsConst(entries))
+                QCOMPARE(entry.knowsContent(), version == SettingsImportJournalVersion);
+        } else {
             QVERIFY(entries.isEmpty());
+        }
 
         QVERIFY(writeFile(usr("TM09.xml"), modelXml));
         QVERIFY(writeFile(usr("TM09.xml.backup"), "old"));

@@ -483,7 +483,9 @@ private slots:
         QVERIFY(writeFile(generalConfigPath() + ".importing", "<Genercal/>"));
         QVERIFY(writeFile(
             configDirectory() + "/" + SettingsImportJournalName,
-            encodeSettingsImportJournal(SettingsImportPhase::Moving, {{0, "TM09.xml", true}, {2, "comm.xml", true}})));
+            encodeSettingsImportJournal(SettingsImportPhase::Moving,
+                                        {settingsImportJournalEntry(0, "TM09.xml", true, imported),
+                                         settingsImportJournalEntry(2, "comm.xml", true, "<Genercal/>")})));
 
         DialogAnswers answers;
         ScopedModalRunner runner(answers.runner());

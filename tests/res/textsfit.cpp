@@ -567,7 +567,7 @@ void checkDialogs(TextsFit &check)
 // The settings page's questions and results, each message box measured as it is shown: the reset
 // question (answered No), export with nothing saved, a failed and a completed export, one that left
 // files out (each reason, and more than it lists), a failed and a completed import, and what the
-// start says of an import a crash cut short.
+// start says of an import a crash cut short (also of files saved since).
 void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &folder)
 {
     QString chosenFile;
@@ -617,6 +617,14 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
     for (const SettingsImportRecovery recovery :
          {SettingsImportRecovery::RolledBack, SettingsImportRecovery::Finished, SettingsImportRecovery::Failed})
         showSettingsImportRecovery(recovery);
+    // Files saved after an import that the start then undid: the model file stays and its previous
+    // file is kept beside it, under a name of the copies' longest form; a profile the import added stays.
+    {
+        const QString model = userConfigDirectory() + QStringLiteral("/TM09.xml");
+        showSettingsImportRecovery(SettingsImportRecovery::RolledBack,
+                                   {{model, model + QStringLiteral(".before-import.2")},
+                                    {appConfigDirectory() + QStringLiteral("/Krita.xml"), QString()}});
+    }
     chosenFile = folder + QStringLiteral("/not-a-package.oxpkg");
     QFile junk(chosenFile);
     if (junk.open(QIODevice::WriteOnly))
