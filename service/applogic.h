@@ -190,9 +190,10 @@ signals:
 private:
     // ---- what a packet does (PacketRoad::Handler), under the processing lock
     bool mayRunDirectly(const TabletPacket &packet) override;
-    // A pen packet that only moves: its tip and in-range state and its side buttons are those of
-    // the last pen packet run.
-    bool mayPassAction(const TabletPacket &packet) override;
+    // A pen packet that only moves: the pen as the pipeline would inject it (the tip after the
+    // pressure curves and the click threshold, in range or not) is the pen of the last pen packet
+    // run, and its side buttons are those of that packet. Asking changes no state.
+    bool mayPassAction(const PacketRoad::Item &item) override;
     void runPacket(const PacketRoad::Item &item) override;
     // Lets go of everything held: every held action runs its release, the pen leaves the range at
     // its last point, and the drivers let go of any button and key still down.
@@ -203,6 +204,21 @@ private:
     // backlog's pen reports pushed out of a reader's buffer (a key that went up) is shown again.
     void backlogRan() override;
 
+    // The pen as the pipeline injects a packet: its status after processing (the tip after the
+    // click threshold, in range, out of range) and whether it presses (pressure above 0).
+    struct InjectedPen
+    {
+        int status = PenOutOfRange;
+        bool pressing = false;
+        bool operator==(const InjectedPen &other) const
+        {
+            return status == other.status && pressing == other.pressing;
+        }
+    };
+    // The pen a pen packet would inject now, with the configuration and pressure table the worker
+    // would take up for it and the description of the device that sent it; the pipeline is only
+    // read. Without a configuration or a description the packet is not processed: as reported.
+    InjectedPen injectedPenOf(const PacketRoad::Item &item) const;
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const PacketRoad::Item &item);
     void processPen(const std::shared_ptr<TabletPenPacket> &packet);
@@ -235,7 +251,7 @@ private:
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
-    int m_lastPenStatus = PenOutOfRange;                    // of the last pen packet run
+    InjectedPen m_lastPen; // of the last pen packet run; out of range after every release
     ActionRunner m_actions;
 
     // Declared last, so that they go first: the road's worker and the devices' read threads call in.

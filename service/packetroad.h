@@ -99,8 +99,8 @@ public:
         // processing lock).
         virtual bool mayRunDirectly(const TabletPacket &packet) = 0;
         // Whether the packet may run inside the pause of the packet in hand (the lane): a pen packet
-        // that only moves (under the processing lock).
-        virtual bool mayPassAction(const TabletPacket &packet) = 0;
+        // that only moves (under the processing lock). Asking changes nothing.
+        virtual bool mayPassAction(const Item &item) = 0;
         // Runs a packet: the worker, or a read thread on the one-hop road.
         virtual void runPacket(const Item &item) = 0;
         // A release point, or stop: lets go of everything held.
