@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver/hiddescriptorparser.h"
+#include "driver/injectionreport.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ VirtualHidClass::VirtualHidClass() : m_host(std::make_unique<MinidriverHost>())
     m_productId = attributes.ProductID;
     m_versionNumber = attributes.VersionNumber;
 
+    m_inputReports.resize(m_collections.size() + 1);
     m_started = true;
     for (size_t i = 0; i < pingPongReads; ++i)
         parkRead();
@@ -95,9 +97,12 @@ void VirtualHidClass::onReadCompleted(const MinidriverHost::Completion &completi
         std::lock_guard<std::mutex> guard(m_lock);
         if (NT_SUCCESS(completion.status)) {
             const size_t length = std::min<size_t>(completion.information, completion.output.size());
-            m_inputReports.emplace_back(completion.output.begin(), completion.output.begin() + length);
-            if (m_inputReports.size() > inputReportCapacity)
-                m_inputReports.pop_front();
+            const size_t collection = length > 0 ? collectionOfReport(completion.output[0]) : noCollection;
+            auto &buffer = m_inputReports[collection < m_collections.size() ? collection : m_collections.size()];
+            buffer.emplace_back(m_delivered++, std::vector<uint8_t>(completion.output.begin(),
+                                                                    completion.output.begin() + length));
+            if (buffer.size() > inputReportCapacity)
+                buffer.pop_front();
         }
         // A failed read (the device leaving) is not sent again.
         if (m_stopping || !NT_SUCCESS(completion.status)) {
@@ -116,7 +121,22 @@ NTSTATUS VirtualHidClass::writeOutputReport(size_t collection, const uint8_t *re
     if (collection >= m_collections.size() || !report || size == 0 ||
         size != m_collections[collection].outputReportLength)
         return STATUS_INVALID_PARAMETER;
+    WriteRefusal refusal;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        refusal = m_refusal;
+    }
+    // An InjectionReport: its id, the input report's length, then the input report.
+    if (refusal && size >= 3 && report[0] == InjectionReportId && report[1] > 0 && size_t(report[1]) + 2 <= size &&
+        refusal(report + 2, report[1]))
+        return STATUS_NO_MORE_ENTRIES;
     return m_host->writeReport(std::vector<uint8_t>(report, report + size)).status;
+}
+
+void VirtualHidClass::refuseWrites(WriteRefusal refusal)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_refusal = std::move(refusal);
 }
 
 NTSTATUS VirtualHidClass::getIndexedString(ULONG index, std::vector<uint8_t> &buffer)
@@ -133,21 +153,33 @@ NTSTATUS VirtualHidClass::getIndexedString(ULONG index, std::vector<uint8_t> &bu
     return answer.status;
 }
 
+bool VirtualHidClass::takeOldest(std::vector<uint8_t> &report)
+{
+    std::deque<std::pair<uint64_t, std::vector<uint8_t>>> *oldest = nullptr;
+    for (auto &buffer : m_inputReports)
+        if (!buffer.empty() && (!oldest || buffer.front().first < oldest->front().first))
+            oldest = &buffer;
+    if (!oldest)
+        return false;
+    report = std::move(oldest->front().second);
+    oldest->pop_front();
+    return true;
+}
+
 bool VirtualHidClass::waitInputReport(std::vector<uint8_t> &report, unsigned milliseconds)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    if (!m_arrived.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return !m_inputReports.empty(); }))
-        return false;
-    report = std::move(m_inputReports.front());
-    m_inputReports.pop_front();
-    return true;
+    bool taken = false;
+    m_arrived.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return (taken = takeOldest(report)); });
+    return taken;
 }
 
 std::vector<std::vector<uint8_t>> VirtualHidClass::takeInputReports()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    std::vector<std::vector<uint8_t>> reports(std::make_move_iterator(m_inputReports.begin()),
-                                              std::make_move_iterator(m_inputReports.end()));
-    m_inputReports.clear();
+    std::vector<std::vector<uint8_t>> reports;
+    std::vector<uint8_t> report;
+    while (takeOldest(report))
+        reports.push_back(std::move(report));
     return reports;
 }

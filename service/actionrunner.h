@@ -9,7 +9,9 @@
 //   holds up a device's reads. The runner has no lock of its own: its state is the holder's.
 // - The pen pipeline's state that the actions read or send (the last point, the held buttons) is
 //   taken under the pen lock; the eraser and first-event flags it changes are the pipeline's atomic
-//   bytes. No pause runs under the pen lock (a pause may open the lane, whose pen packets take it).
+//   bytes. No pause runs under the pen lock (a pause may open the lane, whose pen packets take it):
+//   the lock is taken only around reading the pen's last point and sending its held buttons, and
+//   AppLogic's pause hook asserts it at every pause of an action and of a release.
 // - Pauses: every pause of an action is a delayMs, which the caller's pause hook (delay.h) takes.
 //   While the action holds nothing pressed (holdingInput false) that pause may let the pen pass
 //   when it only moves; a pen press or lift waits for the action's end.

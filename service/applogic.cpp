@@ -16,6 +16,7 @@
 #include "service/displays/monitors.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/pointerevent.h"
+#include "service/pen/penprocessing.h"
 #include "service/pen/pensettings.h"
 #include "service/pen/reportdecoder.h"
 #include "service/pen/tabletpacketwrapper.h"
@@ -185,19 +186,35 @@ bool AppLogic::mayRunDirectly(const TabletPacket &packet)
            !m_actions.penButtonsChange(static_cast<const TabletPenPacket &>(packet));
 }
 
-bool AppLogic::mayPassAction(const TabletPacket &packet)
+bool AppLogic::mayPassAction(const PacketRoad::Item &item)
 {
-    if (packet.kind != TabletPacket::Pen)
+    if (item.packet->kind != TabletPacket::Pen)
         return false;
-    const auto &pen = static_cast<const TabletPenPacket &>(packet);
-    return pen.status == m_lastPenStatus && !m_actions.penButtonsChange(pen);
+    const auto &pen = static_cast<const TabletPenPacket &>(*item.packet);
+    return !m_actions.penButtonsChange(pen) && injectedPenOf(item) == m_lastPen;
+}
+
+AppLogic::InjectedPen AppLogic::injectedPenOf(const PacketRoad::Item &item) const
+{
+    TabletConfigurePtr configuration;
+    std::shared_ptr<const PressureTable> userTable;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        configuration = m_pendingConfiguration;
+        userTable = m_userTable;
+    }
+    // A copy goes through processing, as preparePipeline and the pipeline would take it.
+    TabletPenPacket pen = static_cast<const TabletPenPacket &>(*item.packet);
+    if (configuration && item.device)
+        ::processPenPacket(pen, penProcessingSettings(*configuration), *item.device, basePressureTable(),
+                           userTable.get());
+    return InjectedPen{pen.status, pen.pressure > 0};
 }
 
 void AppLogic::runPacket(const PacketRoad::Item &item)
 {
     preparePipeline(item);
     if (item.packet->kind == TabletPacket::Pen) {
-        m_lastPenStatus = static_cast<const TabletPenPacket &>(*item.packet).status;
         processPen(std::static_pointer_cast<TabletPenPacket>(item.packet));
         return;
     }
@@ -206,19 +223,24 @@ void AppLogic::runPacket(const PacketRoad::Item &item)
 
 bool AppLogic::idleWorkPending()
 {
-    // No record follows the pen leaving: what Wintab kept for its session lock is tried while idle.
-    return m_drivers.wintabRecordsPending();
+    // No record follows the pen leaving: what Wintab kept for its session lock is tried while idle;
+    // and no event may follow a release whose write failed: it is written again while idle.
+    return m_drivers.wintabRecordsPending() || m_drivers.inputUnshown();
 }
 
 void AppLogic::runIdleWork()
 {
-    m_drivers.retryWintabRecords();
+    if (m_drivers.wintabRecordsPending())
+        m_drivers.retryWintabRecords();
+    m_drivers.showUnshownInput();
 }
 
 void AppLogic::backlogRan()
 {
     if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
         keyboard->showHeldKeysAgain();
+    if (const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver())
+        pointer->showUnshownState();
 }
 
 void AppLogic::preparePipeline(const PacketRoad::Item &item)
@@ -292,7 +314,10 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
     MappedPenPoint mapped;
     {
         std::lock_guard<OwnedMutex> pen(m_penLock);
-        if (!m_pipeline.processPenPacket(*packet))
+        const bool processed = m_pipeline.processPenPacket(*packet);
+        // The pen as injected (unprocessed: as reported), for the lane's question.
+        m_lastPen = InjectedPen{packet->status, packet->pressure > 0};
+        if (!processed)
             return;
         m_pipeline.mapPenPacket(*packet, &mapped);
     }
@@ -309,15 +334,23 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
 
 void AppLogic::releaseHeld()
 {
+    // The releases pause between keys (the SendInput path and the actions' own releases): never
+    // under the pen lock, which the hook asserts.
+    const PauseHook pauses([this](unsigned milliseconds) { pauseAction(milliseconds, false); });
     m_actions.releaseHeldActions();
-    std::lock_guard<OwnedMutex> pen(m_penLock);
-    m_pipeline.leaveRange();
-    // Nothing should be left after the actions' own releases; whatever is, goes up now.
-    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
-    if (pointer && pointer->releaseButtons())
-        m_pipeline.sendHeldButtons();
+    {
+        std::lock_guard<OwnedMutex> pen(m_penLock);
+        m_pipeline.leaveRange();
+        // Nothing should be left after the actions' own releases; whatever is, goes up now.
+        const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+        if (pointer && pointer->releaseButtons())
+            m_pipeline.sendHeldButtons();
+    }
     if (const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver())
         keyboard->releaseAllKeys();
+    // The pen is out of range now, whatever the last report said: the next one that comes in range
+    // (a tablet back with its tip down) is a press, not a move.
+    m_lastPen = InjectedPen();
 }
 
 void AppLogic::letGoOfTheVirtualDevice()

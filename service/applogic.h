@@ -28,12 +28,14 @@
 //   holder of the processing lock; the pen pipeline also has its own guard, the pen lock.
 // - The pen during an action: an action's pauses go through the pause hook (base/delay.h). While a
 //   key, dial or touch action pauses holding nothing pressed, the packet road opens its lane: the
-//   worker gives the processing lock up for the pause, so pen packets that only move (same tip,
-//   range and side buttons as the last pen packet run) are injected meanwhile (on their read
-//   thread, or on the worker when they had queued); the action takes the lock again before it goes
-//   on. A pen packet that presses or lifts the tip or a button waits for the action's end, and so
-//   does everything behind it; while the action holds a key, a modifier or a button, or while a
-//   side button's binding runs (its pen event follows it), every pen packet waits.
+//   worker gives the processing lock up for the pause, so pen packets that only move are injected
+//   meanwhile (on their read thread, or on the worker when they had queued); the action takes the
+//   lock again before it goes on. The lane judges the pen as it would be injected: in range or
+//   not, the tip after the pressure curves and the click threshold (a light touch below it hovers),
+//   and the side buttons, against the last pen packet run; after a release the pen is out of range.
+//   A pen packet that presses or lifts the tip or a button waits for the action's end, and so does
+//   everything behind it; while the action holds a key, a modifier or a button, or while a side
+//   button's binding runs (its pen event follows it), every pen packet waits.
 // - Sessions: the listener's session notice (onSessionChange) lets the pointer and keyboard drivers
 //   go of what the virtual device shows while another session is at the console, at once; each
 //   driver's own lock makes that safe beside the worker.
@@ -50,9 +52,15 @@
 //   among the last three. Nothing opens, closes, binds or unbinds a device while holding any lock
 //   after the device's own.
 // - No pause runs under the pen lock: a pause may open the lane, whose pen packets take the pen lock
-//   (the worker would wait for itself, and the read threads behind it). pauseAction asserts it.
-// - After a backlog (packetroad.h) the virtual keyboard shows what is held once more, so a key's
-//   release that the backlog's pen reports pushed out of a reader's buffer is not lost.
+//   (the worker would wait for itself, and the read threads behind it). The actions' pauses and
+//   those of a release (releaseHeld: the held actions' releases, then the keyboard's, after the
+//   pen lock is left) go through pauseAction, which asserts it; the pipeline and the pointer driver
+//   do not pause.
+// - A write to the virtual device can fail (it completes a write only into a read the HID class
+//   has waiting). The pointer and keyboard drivers then keep the state as not shown and write it
+//   again with their next event, after a backlog (packetroad.h) and at the worker's idle turn, until
+//   the device shows what is held: a release is never lost to a failed write. After a backlog the
+//   virtual keyboard also shows what is held once more.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -166,11 +174,13 @@ public:
     // Test seam, set before start: the clock of the dial's step filter (steady-clock milliseconds
     // by default). It is called on the worker.
     void setActionClock(std::function<int64_t()> clock) { m_actions.setClock(std::move(clock)); }
-    // Test seam, set before start: how the bound actions pause (delayMs by default). It is called on
-    // the worker, with the processing lock free when the action holds nothing pressed.
+    // Test seam, set before start: how the bound actions and the releases pause (delayMs by default).
+    // It is called on the worker, with the processing lock free when a key, dial or touch action
+    // holds nothing pressed, and on the thread that calls stop for the releases after the worker.
     void setActionPause(std::function<void(unsigned milliseconds)> pause) { m_actionPause = std::move(pause); }
-    // Test seam, set before start: called on a read thread that found the worker running a packet
-    // with the lane closed, just before it queues its pen packet.
+    // Test seam, set before start: called on a read thread whose pen packet did not get the
+    // processing lock (the worker runs a packet or its idle work with the lane closed, or no worker
+    // runs), just before it queues the packet, and again on each retry (packetroad.h).
     void setLaneProbe(std::function<void()> probe) { m_road.setLaneProbe(std::move(probe)); }
 
 public slots:
@@ -190,19 +200,39 @@ signals:
 private:
     // ---- what a packet does (PacketRoad::Handler), under the processing lock
     bool mayRunDirectly(const TabletPacket &packet) override;
-    // A pen packet that only moves: its tip and in-range state and its side buttons are those of
-    // the last pen packet run.
-    bool mayPassAction(const TabletPacket &packet) override;
+    // A pen packet that only moves: the pen as the pipeline would inject it (the tip after the
+    // pressure curves and the click threshold, in range or not) is the pen of the last pen packet
+    // run, and its side buttons are those of that packet. Asking changes no state.
+    bool mayPassAction(const PacketRoad::Item &item) override;
     void runPacket(const PacketRoad::Item &item) override;
     // Lets go of everything held: every held action runs its release, the pen leaves the range at
-    // its last point, and the drivers let go of any button and key still down.
+    // its last point, and the drivers let go of any button and key still down; the lane's last pen
+    // is out of range.
     void releaseHeld() override;
+    // The idle turn: Wintab's kept records, and the pointer's and keyboard's states that a failed
+    // write left unshown.
     bool idleWorkPending() override;
     void runIdleWork() override;
-    // After a backlog the virtual keyboard shows what is held once more: a report of it that the
-    // backlog's pen reports pushed out of a reader's buffer (a key that went up) is shown again.
+    // After a backlog the virtual keyboard shows what is held once more, and the pointer's
+    // collections whose write failed show their state again: a release (a key that went up) that
+    // the device refused or a reader's buffer dropped during the burst is shown again.
     void backlogRan() override;
 
+    // The pen as the pipeline injects a packet: its status after processing (the tip after the
+    // click threshold, in range, out of range) and whether it presses (pressure above 0).
+    struct InjectedPen
+    {
+        int status = PenOutOfRange;
+        bool pressing = false;
+        bool operator==(const InjectedPen &other) const
+        {
+            return status == other.status && pressing == other.pressing;
+        }
+    };
+    // The pen a pen packet would inject now, with the configuration and pressure table the worker
+    // would take up for it and the description of the device that sent it; the pipeline is only
+    // read. Without a configuration or a description the packet is not processed: as reported.
+    InjectedPen injectedPenOf(const PacketRoad::Item &item) const;
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const PacketRoad::Item &item);
     void processPen(const std::shared_ptr<TabletPenPacket> &packet);
@@ -235,7 +265,7 @@ private:
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
-    int m_lastPenStatus = PenOutOfRange;                    // of the last pen packet run
+    InjectedPen m_lastPen; // of the last pen packet run; out of range after every release
     ActionRunner m_actions;
 
     // Declared last, so that they go first: the road's worker and the devices' read threads call in.

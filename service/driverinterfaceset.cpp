@@ -60,3 +60,16 @@ void DriverInterfaceSet::retryWintabRecords()
     if (m_wintab)
         m_wintab->retryPending();
 }
+
+bool DriverInterfaceSet::inputUnshown() const
+{
+    return (m_pointer && m_pointer->hasUnshownState()) || (m_keyboard && m_keyboard->hasUnshownState());
+}
+
+void DriverInterfaceSet::showUnshownInput()
+{
+    if (m_pointer)
+        m_pointer->showUnshownState();
+    if (m_keyboard)
+        m_keyboard->showUnshownState();
+}

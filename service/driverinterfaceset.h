@@ -53,6 +53,10 @@ public:
     // of them (where the pen's records are served: under AppLogic's processing lock).
     bool wintabRecordsPending() const;
     void retryWintabRecords();
+    // Whether a failed write left the pointer or the keyboard not showing what is held (any thread),
+    // and the next try of it (under AppLogic's processing lock).
+    bool inputUnshown() const;
+    void showUnshownInput();
 
 private:
     std::atomic<int> m_flags{0};

@@ -63,7 +63,7 @@ void PacketRoad::deliver(Item &&item)
         // Asked before the queue lock; the answer holds while this thread has the processing lock.
         const bool mayRun =
             processing.owns_lock() && !m_stop &&
-            (m_packetInHand ? m_handler.mayPassAction(*item.packet) : m_handler.mayRunDirectly(*item.packet));
+            (m_packetInHand ? m_handler.mayPassAction(item) : m_handler.mayRunDirectly(*item.packet));
         std::lock_guard<std::mutex> guard(m_queueLock);
         // The lane opened after this thread looked: back to wait for the processing lock, so that
         // the packet is not left queued for the whole pause.
@@ -409,21 +409,21 @@ void PacketRoad::pauseWithLane(const std::function<void()> &pause)
 void PacketRoad::runWaitingPackets()
 {
     for (;;) {
-        TabletPacketPtr front;
+        Item front;
         {
             std::lock_guard<std::mutex> guard(m_queueLock);
             if (m_queue.empty() || !m_queue.front().packet)
                 return;
-            front = m_queue.front().packet;
+            front = m_queue.front();
         }
         // Asked outside the queue lock; only this thread takes packets from the front, and a clear
         // meanwhile shows as another front.
-        if (!m_handler.mayPassAction(*front))
+        if (!m_handler.mayPassAction(front))
             return;
         Item item;
         {
             std::lock_guard<std::mutex> guard(m_queueLock);
-            if (m_queue.empty() || m_queue.front().packet != front)
+            if (m_queue.empty() || m_queue.front().packet != front.packet)
                 continue;
             item = takeFront();
         }

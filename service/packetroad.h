@@ -27,8 +27,9 @@
 //   the pen packets waiting at the front of the queue run on the worker, and for the pause the
 //   worker gives the processing lock up, so the read threads' pen packets take the one-hop road; a
 //   read thread that finds the lock taken while the lane is open waits for it instead of queueing.
-//   Only pen packets that only move pass (the handler's mayPassAction: hover or contact with the
-//   same tip and buttons); one that presses or lifts the tip or a button, and everything behind it,
+//   Only pen packets that only move pass (the handler's mayPassAction: the pen as it would be
+//   injected, in or out of range, tip up or down, with the same side buttons as the last pen packet
+//   run); one that presses or lifts the tip or a button, and everything behind it,
 //   waits for the worker's packet to end, so an action's clicks and typed keys are one unit for
 //   the pen. The lane opens under the queue lock, and a read thread decides to queue under it: a
 //   packet queued before the lane opened is run by the worker as it opens it, one that finds it
@@ -60,9 +61,10 @@ class PacketRoad
 public:
     static constexpr size_t queueLimit = 2048; // beyond it a packet is dropped to make room (see above)
     static constexpr int idleWaitMs = 20;      // the worker's longest sleep on an empty queue
-    // A run of at least this many queued packets without a pause between them is a backlog: its
-    // reports may have come faster than a reader of the virtual device takes them (the HID class
-    // keeps 32 by default and drops the oldest).
+    // A run of at least this many queued packets, from one empty queue to the next, is a backlog:
+    // its reports went to the virtual device faster than the HID class takes them (the device
+    // completes a write only into a read the class has waiting, and a reader's buffer keeps 32
+    // reports by default and drops the oldest), so a write may have failed or a report gone unread.
     static constexpr size_t backlogRun = 32;
 
     // A packet with the description of the device that sent it, or (packet null) a release point:
@@ -83,7 +85,7 @@ public:
         uint64_t droppedComponent = 0; // dial steps and touch events, to make room
         uint64_t droppedKey = 0;  // key (and dial centre) packets a newer one of their group replaced, to make room
         uint64_t repeatedKey = 0; // key reports that repeated their group's last queued state
-        uint64_t examined = 0;    // queued packets looked at by pushes (making room, coalescing): at most a few each
+        uint64_t examined = 0;    // queued packets and key groups looked at by pushes (making room, coalescing): a few each
         uint64_t queued = 0;
         uint64_t idleWaits = 0; // times the worker waited on an empty queue
         uint64_t direct = 0;    // processed at once on a read thread (the one-hop road), counted in processed
@@ -99,8 +101,8 @@ public:
         // processing lock).
         virtual bool mayRunDirectly(const TabletPacket &packet) = 0;
         // Whether the packet may run inside the pause of the packet in hand (the lane): a pen packet
-        // that only moves (under the processing lock).
-        virtual bool mayPassAction(const TabletPacket &packet) = 0;
+        // that only moves (under the processing lock). Asking changes nothing.
+        virtual bool mayPassAction(const Item &item) = 0;
         // Runs a packet: the worker, or a read thread on the one-hop road.
         virtual void runPacket(const Item &item) = 0;
         // A release point, or stop: lets go of everything held.
@@ -141,8 +143,11 @@ public:
 
     // Whether a read thread may run a pen packet at once (the default) or always queues it.
     void setDirectProcessing(bool enabled) { m_directProcessing = enabled; }
-    // Test seam, set before start: called on a read thread that found the processing lock taken and
-    // the lane closed, just before it takes the queue lock to queue its pen packet.
+    // Test seam, set before start: called on a read thread whose pen packet may take the one-hop
+    // road but that does not hold the processing lock (the worker or another read thread runs a
+    // packet, a release point or the idle work with the lane closed, or no worker runs since stop),
+    // just before it takes the queue lock to queue the packet; again on each retry after it found
+    // the lane opened meanwhile.
     void setLaneProbe(std::function<void()> probe) { m_laneProbe = std::move(probe); }
 
     // Runs a pause of the packet in hand with the lane open (see above): on the worker, the packets
@@ -187,7 +192,7 @@ private:
     uint64_t m_keyRun = 0; // grows with every release point and every change of device in the queue
     const TabletDeviceInfo *m_lastDevice = nullptr; // of the last packet queued
     size_t m_packets = 0;                           // packets in the queue (release points aside)
-    Counters m_counters;                            // pushed, dropped, direct and the high water
+    Counters m_counters; // all but queued, processed and idleWaits, which counters() fills in
     int m_lastPenStatus = PenOutOfRange;            // of the last pen packet queued
     size_t m_queuedReleases = 0;                    // release points in the queue
     bool m_laneOpen = false;                        // the worker's packet pauses and gives the processing lock up

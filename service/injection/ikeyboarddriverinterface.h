@@ -45,7 +45,14 @@ public:
     // hold stays counted, and the next key event that may be sent shows it again.
     virtual void sessionsChanged() {}
     // Writes the virtual keyboard's report of what is held once more, when a report was written
-    // since the last call and this session may inject: a reader that dropped reports in a burst
-    // (the oldest go) then shows the keys as they are.
+    // since the last call or a write failed, and this session may inject (while it may not, only
+    // what the device still shows goes up): after a burst, whatever report of the keyboard a reader
+    // or the device let go, the keys show as they are.
     virtual void showHeldKeysAgain() {}
+    // Whether a write of the virtual keyboard failed and none has shown what is held since (any
+    // thread).
+    virtual bool hasUnshownState() const { return false; }
+    // Writes the virtual keyboard's report of what is held again after a failed write (all up while
+    // this session may not inject); false when the write still fails.
+    virtual bool showUnshownState() { return true; }
 };

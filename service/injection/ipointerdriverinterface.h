@@ -22,5 +22,11 @@ public:
     // The computer's sessions changed (any thread, also while an event is being sent): while this
     // session may not inject, whatever the device shows goes up now. The holders keep their buttons.
     virtual void sessionsChanged() {}
+    // Whether a report whose write failed left a collection not showing what is held (any thread).
+    virtual bool hasUnshownState() const { return false; }
+    // Writes the state of each collection that a failed write left unshown once more (the pen's or
+    // the mouse's last state, without its motion or wheel step, with the buttons held now; all up
+    // while this session may not inject); false when a write still fails.
+    virtual bool showUnshownState() { return true; }
     virtual ~IPointerDriverInterface() = default;
 };

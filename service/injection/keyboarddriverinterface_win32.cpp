@@ -124,8 +124,35 @@ bool KeyboardDriverInterface_Win32::writeVirtualKeyboard(const HeldKeys &held)
     if (written) {
         m_virtualKeyboardShows = !held.empty();
         m_virtualKeyboardWritten = true;
+        m_virtualKeyboardUnshown = false;
+    } else if (m_device.isOpen()) {
+        // Without a device nothing is shown at all, and nothing is tried again.
+        m_virtualKeyboardUnshown = true;
     }
+    m_unshownFlag.store(m_virtualKeyboardUnshown);
     return written;
+}
+
+bool KeyboardDriverInterface_Win32::showUnshown()
+{
+    if (!m_virtualKeyboardUnshown)
+        return true;
+    if (mayInjectInSession())
+        return writeVirtualKeyboard(m_virtualKeyboardHeld);
+    // Only a release goes: what the bindings hold shows again with the next event.
+    if (m_virtualKeyboardShows)
+        return writeVirtualKeyboard(HeldKeys());
+    m_virtualKeyboardUnshown = false;
+    m_unshownFlag.store(false);
+    return true;
+}
+
+bool KeyboardDriverInterface_Win32::showUnshownState()
+{
+    if (!m_unshownFlag.load())
+        return true;
+    std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
+    return showUnshown();
 }
 
 bool KeyboardDriverInterface_Win32::sendInputs(const KeyboardEvent &event)
@@ -158,7 +185,11 @@ bool KeyboardDriverInterface_Win32::sendKeyInputs(const std::vector<KeyInput> &i
 void KeyboardDriverInterface_Win32::showHeldKeysAgain()
 {
     std::lock_guard<std::mutex> guard(m_virtualKeyboardLock);
-    if (!m_virtualKeyboardWritten || !mayInjectInSession())
+    if (!mayInjectInSession()) {
+        showUnshown();
+        return;
+    }
+    if (!m_virtualKeyboardWritten && !m_virtualKeyboardUnshown)
         return;
     writeVirtualKeyboard(m_virtualKeyboardHeld);
     m_virtualKeyboardWritten = false;

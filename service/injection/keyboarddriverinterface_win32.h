@@ -7,10 +7,16 @@
 //
 // Threads: init on the GUI thread before the worker starts; everything else under AppLogic's
 // processing lock only (its worker, or stop once the worker ended), except sessionsChanged (the
-// listener thread). The driver's own lock guards the virtual keyboard's held keys and its writes;
-// no pause runs under it. The key tables are read-only once built. The driver
+// listener thread) and hasUnshownState (any thread). The driver's own lock guards the virtual
+// keyboard's held keys and its writes; no pause runs under it. A report is the whole state of the
+// keyboard, so a write that fails (the virtual device completes a write only into a read the HID
+// class has waiting) is made good by the next one: the next event, the end of a backlog
+// (showHeldKeysAgain) or the input core's idle turn (showUnshownState) writes what is held again
+// until a write succeeds, so a release is never lost. On the SendInput path a refused input is
+// reported (sendKey false), not tried again. The key tables are read-only once built. The driver
 // owns its handle of the device.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,20 +52,28 @@ public:
     bool clearVirtualKeyboard() override;
     void sessionsChanged() override;
     void showHeldKeysAgain() override;
+    bool hasUnshownState() const override { return m_unshownFlag.load(); }
+    bool showUnshownState() override;
 
 private:
     bool usesVirtualKeyboard(bool allowVirtualKeyboard, uintptr_t layout) const;
     bool sendVirtualKeyboard(const KeyboardEvent &event, int pause);
-    // Writes the virtual keyboard's report of the keys; remembers whether it shows any.
+    // Writes the virtual keyboard's report of the keys; remembers whether it shows any, or that the
+    // write failed and the device does not show what is held.
     bool writeVirtualKeyboard(const HeldKeys &held);
+    // Under the lock: after a failed write, the report of what is held (all up while this session
+    // may not inject, when the device still shows a key); false when the write fails again.
+    bool showUnshown();
     bool sendInputs(const KeyboardEvent &event);
     bool sendKeyInputs(const std::vector<KeyInput> &inputs);
 
     UsbDevice_Win32Private m_device;
-    std::mutex m_virtualKeyboardLock;      // the three members below and the virtual keyboard's writes
-    HeldKeys m_virtualKeyboardHeld;        // HID usages
-    bool m_virtualKeyboardWritten = false; // a report was written since the last showHeldKeysAgain
-    bool m_virtualKeyboardShows = false;   // the last report written holds a key or a modifier
+    std::mutex m_virtualKeyboardLock;       // the four members below and the virtual keyboard's writes
+    HeldKeys m_virtualKeyboardHeld;         // HID usages
+    bool m_virtualKeyboardWritten = false;  // a report was written since the last showHeldKeysAgain
+    bool m_virtualKeyboardShows = false;    // the last report written holds a key or a modifier
+    bool m_virtualKeyboardUnshown = false;  // the last write failed: the device may not show what is held
+    std::atomic<bool> m_unshownFlag{false}; // a copy of m_virtualKeyboardUnshown, read without the lock
     HeldKeys m_sendInputHeld;              // virtual keys
     uintptr_t m_sendInputLayout = 0;       // the layout of the last keys sent through SendInput
 };

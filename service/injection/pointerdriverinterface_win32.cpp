@@ -33,13 +33,95 @@ bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &eve
     std::lock_guard<std::mutex> guard(m_lock);
     if (!mayInjectInSession()) {
         // A release is no new input: what the device still holds from before goes up, once.
-        releaseWritten();
+        showUnshown(-1);
         return false;
     }
+    // What a failed write left unshown in another collection goes first, in the order it happened;
+    // this event shows its own collection's state anew.
+    if (m_anyUnshown.load(std::memory_order_relaxed))
+        showUnshown(event->kind);
     return write(*event, heldButtons());
 }
 
+namespace {
+
+// The state an event leaves its collection in, to be written again: a relative mouse without its
+// motion, a mouse without its wheel step.
+std::shared_ptr<PointerEvent> stateOf(const PointerEvent &event)
+{
+    const auto *mouse = dynamic_cast<const MousePointerEvent *>(&event);
+    if (mouse && (event.kind == PointerEventKind::MouseAbsolute || event.kind == PointerEventKind::MouseRelative)) {
+        auto state = std::make_shared<MousePointerEvent>(*mouse);
+        if (state->kind == PointerEventKind::MouseRelative) {
+            state->x = 0;
+            state->y = 0;
+        }
+        if (state->button == PointerButton::WheelUp || state->button == PointerButton::WheelDown) {
+            state->button = PointerButton::None;
+            state->pressed = 0;
+        }
+        return state;
+    }
+    const auto *pen = dynamic_cast<const DigitizerPointerEvent *>(&event);
+    if (pen && event.kind == PointerEventKind::Digitizer)
+        return std::make_shared<DigitizerPointerEvent>(*pen);
+    return nullptr;
+}
+
+} // namespace
+
+bool PointerDriverInterface_Win32::showUnshownState()
+{
+    if (!m_anyUnshown.load())
+        return true;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return showUnshown(-1);
+}
+
+bool PointerDriverInterface_Win32::showUnshown(int except)
+{
+    bool shown = true;
+    if (!mayInjectInSession()) {
+        // Only releases go: what the device still holds goes up; what the bindings hold shows again
+        // with the next event once this session may inject.
+        releaseWritten();
+        for (int kind = 0; kind < 3; ++kind) {
+            if (m_holding[kind])
+                shown = false;
+            else
+                m_unshown[kind].reset();
+        }
+    } else {
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind == except || !m_unshown[kind])
+                continue;
+            const std::shared_ptr<PointerEvent> again = m_unshown[kind];
+            again->timeStamp = pointerEventClock();
+            shown = write(*again, heldButtons()) && shown;
+        }
+    }
+    bool any = false;
+    for (const std::shared_ptr<PointerEvent> &unshown : m_unshown)
+        any = any || unshown != nullptr;
+    m_anyUnshown.store(any);
+    return shown;
+}
+
 bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t buttons)
+{
+    const bool written = writeReport(event, buttons);
+    std::shared_ptr<PointerEvent> state = written ? nullptr : stateOf(event);
+    if (written) {
+        m_unshown[event.kind].reset();
+    } else if (state && m_device.isOpen()) {
+        // Without a device nothing is shown at all, and nothing is tried again.
+        m_unshown[event.kind] = std::move(state);
+        m_anyUnshown.store(true);
+    }
+    return written;
+}
+
+bool PointerDriverInterface_Win32::writeReport(const PointerEvent &event, uint8_t buttons)
 {
     bool written = false;
     bool holds = buttons != 0;
@@ -79,7 +161,9 @@ bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t butt
 
 void PointerDriverInterface_Win32::releaseWritten()
 {
-    for (std::shared_ptr<PointerEvent> &holding : m_holding) {
+    for (const std::shared_ptr<PointerEvent> &held : m_holding) {
+        // A copy: the write below changes the slot.
+        const std::shared_ptr<PointerEvent> holding = held;
         if (!holding)
             continue;
         std::shared_ptr<PointerEvent> up;
@@ -90,7 +174,7 @@ void PointerDriverInterface_Win32::releaseWritten()
         } else if (const auto pen = std::dynamic_pointer_cast<DigitizerPointerEvent>(holding)) {
             up = std::make_shared<DigitizerPointerEvent>(pen->x, pen->y, 0, 0, 0, PenOutOfRangeStatus, 0, pen->eraser);
         }
-        holding.reset();
+        // The slot empties once the all-up report is written; a write that fails keeps it.
         if (up)
             write(*up, 0);
     }

@@ -4,7 +4,9 @@
 // button, the report waits for the release; one that presses or lifts the tip waits for the whole
 // action; a side button's binding and the packets behind it keep their order; whatever was pressed
 // goes up when the tablet goes or the service stops during a pause; and a change of sessions lets
-// go of what the virtual device shows. The actions' pauses go through the test's gate, so no result depends on the
+// go of what the virtual device shows. The lane judges the pen as injected (after the click
+// threshold; out of range after a release), and a release whose write the virtual device refuses
+// is written again. The actions' pauses go through the test's gate, so no result depends on the
 // clock. Also runs under ThreadSanitizer.
 
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletmouseaction.h"
 #include "driver/injectionreport.h"
+#include "driver/virtualhidclass.h"
 #include "service/applogic.h"
 #include "service/displays/cursorposition.h"
 #include "service/simulation/injectionstandin.h"
@@ -130,6 +133,22 @@ private:
 Report pen(uint8_t status, int x = 25400)
 {
     return SimulatedTablet::penReport(2, status, x, 15875, (status & 1) ? 4000 : 0);
+}
+
+// A pen report with the tip down at the given pressure.
+Report penAt(int pressure, int x)
+{
+    return SimulatedTablet::penReport(2, 0xA1, x, 15875, pressure);
+}
+
+// The virtual device's refusal of the next write of an input report with the id (once): it finds no
+// read of the HID class waiting.
+VirtualHidClass::WriteRefusal refuseOnce(uint8_t reportId)
+{
+    auto refused = std::make_shared<std::atomic<bool>>(false);
+    return [refused, reportId](const uint8_t *report, size_t size) {
+        return size > 0 && report[0] == reportId && !refused->exchange(true);
+    };
 }
 
 // What the virtual device received, one word per report: "keys" with the modifier byte and the
@@ -269,6 +288,8 @@ private slots:
     {
         gate.letGo();
         laneStop.letGo();
+        if (bus.virtualDevice())
+            bus.virtualDevice()->refuseWrites(nullptr);
         logic.reset();
         tablet.reset();
         resetSimulatedInput();
@@ -377,6 +398,82 @@ private slots:
                 cleanup();
                 init();
             }
+        }
+    }
+
+    // The lane judges the pen as it is injected, not as the tablet reports it. With a click threshold
+    // (the curve's first point at 0.5) a pen resting lightly is injected hovering although its report
+    // says the tip is down: pressing harder between a double click's clicks puts the tip down, easing
+    // off lifts it, so both wait for the action's end; a light touch that moves passes at once. And a
+    // tablet that went with the tip down is out of range once its release ran: its first report
+    // after coming back, tip down, presses and waits as well.
+    void penAsInjectedBetweenTheClicks()
+    {
+        struct Case
+        {
+            const char *name;
+            bool hardBefore; // the pen's report before the action: full pressure, else a fifth of it
+            bool tabletBack; // then the tablet goes and comes back
+            bool hardDuring; // the report during the pause between the clicks
+            bool atOnce;
+        };
+        const std::vector<Case> cases = {
+            {"pressed past the threshold", false, false, true, false},
+            {"eased off below the threshold", true, false, false, false},
+            {"moved lightly", false, false, false, true},
+            {"the tablet back with the tip down", true, true, true, false},
+        };
+        const std::vector<std::string> clicks = {"mouse 1", "mouse 0", "mouse 1", "mouse 0"};
+        for (const Case &c : cases) {
+            TabletConfigurePtr configure = configuration();
+            configure->pen.curve[0] = QPointF(0.5, 0);
+            configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick);
+            AppLogic &app = start(configure);
+            const int maximum = int(tablet->model().maximumPressure);
+            const int hard = maximum;
+            const int light = maximum / 5;
+            send(penAt(c.hardBefore ? hard : light, 2000));
+            if (c.tabletBack) {
+                std::atomic<int> arrivals{0};
+                QObject::connect(
+                    &app, &AppLogic::tabletStatusChanged, &app, [&](bool state) { arrivals += state ? 1 : 0; },
+                    Qt::DirectConnection);
+                bus.unplugTablet(tablet);
+                // The release point takes the pen out of range.
+                QVERIFY2(waitFor([&] {
+                             const Reports pens = withId(take(), VirtualPenReportId);
+                             return !pens.empty() && pens.back()[1] == 0xC0;
+                         }),
+                         c.name);
+                SimulatedTabletOptions options;
+                options.model = "TM06";
+                tablet = bus.plugTablet(options);
+                QVERIFY2(waitFor([&] { return arrivals.load() == 1 && app.currentDevice() != nullptr; }), c.name);
+            }
+            injected();
+            gate.arm(1); // between the clicks
+            const uint64_t processed = app.packetCounters().processed;
+            tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+            QVERIFY2(gate.waitBlocked(), c.name);
+            const Report during = penAt(c.hardDuring ? hard : light, 5000);
+            if (c.atOnce) {
+                tablet->sendReport(during);
+                QVERIFY2(waitFor([&] { return lastPenX() >= 0; }), c.name);
+            } else {
+                QVERIFY2(sendQueued(during), c.name);
+                QVERIFY2(lastPenX() < 0, c.name);
+            }
+            gate.letGo();
+            QVERIFY2(waitProcessed(processed + 2), c.name);
+            const Reports pens = withId(take(), VirtualPenReportId);
+            std::vector<std::string> expected = clicks;
+            expected.insert(expected.begin() + (c.atOnce ? 2 : 4), "pen");
+            const std::vector<std::string> order = injected();
+            QVERIFY2(order == expected, (QByteArray(c.name) + ": " + joined(order)).constData());
+            // The tip as injected: down only with the hard report.
+            QVERIFY2(!pens.empty() && (pens.back()[1] & 1) == (c.hardDuring ? 1 : 0), c.name);
+            cleanup();
+            init();
         }
     }
 
@@ -531,6 +628,52 @@ private slots:
             return keyboard.empty() ? std::string() : named({keyboard.back()}).front();
         };
         QVERIFY(waitFor([&] { return keyboardShows() == "keys up"; }));
+    }
+
+    // The virtual device refuses a write when no read of the HID class waits. A release whose write
+    // is refused once is written again while the core is idle, so the system sees it: a key's
+    // release (the keyboard shows no key), a bound click's release (the pen without the click's tip)
+    // and the pen leaving (out of range).
+    void aReleaseWhoseWriteFailsShowsAfterwards()
+    {
+        struct Case
+        {
+            const char *name;
+            TabletActionPtr action; // of express key 1
+            uint8_t refused;        // the report id refused once, at the release
+            Report release;         // what the tablet sends then
+        };
+        const std::vector<Case> cases = {
+            {"a key's release", keys("Space"), VirtualKeyboardReportId, SimulatedTablet::keyReport(false, 0)},
+            {"a bound click's release", std::make_shared<TabletMouseAction>("", MouseLeftClick), VirtualPenReportId,
+             SimulatedTablet::keyReport(false, 0)},
+            {"the pen leaving", nullptr, VirtualPenReportId, pen(0xC0, 0)},
+        };
+        for (const Case &c : cases) {
+            TabletConfigurePtr configure = configuration();
+            configure->hotkey.keys[1] = c.action;
+            AppLogic &app = start(configure);
+            if (c.action) {
+                send(SimulatedTablet::keyReport(true, 1));
+                send(pen(0xA0, 2000)); // carries a bound click
+            }
+            injected();
+            bus.virtualDevice()->refuseWrites(refuseOnce(c.refused));
+            send(c.release);
+            const auto shows = [&] {
+                const Reports reports = withId(take(), c.refused);
+                if (reports.empty())
+                    return false;
+                const Report &last = reports.back();
+                if (c.refused == VirtualKeyboardReportId)
+                    return named({last}) == std::vector<std::string>{"keys up"};
+                return c.action ? (last[1] & 1) == 0 : last[1] == 0xC0;
+            };
+            QVERIFY2(waitFor(shows), (QByteArray(c.name) + ": " + joined(named(taken))).constData());
+            QCOMPARE(app.packetCounters().queued, uint64_t(0));
+            cleanup();
+            init();
+        }
     }
 
     // The tablet goes away or the service stops while an action pauses with the pen's tip down:
