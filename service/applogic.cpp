@@ -99,6 +99,29 @@ bool AppLogic::start()
 void AppLogic::stop()
 {
     m_road.stop();
+    showWhatStopLeftUnshown();
+}
+
+void AppLogic::showWhatStopLeftUnshown()
+{
+    // No worker's idle turn follows: the drivers' own locks keep these tries safe beside a session
+    // notice, and the read threads only queue now.
+    for (int attempt = 0; attempt < stopRetries && m_drivers.inputUnshown(); ++attempt) {
+        m_actionPause ? m_actionPause(stopRetryPauseMs) : delayMs(stopRetryPauseMs);
+        m_drivers.showUnshownInput();
+    }
+    const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
+    const std::shared_ptr<IKeyboardDriverInterface> &keyboard = m_drivers.keyboardDriver();
+    const bool pointerUnshown = pointer && pointer->hasUnshownState();
+    const bool keyboardUnshown = keyboard && keyboard->hasUnshownState();
+    if (!pointerUnshown && !keyboardUnshown)
+        return;
+    const char *what = pointerUnshown && keyboardUnshown ? "the pointer's and the keyboard's"
+                       : pointerUnshown                  ? "the pointer's"
+                                                         : "the keyboard's";
+    ipcLog(IpcLogChannel::Debugger, std::string("input service stopped: the virtual device refused ") + what +
+                                        " last state " + std::to_string(stopRetries + 1) +
+                                        " times; it may show a key, a button or the pen held until the next start");
 }
 
 void AppLogic::setConfiguration(TabletConfigurePtr configure)
@@ -203,7 +226,8 @@ AppLogic::InjectedPen AppLogic::injectedPenOf(const PacketRoad::Item &item) cons
         configuration = m_pendingConfiguration;
         userTable = m_userTable;
     }
-    // A copy goes through processing, as preparePipeline and the pipeline would take it.
+    // A copy goes through processing, as preparePipeline and the pipeline would take it; the
+    // pipeline's own state is not touched.
     TabletPenPacket pen = static_cast<const TabletPenPacket &>(*item.packet);
     if (configuration && item.device)
         ::processPenPacket(pen, penProcessingSettings(*configuration), *item.device, basePressureTable(),
@@ -314,12 +338,11 @@ void AppLogic::processPen(const std::shared_ptr<TabletPenPacket> &packet)
     MappedPenPoint mapped;
     {
         std::lock_guard<OwnedMutex> pen(m_penLock);
-        const bool processed = m_pipeline.processPenPacket(*packet);
-        // The pen as injected (unprocessed: as reported), for the lane's question.
-        m_lastPen = InjectedPen{packet->status, packet->pressure > 0};
-        if (!processed)
+        // Unprocessed (no configuration or device yet) the packet injects nothing.
+        if (!m_pipeline.processPenPacket(*packet))
             return;
-        m_pipeline.mapPenPacket(*packet, &mapped);
+        // The lane's pen becomes the pen as injected, when the packet injects anything.
+        m_pipeline.mapPenPacket(*packet, &mapped, &m_lastPen);
     }
     if (!isSignalConnected(signal))
         return;

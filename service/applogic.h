@@ -32,7 +32,9 @@
 //   meanwhile (on their read thread, or on the worker when they had queued); the action takes the
 //   lock again before it goes on. The lane judges the pen as it would be injected: in range or
 //   not, the tip after the pressure curves and the click threshold (a light touch below it hovers),
-//   and the side buttons, against the last pen packet run; after a release the pen is out of range.
+//   and the side buttons, against the pen as last injected (a packet that injects nothing, such
+//   as a relative stroke's anchor or the pen kept by Wintab, leaves it); after a release the pen is
+//   out of range.
 //   A pen packet that presses or lifts the tip or a button waits for the action's end, and so does
 //   everything behind it; while the action holds a key, a modifier or a button, or while a side
 //   button's binding runs (its pen event follows it), every pen packet waits.
@@ -57,10 +59,16 @@
 //   pen lock is left) go through pauseAction, which asserts it; the pipeline and the pointer driver
 //   do not pause.
 // - A write to the virtual device can fail (it completes a write only into a read the HID class
-//   has waiting). The pointer and keyboard drivers then keep the state as not shown and write it
-//   again with their next event, after a backlog (packetroad.h) and at the worker's idle turn, until
-//   the device shows what is held: a release is never lost to a failed write. After a backlog the
-//   virtual keyboard also shows what is held once more.
+//   has waiting). A lost release would leave Windows with a key, a button or the pen's tip down
+//   that nothing holds (a drag or a selection that never ends), so a refused state is not dropped:
+//   the pointer and keyboard drivers keep it as not shown and write it again with their next event,
+//   after a backlog (packetroad.h) and at the worker's idle turn, until the device shows it. What
+//   they write again is the state now (the pointer driver: only buttons still held, and after a
+//   newer state of another collection only a release, at the newest point). At stop no worker is
+//   left for the idle turn: a refused release is tried again a few times, a short pause apart, and
+//   what the device still does not show is said in the log; it shows until the next start, which
+//   writes every collection all up. After a backlog the virtual keyboard also shows what is held
+//   once more.
 // - Whatever the actions and the pen hold down (keys, modifiers, clicks, the pen in range) is let go
 //   when the bound device is unbound (removal, another selection, refresh, destruction), once the
 //   worker has run the packets that device queued before; and when the worker is stopped.
@@ -115,9 +123,12 @@ public:
     // selected), the hot-plug listener and the worker. Always true. After stop it starts the worker again.
     bool start();
     // Ends the worker and waits for it, then lets go of whatever the worker left held (keys, clicks,
-    // the pen in range). The listener and the devices keep running; packets then accumulate in the
-    // queue up to its limit.
+    // the pen in range); a release the virtual device refuses is written again up to
+    // stopRetries times, stopRetryPauseMs apart, and what it still does not show is said in the log.
+    // The listener and the devices keep running; packets then accumulate in the queue up to its limit.
     void stop();
+    static constexpr int stopRetries = 3;
+    static constexpr unsigned stopRetryPauseMs = 20;
 
     // A clone that nobody else touches afterwards; null is ignored. The worker takes it up at its
     // next packet; the user pressure table is rebuilt from its pen curve.
@@ -176,11 +187,13 @@ public:
     void setActionClock(std::function<int64_t()> clock) { m_actions.setClock(std::move(clock)); }
     // Test seam, set before start: how the bound actions and the releases pause (delayMs by default).
     // It is called on the worker, with the processing lock free when a key, dial or touch action
-    // holds nothing pressed, and on the thread that calls stop for the releases after the worker.
+    // holds nothing pressed, and on the thread that calls stop for the releases after the worker
+    // and the pauses between their tries.
     void setActionPause(std::function<void(unsigned milliseconds)> pause) { m_actionPause = std::move(pause); }
     // Test seam, set before start: called on a read thread whose pen packet did not get the
-    // processing lock (the worker runs a packet or its idle work with the lane closed, or no worker
-    // runs), just before it queues the packet, and again on each retry (packetroad.h).
+    // processing lock (the worker runs a packet, a release point or its idle work with the lane
+    // closed, another read thread runs a pen packet, or no worker runs), just before it queues the
+    // packet, and again on each retry (packetroad.h).
     void setLaneProbe(std::function<void()> probe) { m_road.setLaneProbe(std::move(probe)); }
 
 public slots:
@@ -218,21 +231,15 @@ private:
     // the device refused or a reader's buffer dropped during the burst is shown again.
     void backlogRan() override;
 
-    // The pen as the pipeline injects a packet: its status after processing (the tip after the
-    // click threshold, in range, out of range) and whether it presses (pressure above 0).
-    struct InjectedPen
-    {
-        int status = PenOutOfRange;
-        bool pressing = false;
-        bool operator==(const InjectedPen &other) const
-        {
-            return status == other.status && pressing == other.pressing;
-        }
-    };
-    // The pen a pen packet would inject now, with the configuration and pressure table the worker
-    // would take up for it and the description of the device that sent it; the pipeline is only
-    // read. Without a configuration or a description the packet is not processed: as reported.
+    using InjectedPen = PenPipeline::InjectedPen;
+    // The pen a pen packet would inject now: a copy of the packet processed with the configuration
+    // and pressure table the worker would take up for it and the description of the device that
+    // sent it (the pipeline itself is not used). Without a configuration or a description the
+    // packet is not processed: as reported.
     InjectedPen injectedPenOf(const PacketRoad::Item &item) const;
+    // After stop: a state the virtual device refused to show (a release) is written again a few
+    // times, a short pause apart; what stays unshown is said in the log.
+    void showWhatStopLeftUnshown();
     // Before each packet: the configuration, the tables and the monitors the worker works with.
     void preparePipeline(const PacketRoad::Item &item);
     void processPen(const std::shared_ptr<TabletPenPacket> &packet);
@@ -265,7 +272,7 @@ private:
     std::shared_ptr<const TabletDeviceInfo> m_packetDevice; // the description of the packet in hand
     TabletConfigurePtr m_packetConfiguration;               // the active configuration at the packet in hand
     TabletConfigurePtr m_settingsSource;                    // the configuration the pipeline's settings come from
-    InjectedPen m_lastPen; // of the last pen packet run; out of range after every release
+    InjectedPen m_lastPen; // the pen as last injected; out of range after every release
     ActionRunner m_actions;
 
     // Declared last, so that they go first: the road's worker and the devices' read threads call in.

@@ -24,9 +24,10 @@ public:
     virtual void sessionsChanged() {}
     // Whether a report whose write failed left a collection not showing what is held (any thread).
     virtual bool hasUnshownState() const { return false; }
-    // Writes the state of each collection that a failed write left unshown once more (the pen's or
-    // the mouse's last state, without its motion or wheel step, with the buttons held now; all up
-    // while this session may not inject); false when a write still fails.
+    // Writes the state of each collection that a failed write or a holder's release left unshown once
+    // more: the pen's or the mouse's last state, without its motion or wheel step, with those of its
+    // buttons that are still held; after a newer state of another collection only what lets go, at
+    // the newest point (all up while this session may not inject). False when a write still fails.
     virtual bool showUnshownState() { return true; }
     virtual ~IPointerDriverInterface() = default;
 };

@@ -11,8 +11,9 @@
 // keyboard's held keys and its writes; no pause runs under it. A report is the whole state of the
 // keyboard, so a write that fails (the virtual device completes a write only into a read the HID
 // class has waiting) is made good by the next one: the next event, the end of a backlog
-// (showHeldKeysAgain) or the input core's idle turn (showUnshownState) writes what is held again
-// until a write succeeds, so a release is never lost. On the SendInput path a refused input is
+// (showHeldKeysAgain), the input core's idle turn or its few tries at stop (showUnshownState)
+// write what is held again, so a refused release does not leave a key down in the system while the
+// service runs. On the SendInput path a refused input is
 // reported (sendKey false), not tried again. The key tables are read-only once built. The driver
 // owns its handle of the device.
 
@@ -74,6 +75,6 @@ private:
     bool m_virtualKeyboardShows = false;    // the last report written holds a key or a modifier
     bool m_virtualKeyboardUnshown = false;  // the last write failed: the device may not show what is held
     std::atomic<bool> m_unshownFlag{false}; // a copy of m_virtualKeyboardUnshown, read without the lock
-    HeldKeys m_sendInputHeld;              // virtual keys
-    uintptr_t m_sendInputLayout = 0;       // the layout of the last keys sent through SendInput
+    HeldKeys m_sendInputHeld;               // virtual keys
+    uintptr_t m_sendInputLayout = 0;        // the layout of the last keys sent through SendInput
 };

@@ -1,5 +1,8 @@
 #include "service/injection/pointerdriverinterface_win32.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "service/injection/crashrelease.h"
 #include "service/injection/injectionsystem.h"
 #include "service/injection/pointerevent.h"
@@ -36,11 +39,11 @@ bool PointerDriverInterface_Win32::send(const std::shared_ptr<PointerEvent> &eve
         showUnshown(-1);
         return false;
     }
-    // What a failed write left unshown in another collection goes first, in the order it happened;
-    // this event shows its own collection's state anew.
+    // What another collection still has to show goes first, in the order it happened; this event
+    // shows its own collection's state anew.
     if (m_anyUnshown.load(std::memory_order_relaxed))
         showUnshown(event->kind);
-    return write(*event, heldButtons());
+    return write(*event, heldButtons(), ++m_order);
 }
 
 namespace {
@@ -68,6 +71,28 @@ std::shared_ptr<PointerEvent> stateOf(const PointerEvent &event)
     return nullptr;
 }
 
+// What a report of the event with the holders' buttons shows held: a mouse's button bits; the
+// pen in range, its tip and its barrel button.
+uint8_t shownHeld(const PointerEvent &event, uint8_t buttons)
+{
+    constexpr uint8_t penInRange = 0x10;
+    constexpr uint8_t penTip = 0x01;
+    constexpr uint8_t penBarrel = 0x02;
+    if (const auto *mouse = dynamic_cast<const MousePointerEvent *>(&event))
+        return uint8_t(buttons | (mouse->pressed ? heldButtonBit(mouse->button) : 0));
+    if (const auto *pen = dynamic_cast<const DigitizerPointerEvent *>(&event)) {
+        if (pen->status == PenOutOfRangeStatus || pen->firstEvent)
+            return 0;
+        uint8_t held = penInRange;
+        if ((pen->status & 1) || (buttons & (HeldLeft | HeldRight)))
+            held |= penTip;
+        if (buttons & HeldRight)
+            held |= penBarrel;
+        return held;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool PointerDriverInterface_Win32::showUnshownState()
@@ -89,34 +114,85 @@ bool PointerDriverInterface_Win32::showUnshown(int except)
             if (m_holding[kind])
                 shown = false;
             else
-                m_unshown[kind].reset();
+                m_unshown[kind] = Unshown();
         }
     } else {
-        for (int kind = 0; kind < 3; ++kind) {
-            if (kind == except || !m_unshown[kind])
+        // The oldest state first, as it happened.
+        int kinds[3] = {0, 1, 2};
+        std::sort(std::begin(kinds), std::end(kinds),
+                  [this](int a, int b) { return m_unshown[a].order < m_unshown[b].order; });
+        const uint8_t held = heldButtons();
+        for (const int kind : kinds) {
+            if (kind == except || !m_unshown[kind].state)
                 continue;
-            const std::shared_ptr<PointerEvent> again = m_unshown[kind];
+            const Unshown unshown = m_unshown[kind];
+            // Only what its holders still hold: a button pressed since goes with the pen's events.
+            const uint8_t buttons = unshown.buttons & held;
+            const std::shared_ptr<PointerEvent> again = stateOf(*unshown.state);
+            if (m_newestShown > unshown.order) {
+                // A newer state moved the cursor since: this one only lets go, where the cursor is.
+                if (!letsGo(kind, *again, buttons)) {
+                    m_unshown[kind] = Unshown();
+                    continue;
+                }
+                if (kind != PointerEventKind::MouseRelative && m_pointKnown) {
+                    again->x = m_pointX;
+                    again->y = m_pointY;
+                }
+            }
             again->timeStamp = pointerEventClock();
-            shown = write(*again, heldButtons()) && shown;
+            shown = write(*again, buttons, unshown.order) && shown;
         }
     }
     bool any = false;
-    for (const std::shared_ptr<PointerEvent> &unshown : m_unshown)
-        any = any || unshown != nullptr;
+    for (const Unshown &unshown : m_unshown)
+        any = any || unshown.state != nullptr;
     m_anyUnshown.store(any);
     return shown;
 }
 
-bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t buttons)
+bool PointerDriverInterface_Win32::letsGo(int kind, const PointerEvent &state, uint8_t buttons) const
+{
+    const std::shared_ptr<PointerEvent> &holding = m_holding[kind];
+    if (!holding)
+        return false;
+    const uint8_t shows = shownHeld(*holding, m_shownButtons[kind]);
+    return (shows & ~shownHeld(state, buttons)) != 0;
+}
+
+void PointerDriverInterface_Win32::unshowButtonsLetGo()
+{
+    const uint8_t held = heldButtons();
+    for (int kind = 0; kind < 3; ++kind) {
+        if (!m_holding[kind] || (m_shownButtons[kind] & ~held) == 0 || m_unshown[kind].state)
+            continue;
+        // A state already unshown keeps only the buttons still held when it is written.
+        m_unshown[kind] = Unshown{stateOf(*m_holding[kind]), uint8_t(m_shownButtons[kind] & held), m_shownOrder[kind]};
+        m_anyUnshown.store(true);
+    }
+}
+
+bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t buttons, uint64_t order)
 {
     const bool written = writeReport(event, buttons);
-    std::shared_ptr<PointerEvent> state = written ? nullptr : stateOf(event);
+    const int kind = event.kind;
     if (written) {
-        m_unshown[event.kind].reset();
-    } else if (state && m_device.isOpen()) {
+        m_unshown[kind] = Unshown();
+        m_shownButtons[kind] = buttons;
+        m_shownOrder[kind] = order;
+        m_newestShown = std::max(m_newestShown, order);
+        if (kind != PointerEventKind::MouseRelative && order >= m_pointOrder) {
+            m_pointX = event.x;
+            m_pointY = event.y;
+            m_pointOrder = order;
+            m_pointKnown = true;
+        }
+    } else if (m_device.isOpen()) {
         // Without a device nothing is shown at all, and nothing is tried again.
-        m_unshown[event.kind] = std::move(state);
-        m_anyUnshown.store(true);
+        if (std::shared_ptr<PointerEvent> state = stateOf(event)) {
+            m_unshown[kind] = Unshown{std::move(state), buttons, order};
+            m_anyUnshown.store(true);
+        }
     }
     return written;
 }
@@ -131,10 +207,10 @@ bool PointerDriverInterface_Win32::writeReport(const PointerEvent &event, uint8_
         const auto *mouse = dynamic_cast<const MousePointerEvent *>(&event);
         if (!mouse)
             return false;
-        written = event.kind == PointerEventKind::MouseAbsolute
-                      ? writeInjectionReport(m_device, buildMouseReport(*mouse, buttons, mouseButtonsSwapped()))
-                      : writeInjectionReport(m_device,
-                                             buildRelativeMouseReport(*mouse, buttons, mouseButtonsSwapped()));
+        written =
+            event.kind == PointerEventKind::MouseAbsolute
+                ? writeInjectionReport(m_device, buildMouseReport(*mouse, buttons, mouseButtonsSwapped()))
+                : writeInjectionReport(m_device, buildRelativeMouseReport(*mouse, buttons, mouseButtonsSwapped()));
         holds = holds || (mouse->pressed && heldButtonBit(mouse->button) != 0);
         if (written && event.kind == PointerEventKind::MouseAbsolute)
             noteCrashReleaseMousePoint(mouse->x, mouse->y);
@@ -161,9 +237,9 @@ bool PointerDriverInterface_Win32::writeReport(const PointerEvent &event, uint8_
 
 void PointerDriverInterface_Win32::releaseWritten()
 {
-    for (const std::shared_ptr<PointerEvent> &held : m_holding) {
+    for (int kind = 0; kind < 3; ++kind) {
         // A copy: the write below changes the slot.
-        const std::shared_ptr<PointerEvent> holding = held;
+        const std::shared_ptr<PointerEvent> holding = m_holding[kind];
         if (!holding)
             continue;
         std::shared_ptr<PointerEvent> up;
@@ -176,7 +252,7 @@ void PointerDriverInterface_Win32::releaseWritten()
         }
         // The slot empties once the all-up report is written; a write that fails keeps it.
         if (up)
-            write(*up, 0);
+            write(*up, 0, m_shownOrder[kind]);
     }
 }
 
@@ -194,6 +270,7 @@ void PointerDriverInterface_Win32::setButtonMode(int holder, int button)
         m_heldButtons[holder] = button;
     else
         m_heldButtons.erase(holder);
+    unshowButtonsLetGo();
 }
 
 bool PointerDriverInterface_Win32::releaseButtons()
@@ -201,6 +278,7 @@ bool PointerDriverInterface_Win32::releaseButtons()
     std::lock_guard<std::mutex> guard(m_lock);
     const bool held = !m_heldButtons.empty();
     m_heldButtons.clear();
+    unshowButtonsLetGo();
     return held;
 }
 

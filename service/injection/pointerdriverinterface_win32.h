@@ -7,13 +7,20 @@
 // what it holds and its writes; it pauses nowhere.
 //
 // A write that fails (the virtual device completes a write only into a read the HID class has
-// waiting: in a burst there may be none) leaves its collection's state unshown: that state is
-// written again with the next event of another collection (the next of its own shows a newer
-// state), and by showUnshownState (the input core's idle turn and the end of a backlog) until a
-// write succeeds, so a lift, a leave or a button's release is never lost. The driver owns its
-// handle of the device, so it shares none with the keyboard driver.
+// waiting: in a burst there may be none) leaves its collection's state unshown. Windows would then
+// keep a button or the pen's tip down that nothing holds any more (a drag, a selection that never
+// ends), so the state is written again: before the next event of another collection (the next of
+// its own shows a newer state), and by showUnshownState (the input core's idle turn, the end of a
+// backlog, and a few times at stop) until a write succeeds. What is written again is the
+// collection's state now: only the buttons that the holders who pressed them still hold, and, once
+// a newer state of another collection was shown (all of them move the one system cursor), only
+// when it still lets go of something the collection shows, at the newest point, so the cursor never
+// goes back; otherwise it is dropped. A holder that lets go (a bound click's release) leaves no
+// collection showing its button: each collection that shows it is written again without it. The
+// driver owns its handle of the device, so it shares none with the keyboard driver.
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,23 +54,45 @@ public:
     uint8_t heldButtons() const;
 
 private:
-    // Writes the event's report with the buttons; remembers what it leaves the collection holding,
-    // or, when the write fails, that the collection does not show the event's state.
-    bool write(const PointerEvent &event, uint8_t buttons);
+    // A collection's state that a failed write left unshown (its motion and wheel step taken out):
+    // the holders' buttons written with it, and the order of the event it comes from.
+    struct Unshown
+    {
+        std::shared_ptr<PointerEvent> state;
+        uint8_t buttons = 0;
+        uint64_t order = 0;
+    };
+
+    // Writes the event's report with the buttons; remembers what it leaves the collection showing
+    // (the state of the event with the order given), or, when the write fails, that the collection
+    // does not show that state.
+    bool write(const PointerEvent &event, uint8_t buttons, uint64_t order);
     bool writeReport(const PointerEvent &event, uint8_t buttons);
     // Lets go of everything the written reports hold: each collection's all-up report. A collection
     // whose write fails keeps what it holds, so the next try lets go of it again.
     void releaseWritten();
     // Under the lock: the collections (but the one of `except`, a PointerEventKind, or -1) that a failed
-    // write left unshown get their state written again; false when a write still fails.
+    // write or a holder's release left unshown get their state now written, the oldest first; false
+    // when a write still fails.
     bool showUnshown(int except);
+    // Under the lock: each collection that shows a button no holder holds now is to be written again.
+    void unshowButtonsLetGo();
+    // Under the lock: whether the state with the buttons lets go of something the collection shows.
+    bool letsGo(int kind, const PointerEvent &state, uint8_t buttons) const;
 
     UsbDevice_Win32Private m_device;
     mutable std::mutex m_lock;                  // the members below and the writes
     std::shared_ptr<PointerEvent> m_holding[3]; // by kind: the last event written while it holds something
-    // By kind: the state of an event whose write failed (its motion and wheel step taken out), which no
-    // later write of its collection has shown; written again until one succeeds.
-    std::shared_ptr<PointerEvent> m_unshown[3];
-    std::atomic<bool> m_anyUnshown{false}; // any of m_unshown is set; read without the lock
-    std::map<int, int> m_heldButtons;      // holder -> PointerButton
+    uint8_t m_shownButtons[3] = {};             // by kind: the holders' buttons written with it
+    uint64_t m_shownOrder[3] = {};              // by kind: the order of the state last shown
+    Unshown m_unshown[3];                       // by kind: written again until a write succeeds
+    std::atomic<bool> m_anyUnshown{false};      // any of m_unshown is set; read without the lock
+    std::map<int, int> m_heldButtons;           // holder -> PointerButton
+    uint64_t m_order = 0;                       // of the last event sent
+    uint64_t m_newestShown = 0;                 // the order of the newest state any collection shows
+    // Where the newest state of an absolute collection put the cursor, and its order.
+    int m_pointX = 0;
+    int m_pointY = 0;
+    uint64_t m_pointOrder = 0;
+    bool m_pointKnown = false;
 };

@@ -78,8 +78,9 @@ std::shared_ptr<PointerEvent> PenPipeline::buildRelativeCursorEvents(const Table
                                                packet.pressure > 0 ? 1 : 0);
 }
 
-bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mapped)
+bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mapped, InjectedPen *injected)
 {
+    const InjectedPen asSent{pen.status, pen.pressure > 0};
     if (!m_settings || !m_device)
         return false;
     const PenPipelineSettings &settings = *m_settings;
@@ -116,6 +117,8 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
         leaveCollectionFor(PointerEventKind::MouseRelative);
         if (pointer && event) {
             m_lastSent = event;
+            if (injected)
+                *injected = asSent;
             return pointer->send(event);
         }
         return false;
@@ -163,15 +166,17 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
         // pointer stays still. What it holds is let go all the same: a lift or a leave goes through
         // where the pointer stands, and when a context takes the pen alone the pen leaves at once.
         if (!wintab->pointerAllowed()) {
-            if (event && m_lastSent && event->kind == m_lastSent->kind &&
-                heldLevel(*event) < heldLevel(*m_lastSent)) {
+            if (event && m_lastSent && event->kind == m_lastSent->kind && heldLevel(*event) < heldLevel(*m_lastSent)) {
                 event->x = event->kind == PointerEventKind::MouseRelative ? 0 : m_lastSent->x;
                 event->y = event->kind == PointerEventKind::MouseRelative ? 0 : m_lastSent->y;
                 if (pointer)
                     pointer->send(event);
                 m_lastSent = event;
+                if (injected)
+                    *injected = asSent;
             } else if (wintab->pointerTakenAlone()) {
-                leaveCollectionFor(-1);
+                if (leaveCollectionFor(-1) && injected)
+                    *injected = InjectedPen();
             } else {
                 leaveCollectionFor(event ? event->kind : targetKind);
             }
@@ -187,6 +192,8 @@ bool PenPipeline::mapPenPacket(const TabletPenPacket &pen, MappedPenPoint *mappe
     if (pointer && event) {
         pointer->send(event);
         m_lastSent = event;
+        if (injected)
+            *injected = asSent;
         m_lastPointerX = event->x;
         m_lastPointerY = event->y;
         m_lastPointerEvent = event;
@@ -234,23 +241,24 @@ int PenPipeline::heldLevel(const PointerEvent &event)
     return 0;
 }
 
-void PenPipeline::leaveCollectionFor(int nextKind)
+bool PenPipeline::leaveCollectionFor(int nextKind)
 {
     if (!m_lastSent || heldLevel(*m_lastSent) == 0 || nextKind == m_lastSent->kind)
-        return;
+        return false;
     std::shared_ptr<PointerEvent> away;
     if (const auto digitizer = std::dynamic_pointer_cast<DigitizerPointerEvent>(m_lastSent))
         away = std::make_shared<DigitizerPointerEvent>(digitizer->x, digitizer->y, 0, 0, 0, uint8_t(PenOutOfRange), 0,
                                                        digitizer->eraser);
     else if (const auto mouse = std::dynamic_pointer_cast<MousePointerEvent>(m_lastSent))
-        away = std::make_shared<MousePointerEvent>(mouse->kind, mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->x,
-                                                   mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->y,
-                                                   mouse->button, 0);
+        away = std::make_shared<MousePointerEvent>(
+            mouse->kind, mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->x,
+            mouse->kind == PointerEventKind::MouseRelative ? 0 : mouse->y, mouse->button, 0);
     if (!away)
-        return;
+        return false;
     if (m_pointer)
         m_pointer->send(away);
     m_lastSent = away;
+    return true;
 }
 
 void PenPipeline::leaveRange()

@@ -59,9 +59,22 @@ public:
 
     // Processes the packet in place; false (the packet untouched) without settings or device.
     bool processPenPacket(TabletPenPacket &packet) const;
+    // The pen as its injected events show it: the status (the tip after the click threshold, in
+    // range, out of range) and whether it presses (pressure above 0).
+    struct InjectedPen
+    {
+        int status = PenOutOfRange;
+        bool pressing = false;
+        bool operator==(const InjectedPen &other) const { return status == other.status && pressing == other.pressing; }
+        bool operator!=(const InjectedPen &other) const { return !(*this == other); }
+    };
+
     // Maps, hands to Wintab and injects the processed packet; false when nothing was mapped (in the
-    // relative game mode: the result of the send).
-    bool mapPenPacket(const TabletPenPacket &packet, MappedPenPoint *mapped);
+    // relative game mode: the result of the send). When the packet injected anything, `injected`
+    // (if given) becomes the pen as injected: the packet's, or out of range when a Wintab context
+    // took the pen alone and it left; a packet that injects nothing (a relative stroke's anchor,
+    // the pen kept by Wintab, a point outside the mapping) leaves it as it was.
+    bool mapPenPacket(const TabletPenPacket &packet, MappedPenPoint *mapped, InjectedPen *injected = nullptr);
     // A desktop point (0..32767) on the monitor under it, for Wintab.
     void mapToMonitor(int x, int y, int &outX, int &outY) const;
     std::shared_ptr<PointerEvent> buildRelativeMouseEvents(const TabletPenPacket &packet);
@@ -97,7 +110,8 @@ private:
     static int heldLevel(const PointerEvent &event);
     // Before the pen's events go to another collection than the last event sent (a PointerEventKind;
     // -1: to none): that collection gets its out-of-range report at the last point, its button up.
-    void leaveCollectionFor(int nextKind);
+    // True when it did.
+    bool leaveCollectionFor(int nextKind);
 
     const std::shared_ptr<IPointerDriverInterface> m_pointer;
     const std::shared_ptr<WintabDriverInterface_Win32> m_wintab;

@@ -25,6 +25,7 @@
 #include "config/tabletmouseaction.h"
 #include "driver/injectionreport.h"
 #include "driver/virtualhidclass.h"
+#include "ipc/ipclog.h"
 #include "service/applogic.h"
 #include "service/displays/cursorposition.h"
 #include "service/simulation/injectionstandin.h"
@@ -674,6 +675,192 @@ private slots:
             cleanup();
             init();
         }
+    }
+
+    // A state written again after a refused write is the collection's state now. A wheel step on the
+    // absolute mouse whose write is refused, then written again while a key holds a bound click,
+    // shows no click (the click was not held when the step was sent); and a wheel step sent while the
+    // click is held shows it, so the click's release lets go of it on the absolute mouse as well as
+    // on the pen. Either way no mouse collection is left with a button down.
+    void aStateWrittenAgainShowsOnlyWhatIsHeld_data()
+    {
+        QTest::addColumn<bool>("stepRefused"); // refused until the click is held; else sent while it is
+        QTest::newRow("a wheel step refused, the click held while it is written again") << true;
+        QTest::newRow("a wheel step while the click is held") << false;
+    }
+    void aStateWrittenAgainShowsOnlyWhatIsHeld()
+    {
+        QFETCH(bool, stepRefused);
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseWheelUp);
+        configure->hotkey.keys[2] = std::make_shared<TabletMouseAction>("", MouseLeftClick);
+        AppLogic &app = start(configure);
+        auto refusing = std::make_shared<std::atomic<bool>>(stepRefused);
+        bus.virtualDevice()->refuseWrites([refusing](const uint8_t *report, size_t size) {
+            return size > 0 && report[0] == VirtualMouseReportId && refusing->load();
+        });
+        if (stepRefused) {
+            send(SimulatedTablet::keyReport(true, 0b01)); // the step, refused
+            send(SimulatedTablet::keyReport(true, 0b11)); // the click held
+            refusing->store(false);
+            QVERIFY(waitFor([&] { return !app.drivers().inputUnshown(); })); // written again
+        } else {
+            send(SimulatedTablet::keyReport(true, 0b10)); // the click held
+            send(SimulatedTablet::keyReport(true, 0b11)); // the step
+        }
+        send(SimulatedTablet::keyReport(false, 0)); // the click let go
+        QVERIFY(waitFor([&] { return !app.drivers().inputUnshown(); }));
+        const Reports mouse = withId(take(), VirtualMouseReportId);
+        QVERIFY(!mouse.empty());
+        QVERIFY2(mouse.back()[1] == 0, joined(named(mouse)).constData());
+        for (const Report &relative : withId(taken, VirtualRelativeMouseReportId))
+            QCOMPARE(int(relative[1]), 0);
+        const Reports pens = withId(taken, VirtualPenReportId);
+        QVERIFY(!pens.empty() && (pens.back()[1] & 1) == 0); // the pen without the click's tip
+    }
+
+    // A state written again after a newer state of another collection moved the cursor: a double
+    // click's last release on the absolute mouse is refused, and so is its next write, while the
+    // pen's report far away goes through. The release then shows where the pen put the cursor, not
+    // at the click; a refused wheel step (which holds nothing) is not written at all.
+    void aStateOlderThanTheCursorKeepsTheCursor_data()
+    {
+        QTest::addColumn<int>("event");      // of express key 1
+        QTest::addColumn<int>("refuseFrom"); // the absolute mouse's writes refused from this one on (from 1)
+        QTest::addColumn<bool>("released");  // the release is written again, else nothing is
+        QTest::newRow("a double click's last release") << int(MouseLeftDoubleClick) << 4 << true;
+        QTest::newRow("a wheel step") << int(MouseWheelUp) << 1 << false;
+    }
+    void aStateOlderThanTheCursorKeepsTheCursor()
+    {
+        QFETCH(int, event);
+        QFETCH(int, refuseFrom);
+        QFETCH(bool, released);
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", event);
+        AppLogic &app = start(configure);
+        auto refusing = std::make_shared<std::atomic<bool>>(true);
+        auto count = std::make_shared<std::atomic<int>>(0);
+        bus.virtualDevice()->refuseWrites([refusing, count, refuseFrom](const uint8_t *report, size_t size) {
+            if (size == 0 || report[0] != VirtualMouseReportId)
+                return false;
+            return ++*count >= refuseFrom && refusing->load();
+        });
+        send(SimulatedTablet::keyReport(true, 1));
+        send(SimulatedTablet::keyReport(false, 0));
+        send(pen(0xA0, 30000)); // far away: the absolute mouse's state is written first, refused
+        const int penX = lastPenX();
+        QVERIFY(penX >= 0);
+        const size_t mouseBefore = withId(taken, VirtualMouseReportId).size();
+        refusing->store(false);
+        QVERIFY(waitFor([&] { return !app.drivers().inputUnshown(); }));
+        const Reports mouse = withId(take(), VirtualMouseReportId);
+        if (!released) {
+            QVERIFY2(mouse.size() == mouseBefore, joined(named(mouse)).constData());
+            return;
+        }
+        QVERIFY(mouse.size() > mouseBefore);
+        const Report &last = mouse.back();
+        QCOMPARE(int(last[1]), 0);
+        QCOMPARE(last[2] | last[3] << 8, penX);
+    }
+
+    // In the relative modes a stroke's first report only anchors the stroke and injects nothing; with
+    // the tip down it is no press the system saw. A tip-down report between a double click's clicks
+    // then presses and waits for the action's end, on the digitizer and on the absolute mouse.
+    void relativeAnchorIsNoPenInjected_data()
+    {
+        QTest::addColumn<bool>("ink");
+        QTest::addColumn<QString>("pressed"); // how the pen's press shows
+        QTest::newRow("digitizer") << true << "pen";
+        QTest::newRow("absolute mouse") << false << "mouse 1";
+    }
+    void relativeAnchorIsNoPenInjected()
+    {
+        QFETCH(bool, ink);
+        QFETCH(QString, pressed);
+        TabletConfigurePtr configure = configuration();
+        configure->pen.relative = true;
+        configure->pen.ink = ink;
+        configure->hotkey.keys[1] = std::make_shared<TabletMouseAction>("", MouseLeftDoubleClick);
+        AppLogic &app = start(configure); // its hover anchors a stroke
+        send(pen(0xA0, 1200));            // moves: injected
+        send(pen(0xC0, 0));               // leaves
+        send(pen(0xA1, 2000));            // lands with the tip down: the new stroke's anchor
+        injected();
+        gate.arm(1); // between the clicks
+        const uint64_t processed = app.packetCounters().processed;
+        tablet->sendReport(SimulatedTablet::keyReport(true, 1));
+        QVERIFY(gate.waitBlocked());
+        QVERIFY(sendQueued(pen(0xA1, 5000)));
+        gate.letGo();
+        QVERIFY(waitProcessed(processed + 2));
+        const std::vector<std::string> expected = {"mouse 1", "mouse 0", "mouse 1", "mouse 0", pressed.toStdString()};
+        const std::vector<std::string> order = injected();
+        QVERIFY2(order == expected, joined(order).constData());
+    }
+
+    // A release written at stop whose write the virtual device refuses is tried again a few times:
+    // refused at the release itself, it shows afterwards; refused at every try, the log says so and
+    // the tries end.
+    void aReleaseRefusedAtStop_data()
+    {
+        QTest::addColumn<int>("binding");  // 0: Space held, 1: a left click held
+        QTest::addColumn<int>("refused");  // the report id refused
+        QTest::addColumn<int>("refusals"); // how many of its writes are refused (-1: all)
+        // The key's release and the keyboard's all-up report.
+        QTest::newRow("a key's release") << 0 << int(VirtualKeyboardReportId) << 2;
+        // The click's release and the pen leaving.
+        QTest::newRow("a bound click's release") << 1 << int(VirtualPenReportId) << 2;
+        QTest::newRow("a key's release at every try") << 0 << int(VirtualKeyboardReportId) << -1;
+    }
+    void aReleaseRefusedAtStop()
+    {
+        QFETCH(int, binding);
+        QFETCH(int, refused);
+        QFETCH(int, refusals);
+        TabletConfigurePtr configure = configuration();
+        configure->hotkey.keys[1] =
+            binding == 0 ? keys("Space") : std::make_shared<TabletMouseAction>("", MouseLeftClick);
+        AppLogic &app = start(configure);
+        send(SimulatedTablet::keyReport(true, 1));
+        send(pen(0xA0, 2000)); // carries a bound click
+        injected();
+        auto lines = std::make_shared<std::vector<std::string>>();
+        auto linesLock = std::make_shared<std::mutex>();
+        setIpcLogSink([lines, linesLock](IpcLogChannel, const std::string &line) {
+            std::lock_guard<std::mutex> guard(*linesLock);
+            lines->push_back(line);
+        });
+        auto refusedCount = std::make_shared<std::atomic<int>>(0);
+        bus.virtualDevice()->refuseWrites([refused, refusals, refusedCount](const uint8_t *report, size_t size) {
+            if (size == 0 || report[0] != refused || (refusals >= 0 && refusedCount->load() >= refusals))
+                return false;
+            ++*refusedCount;
+            return true;
+        });
+        app.stop();
+        setIpcLogSink(nullptr);
+        const Reports reports = withId(take(), uint8_t(refused));
+        bool said = false;
+        {
+            std::lock_guard<std::mutex> guard(*linesLock);
+            for (const std::string &line : *lines)
+                said = said || line.find("refused the keyboard's last state") != std::string::npos;
+        }
+        QCOMPARE(refusedCount->load(), refusals >= 0 ? refusals : 2 + AppLogic::stopRetries);
+        if (refusals < 0) {
+            QVERIFY(said);
+            QVERIFY(reports.empty());
+            return;
+        }
+        QVERIFY(!said);
+        QVERIFY2(!reports.empty(), joined(named(taken)).constData());
+        const Report &last = reports.back();
+        if (refused == VirtualKeyboardReportId)
+            QCOMPARE(named({last}), std::vector<std::string>{"keys up"});
+        else
+            QCOMPARE(int(last[1]), 0xC0);
     }
 
     // The tablet goes away or the service stops while an action pauses with the pen's tip down:
