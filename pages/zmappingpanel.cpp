@@ -298,8 +298,8 @@ void ZMappingPanel::rememberShownChoice(bool usersChoice)
         shownChoice.reset(); // "All", or no monitor of its own
         return;
     }
-    shownChoice = ShownChoice{configure->model, mapping.screenIndex, code, entry.record.adapterName,
-                              entry.record.pnpId};
+    shownChoice =
+        ShownChoice{configure->model, mapping.screenIndex, code, entry.record.adapterName, entry.record.pnpId};
 }
 
 void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
