@@ -1,6 +1,7 @@
 #include "pages/mappinggeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -280,10 +281,15 @@ StoredScreenItem storedScreenItem(int storedIndex, const std::string &identifyCo
     }
     if (!carriers.empty()) {
         // Twins carry one code, so the code alone cannot say which one was chosen: the stored
-        // index decides. A carrier elsewhere may be the chosen monitor moved in the list or its
-        // twin in the place of the one that left; either way it stands in, and the choice stays.
-        const bool atIndex = std::find(carriers.begin(), carriers.end(), storedIndex) != carriers.end();
-        return atIndex ? StoredScreenItem{storedIndex, false} : StoredScreenItem{carriers.front(), true};
+        // index decides. Without a carrier there, the carrier nearest to it stands in (of two as
+        // near, the lower): a monitor leaving from before the chosen one moves it down the list,
+        // past none of its twins. The choice stays for the chosen monitor's return.
+        int nearest = carriers.front();
+        for (const int carrier : carriers) {
+            if (std::abs(carrier - storedIndex) < std::abs(nearest - storedIndex))
+                nearest = carrier;
+        }
+        return {nearest, nearest != storedIndex};
     }
     if (storedIndex >= 0 && storedIndex < monitors)
         return {storedIndex, codeLength > 0};

@@ -120,8 +120,9 @@ constexpr const char kAllScreensCode[] = "ALL7A3C";
 // PnP ids in list order; the combo ends with "All" from two monitors on). "All" is known by its
 // identify code; a monitor by its code (the first seven characters of its PnP id) and its index:
 // the monitor at the stored index when it carries the code (of twins, which carry one code, the
-// stored index decides), else the first monitor carrying the code wherever the list puts it (the
-// chosen monitor moved, or a twin in the place of one that left: they look alike), else, when no
+// stored index decides), else the monitor carrying the code nearest to the stored index, the lower
+// of two as near (the chosen monitor moved, or a twin in the place of one that left: they look
+// alike; a monitor leaving from before twins moves each one place down), else, when no
 // monitor carries the code (no code stored, or the monitor is gone), the stored index. When the
 // item is not the stored choice itself (a single monitor for "All", a monitor found elsewhere, a
 // monitor that is gone) it is a stand-in and `standIn` is set: the page shows and maps it but

@@ -117,6 +117,7 @@ void ZMappingPanel::wire()
             selectionStandsIn = false;
             commitConfiguration();
         }
+        rememberShownChoice(true);
     });
     connect(displayPanel(), &ZDisplayPanel::displayChanged, this, &ZMappingPanel::followDisplayChange);
     connect(connector(), &ZMappingConnector::screenSelectChanged, this,
@@ -246,7 +247,12 @@ void ZMappingPanel::selectStoredScreen()
     std::vector<std::string> pnpIds;
     for (const MonitorMappingEntry &entry : displayPanel()->screens())
         pnpIds.push_back(entry.record.pnpId);
-    const StoredScreenItem stored = storedScreenItem(mapping.screenIndex, identifyCodeText(mapping), pnpIds);
+    StoredScreenItem stored = storedScreenItem(mapping.screenIndex, identifyCodeText(mapping), pnpIds);
+    // The chosen monitor, seen before on its adapter, is shown where it is now; at another index it
+    // is mapped as a stand-in is (the stored index stays, for the list as it was).
+    const int followed = followedChoice();
+    if (followed >= 0)
+        stored = {followed, followed != mapping.screenIndex};
     selectionStandsIn = stored.standIn;
     if (stored.item < 0)
         return; // no monitors: nothing to select, and the choice stays
@@ -254,6 +260,46 @@ void ZMappingPanel::selectStoredScreen()
     selectingStored = true;
     ui->comboScreens->setCurrentIndex(stored.item);
     selectingStored = wasSelecting;
+}
+
+// The item of the monitor last shown as the current model's stored choice, on its adapter with its
+// PnP id; -1 when it is not there or the choice is another.
+int ZMappingPanel::followedChoice() const
+{
+    const TabletConfigurePtr configure = currentConfigure();
+    const TabletMappingConfigure &mapping = configure->mapping;
+    if (!shownChoice || shownChoice->model != configure->model || shownChoice->screenIndex != mapping.screenIndex ||
+        shownChoice->identifyCode != identifyCodeText(mapping))
+        return -1;
+    const std::vector<MonitorMappingEntry> screens = displayPanel()->screens();
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const MonitorRecord &record = screens[i].record;
+        if (record.adapterName == shownChoice->adapterName && record.pnpId == shownChoice->pnpId)
+            return int(i);
+    }
+    return -1;
+}
+
+// Keeps which monitor the selected item is when it is the stored choice itself. The user's choice
+// always; otherwise only a choice not seen before: while the monitor seen for it is away, another
+// one at its index does not take its place.
+void ZMappingPanel::rememberShownChoice(bool usersChoice)
+{
+    const TabletConfigurePtr configure = currentConfigure();
+    const TabletMappingConfigure &mapping = configure->mapping;
+    const std::string code = identifyCodeText(mapping);
+    if (!usersChoice && shownChoice && shownChoice->model == configure->model &&
+        shownChoice->screenIndex == mapping.screenIndex && shownChoice->identifyCode == code)
+        return;
+    MonitorMappingEntry entry;
+    const int selected = connector()->selectedIndex();
+    if (selected != mapping.screenIndex || !connector()->entryAt(selected, entry) ||
+        entry.record.pnpId.compare(0, code.size(), code) != 0) {
+        shownChoice.reset(); // "All", or no monitor of its own
+        return;
+    }
+    shownChoice =
+        ShownChoice{configure->model, mapping.screenIndex, code, entry.record.adapterName, entry.record.pnpId};
 }
 
 void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
@@ -277,6 +323,8 @@ void ZMappingPanel::on_comboScreens_currentIndexChanged(int index)
         ui->screenH->setValue(screenMaxHeight);
     }
     commitConfiguration();
+    if (!selectingStored)
+        rememberShownChoice(true);
     displayPanel()->rebuildPreview(false);
 }
 
@@ -357,6 +405,8 @@ void ZMappingPanel::writeScreenPart()
         if (!keepChoice && entry.record.pnpId.size() >= mapping.identifyCode.size())
             setIdentifyCode(mapping, entry.record.pnpId);
     }
+    if (!keepChoice)
+        rememberShownChoice(false);
     updateCalibrateButton();
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,8 @@ private:
     void coupleAxis(ZUnitEdit *position, ZUnitEdit *size, bool screen);
     void fillScreenCombo();
     void selectStoredScreen();
+    int followedChoice() const;
+    void rememberShownChoice(bool usersChoice);
     void followDisplayChange();
     void setAreaEditable(bool on);
     void setScreenSpins(const QRect &area);
@@ -106,4 +109,16 @@ private:
     bool selectingStored = false;
     // PnP id and orientation of each monitor in the screens combo, as last filled.
     std::vector<std::pair<std::string, int>> orientationsShown;
+    // The monitor last shown as a model's stored choice (monitor index and identify code) itself:
+    // its adapter and PnP id. Twins carry one PnP id, but each stays on its adapter while other
+    // monitors come and go, so a later list finds the chosen one there, wherever the list puts it.
+    struct ShownChoice
+    {
+        QString model;
+        int screenIndex = -1;
+        std::string identifyCode;
+        std::string adapterName;
+        std::string pnpId;
+    };
+    std::optional<ShownChoice> shownChoice;
 };

@@ -147,52 +147,111 @@ ox_configure() {
 # also after Ctrl+C. Returns the program's status. The server takes only clients that show its
 # cookie, a random one in an authority file that only this user can read (XAUTHORITY for the
 # program and in the picture command): no other user's program sees the screen or sends input.
+# From the moment its folder exists, the server and the folder go whatever ends the function: the
+# program's end, a failure, an exit of the shell, or Ctrl+C (INT), TERM or HUP before the program
+# runs (the shell then ends by that signal, status 130, 143 or 129). While the program runs, Ctrl+C
+# ends the program only; TERM or HUP sent to the shell alone act when the program has ended. The
+# caller's traps are put back at the end, and the caller's EXIT command still runs at an exit.
 ox_run_under_xvfb() {
-    local tool=$1 program=$2
+    local xvfb_tool=$1 xvfb_program=$2
     shift 2
-    local folder
+    _ox_xvfb_caller_traps=$(trap -p EXIT INT TERM HUP)
+    _ox_xvfb_caller_exit=$(_ox_trap_command "$(trap -p EXIT)")
+    _ox_xvfb_folder=
+    _ox_xvfb_server=
+    unset _ox_xvfb_job_before
+    trap '_ox_xvfb_cleanup; eval "$_ox_xvfb_caller_exit"' EXIT
+    trap '_ox_xvfb_signalled INT; return 130' INT
+    trap '_ox_xvfb_signalled TERM; return 143' TERM
+    trap '_ox_xvfb_signalled HUP; return 129' HUP
     # mktemp makes the folder for this user alone (rwx------).
-    folder=$(mktemp -d "${TMPDIR:-/tmp}/oxtablet-xvfb-XXXXXX")
-    local auth="$folder/Xauthority"
+    _ox_xvfb_folder=$(mktemp -d "${TMPDIR:-/tmp}/oxtablet-xvfb-XXXXXX") || {
+        _ox_xvfb_finish
+        return 1
+    }
+    local xvfb_auth="$_ox_xvfb_folder/Xauthority"
     # One MIT-MAGIC-COOKIE-1 entry for any display of this machine: the number is known only once
-    # the server has taken one. The server reads every cookie of the file.
-    local cookie
-    cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-    if [ ${#cookie} -ne 32 ] || ! (umask 077 && echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31  0010 $cookie" |
-        xauth -q -f "$auth" nmerge -); then
+    # the server has taken one. The server reads every cookie of the file. The file is made empty
+    # first, so that xauth has nothing to say about a file it would create.
+    local xvfb_cookie
+    xvfb_cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    if [ ${#xvfb_cookie} -ne 32 ] || ! (umask 077 && : > "$xvfb_auth" &&
+        echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31  0010 $xvfb_cookie" |
+        xauth -q -f "$xvfb_auth" nmerge -); then
         echo "no cookie for the X server (xauth, package xauth)" >&2
-        rm -rf "$folder"
+        _ox_xvfb_finish
         return 1
     fi
-    # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -auth "$auth" -screen 0 1920x1080x24 -nolisten tcp 3> "$folder/display" 2> "$folder/xvfb.log" &
-    local xvfb=$!
-    local waited=0
-    until [ -s "$folder/display" ]; do
-        if ! kill -0 "$xvfb" 2> /dev/null || [ $waited -ge 200 ]; then
+    # Xvfb writes the number of the display it took to descriptor 3 once it accepts clients. A signal
+    # between its start and the next line still finds it, as the last background job.
+    _ox_xvfb_job_before=${!:-}
+    Xvfb -displayfd 3 -auth "$xvfb_auth" -screen 0 1920x1080x24 -nolisten tcp 3> "$_ox_xvfb_folder/display" \
+        2> "$_ox_xvfb_folder/xvfb.log" &
+    _ox_xvfb_server=$!
+    local xvfb_waited=0
+    until [ -s "$_ox_xvfb_folder/display" ]; do
+        if ! kill -0 "$_ox_xvfb_server" 2> /dev/null || [ $xvfb_waited -ge 200 ]; then
             echo "Xvfb did not start:" >&2
-            cat "$folder/xvfb.log" >&2
-            kill "$xvfb" 2> /dev/null || true
-            rm -rf "$folder"
+            cat "$_ox_xvfb_folder/xvfb.log" >&2
+            _ox_xvfb_finish
             return 1
         fi
         sleep 0.1
-        waited=$((waited + 1))
+        xvfb_waited=$((xvfb_waited + 1))
     done
-    local display
-    display=":$(head -n1 "$folder/display")"
-    echo "== no display: running $(basename "$program") under Xvfb on display $display, which shows nothing" \
-        "here. Ctrl+C ends it; a picture of its screen: XAUTHORITY=$auth DISPLAY=$display $tool --screen oxtablet.png"
+    local xvfb_display
+    xvfb_display=":$(head -n1 "$_ox_xvfb_folder/display")"
+    echo "== no display: running $(basename "$xvfb_program") under Xvfb on display $xvfb_display, which shows" \
+        "nothing here. Ctrl+C ends it; a picture of its screen: XAUTHORITY=$xvfb_auth DISPLAY=$xvfb_display" \
+        "$xvfb_tool --screen oxtablet.png"
     # Ctrl+C ends the program; the shell goes on to stop the server (which ignores Ctrl+C, as a
     # background job of a script does).
     trap : INT
-    local status=0
-    XAUTHORITY=$auth DISPLAY=$display "$program" "$@" || status=$?
-    trap - INT
-    kill "$xvfb" 2> /dev/null || true
-    wait "$xvfb" 2> /dev/null || true
-    rm -rf "$folder"
-    return $status
+    local xvfb_status=0
+    XAUTHORITY=$xvfb_auth DISPLAY=$xvfb_display "$xvfb_program" "$@" || xvfb_status=$?
+    _ox_xvfb_finish
+    return $xvfb_status
+}
+
+# The command of a `trap -p` line (empty for none).
+_ox_trap_command() {
+    [ -n "$1" ] || return 0
+    local -a words
+    eval "words=($1)"
+    printf '%s' "${words[2]}"
+}
+
+# Stops ox_run_under_xvfb's server (also one started just before its number was kept) and removes
+# its folder. Runs again harmlessly: at the end, on a signal and at an exit.
+_ox_xvfb_cleanup() {
+    local server=${_ox_xvfb_server:-}
+    if [ -z "$server" ] && [ -n "${_ox_xvfb_job_before+set}" ] && [ "${!:-}" != "$_ox_xvfb_job_before" ]; then
+        server=$!
+    fi
+    if [ -n "$server" ]; then
+        kill "$server" 2> /dev/null || true
+        wait "$server" 2> /dev/null || true
+    fi
+    if [ -n "${_ox_xvfb_folder:-}" ]; then
+        rm -rf "$_ox_xvfb_folder"
+    fi
+    _ox_xvfb_server=
+    _ox_xvfb_folder=
+    unset _ox_xvfb_job_before
+}
+
+# The cleanup, and the caller's traps back.
+_ox_xvfb_finish() {
+    _ox_xvfb_cleanup
+    trap - EXIT INT TERM HUP
+    eval "$_ox_xvfb_caller_traps"
+}
+
+# _ox_xvfb_signalled <signal>: a signal before the program runs: the cleanup, then the signal again
+# with the caller's traps, so that the shell ends by it as it would have without this function.
+_ox_xvfb_signalled() {
+    _ox_xvfb_finish
+    kill -s "$1" "$BASHPID"
 }
 
 # ---- the build trees of the test suites

@@ -4,7 +4,9 @@
 # command, run while the program runs, writes the picture of the whole screen; the program's status
 # comes back, and the X server ends with the program. The server takes only clients with its cookie:
 # the same picture tool without the cookie, or with another one, is refused, and the authority file
-# is this user's alone.
+# is this user's alone. The start prints its line only (nothing that reads as an error). Ctrl+C (to
+# the process group, as a terminal sends it), TERM or HUP while the server starts leave neither the
+# server nor the private folder, and the shell ends by that signal.
 # Usage: check_run_under_xvfb.sh <screenshot tool>
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
@@ -27,6 +29,7 @@ cat > "$program" << 'PROGRAM'
 #!/usr/bin/env bash
 set -eu
 cd "$1"
+exec 2> program.err
 tool=$2
 echo "$DISPLAY" > seen
 echo "${XAUTHORITY:-}" > seen-authority
@@ -49,8 +52,10 @@ PROGRAM
 chmod +x "$program"
 
 status=0
-ox_run_under_xvfb "$tool" "$program" "$folder" "$tool" > "$folder/out" || status=$?
+ox_run_under_xvfb "$tool" "$program" "$folder" "$tool" > "$folder/out" 2>&1 || status=$?
 [ "$status" -eq 3 ] || fail "the program's status 3 came back as $status"
+# Nothing but the line about the display: no message of xauth about the file it writes.
+! grep -v '^== no display' "$folder/out" > /dev/null || fail "the start printed more than its line"
 
 # Without the cookie, or with another one, the server refuses the client: no picture.
 for try in empty other; do
@@ -81,4 +86,46 @@ size=$(od -An -tu1 -j16 -N8 "$folder/oxtablet.png" | awk '{ print $1*16777216 + 
 # The server has ended: its lock file is gone, and so is the authority file.
 [ ! -e "/tmp/.X${display#:}-lock" ] || fail "the X server of $display still runs"
 [ ! -e "$authority" ] || fail "the authority file $authority is left behind"
+
+# A signal while the server starts. The stand-in Xvfb (first in PATH) says its process number and
+# stays, ignoring Ctrl+C as a background job of a script does, until it is ended; the signal is sent
+# once it runs. Ctrl+C goes to the whole process group; TERM and HUP to the shell alone.
+mkdir "$folder/bin"
+cat > "$folder/bin/Xvfb" << 'XVFB'
+#!/usr/bin/env bash
+echo $$ > "$OX_TEST_XVFB_PID.new"
+mv "$OX_TEST_XVFB_PID.new" "$OX_TEST_XVFB_PID"
+exec sleep 300
+XVFB
+chmod +x "$folder/bin/Xvfb"
+for signal in INT:130:group TERM:143:shell HUP:129:shell; do
+    IFS=: read -r name expected target <<< "$signal"
+    case_folder="$folder/$name"
+    mkdir -p "$case_folder/tmp"
+    set -m # the runner in a process group of its own, with Ctrl+C not ignored, as a terminal starts it
+    PATH="$folder/bin:$PATH" TMPDIR="$case_folder/tmp" OX_TEST_XVFB_PID="$case_folder/xvfb.pid" \
+        bash -c 'source "$1/scripts/common.sh"; ox_run_under_xvfb "$2" "$3"' runner "$OX_ROOT" "$tool" /bin/true \
+        > "$case_folder/out" 2>&1 &
+    runner=$!
+    set +m
+    until [ -s "$case_folder/xvfb.pid" ]; do
+        kill -0 "$runner" 2> /dev/null || fail "$name: the runner ended before the server started: $(cat "$case_folder/out")"
+        sleep 0.05
+    done
+    server=$(cat "$case_folder/xvfb.pid")
+    if [ "$target" = group ]; then
+        kill -s "$name" -- "-$runner"
+    else
+        kill -s "$name" "$runner"
+    fi
+    status=0
+    wait "$runner" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$name while the server starts: status $status, not $expected"
+    left=$(ls -A "$case_folder/tmp")
+    [ -z "$left" ] || fail "$name while the server starts left the folder $left"
+    if kill -0 "$server" 2> /dev/null; then
+        kill "$server"
+        fail "$name while the server starts left the server running"
+    fi
+done
 echo "ok: $line"

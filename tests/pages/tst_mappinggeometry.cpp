@@ -223,6 +223,14 @@ private slots:
         // The second of two twins chosen and gone: the first looks the same, and stands in.
         QTest::newRow("twins, the chosen one gone") << 1 << "GSM5B7F" << QStringList{"GSM5B7F"} << 0 << true;
         QTest::newRow("twins, the other one gone") << 0 << "GSM5B7F" << QStringList{"GSM5B7F"} << 0 << false;
+        // A monitor before the twins leaves and each moves one place down: the chosen twin is the
+        // nearest to its place; of two as near, the lower.
+        QTest::newRow("twins behind one that leaves")
+            << 2 << "GSM5B7F" << QStringList{"GSM5B7F", "GSM5B7F"} << 1 << true;
+        QTest::newRow("twins behind two, one leaves")
+            << 3 << "GSM5B7F" << QStringList{"DEL4321", "GSM5B7F", "GSM5B7F"} << 2 << true;
+        QTest::newRow("twins, as near on both sides")
+            << 3 << "GSM5B7F" << QStringList{"GSM5B7F", "DEL4321", "GSM5B7F", "BNQ78A6", "GSM5B7F"} << 2 << true;
         QTest::newRow("no monitors") << 0 << "DEL4321" << QStringList{} << -1 << true;
     }
     void storedChoice()

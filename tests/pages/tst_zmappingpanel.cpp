@@ -380,6 +380,49 @@ private slots:
         QCOMPARE(mapping().absrect, twins.at(size_t(chosen)).mode);
     }
 
+    // A monitor before two twins leaves, and each moves one place down the list (each stays on its
+    // adapter): the chosen twin is still shown and mapped, also after a reload, and the stored choice
+    // stays for the list as it was; the monitor back, all is as before. Each twin chosen in turn.
+    void chosenTwinFoundWhenAMonitorBeforeLeaves_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("first twin") << 1;
+        QTest::newRow("second twin") << 2;
+    }
+    void chosenTwinFoundWhenAMonitorBeforeLeaves()
+    {
+        QFETCH(int, chosen);
+        std::vector<SimulatedMonitor> three{monitor("BNQ78A6", QRect(0, 0, 1280, 1024), true),
+                                            monitor("DEL4321", QRect(1280, 0, 1920, 1080)),
+                                            monitor("DEL4321", QRect(3200, 0, 2560, 1440))};
+        for (size_t i = 0; i < three.size(); ++i)
+            three[i].adapterName = "\\\\.\\DISPLAY" + std::to_string(i + 1);
+        openPage(tm09(), three);
+        screens()->setCurrentIndex(chosen); // the user's pick
+        emit screens()->activated(chosen);
+        QCOMPARE(mapping().screenIndex, chosen);
+
+        std::vector<SimulatedMonitor> twins{three[1], three[2]};
+        twins[0].mode.moveLeft(0);
+        twins[0].primary = true;
+        twins[1].mode.moveLeft(1920);
+        QVERIFY(setMonitorsAndSettle(twins));
+        const SimulatedMonitor &chosenTwin = twins[size_t(chosen - 1)];
+        for (int reload = 0; reload < 2; ++reload) {
+            if (reload)
+                page->reloadFromConfiguration();
+            QCOMPARE(screens()->currentIndex(), chosen - 1);
+            QCOMPARE(mapping().absrect, chosenTwin.mode);
+            QCOMPARE(mapping().screenIndex, chosen);
+            QCOMPARE(code(), QStringLiteral("DEL4321"));
+        }
+
+        QVERIFY(setMonitorsAndSettle(three));
+        QCOMPARE(screens()->currentIndex(), chosen);
+        QCOMPARE(mapping().screenIndex, chosen);
+        QCOMPARE(mapping().absrect, three[size_t(chosen)].mode);
+    }
+
     void calibrationCancelledOrFinished()
     {
         openPage(tm07(), withPenDisplay());
