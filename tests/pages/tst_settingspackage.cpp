@@ -692,7 +692,6 @@ private slots:
         } else {
             said = PreviousKept + "\nSettings import abort";
         }
-        QCOMPARE(settingsImportResultText(result), said);
 
         // The next start.
         QCOMPARE(recoverSettingsImport(settingsFolders()),
@@ -705,6 +704,7 @@ private slots:
             expected.insert("usr/TM09.xml", previousModel);
         }
         QCOMPARE(filesBelow(configDirectory()), expected);
+        QCOMPARE(settingsImportResultText(result), said);
     }
 
     // A file at a backup name (here from before an earlier import whose removal failed) is never
