@@ -35,17 +35,19 @@ QString settingsImportRecoveryText(SettingsImportRecovery recovery, const Settin
     case SettingsImportRecovery::None:
         return {};
     case SettingsImportRecovery::RolledBack:
-        lines << (maybeSaved ? translated(QT_TRANSLATE_NOOP(
-                                   "ZSettingsPanel", "The last settings import did not finish; the settings files below "
-                                                     "may have been saved since, so they were kept as they are"))
-                             : translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "The last settings import did not finish; "
-                                                                              "your previous settings were kept")));
+        lines << (maybeSaved
+                      ? translated(QT_TRANSLATE_NOOP(
+                            "ZSettingsPanel", "The last settings import did not finish; the settings files below "
+                                              "may have been saved since, so they were kept as they are"))
+                      : translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "The last settings import did not finish; "
+                                                                       "your previous settings were kept")));
         break;
     case SettingsImportRecovery::Finished:
         lines << translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import completed"));
         break;
     case SettingsImportRecovery::Failed:
-        lines << translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import abort, the settings are now partly imported"));
+        lines << translated(
+            QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import abort, the settings are now partly imported"));
         break;
     }
     for (const SettingsFileKept &file : notes.kept) {
@@ -106,7 +108,8 @@ QString settingsImportResultText(const SettingsImportResult &result)
     } else {
         // "abort": nothing changed. Only when an old file could not be put back are the files mixed.
         lines << (result.complete() ? translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import completed"))
-                  : result.mixed    ? translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import abort, the settings are now partly imported"))
+                  : result.mixed    ? translated(QT_TRANSLATE_NOOP(
+                                          "ZSettingsPanel", "Settings import abort, the settings are now partly imported"))
                                     : translated(QT_TRANSLATE_NOOP("ZSettingsPanel", "Settings import abort")));
     }
     if (!result.inTheWay.isEmpty())

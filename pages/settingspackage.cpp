@@ -654,9 +654,10 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders, Set
         const bool movedIn = !occupied(target + ImportingSuffix);
         const bool inPlace = occupied(target);
         const bool imported = movedIn && inPlace && holdsImportedFile(target, entry);
-        const SettingsFileKeptBecause because = !inPlace                               ? SettingsFileKeptBecause::RemovedSince
-                                                : movedIn && !entry.knowsContent() ? SettingsFileKeptBecause::MaybeSavedSince
-                                                                                   : SettingsFileKeptBecause::SavedSince;
+        const SettingsFileKeptBecause because = !inPlace ? SettingsFileKeptBecause::RemovedSince
+                                                : movedIn && !entry.knowsContent()
+                                                    ? SettingsFileKeptBecause::MaybeSavedSince
+                                                    : SettingsFileKeptBecause::SavedSince;
         QString reason;
         if (!entry.replaced) {
             if (imported) {

@@ -157,7 +157,8 @@ SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFold
 // What the start found of an import that a crash cut short.
 enum class SettingsImportRecovery {
     None,       // no import was under way
-    RolledBack, // the old files are back (but where a file was saved or removed since) and the import's leftovers are gone
+    RolledBack, // the old files are back (but where a file was saved or removed since) and the
+                // import's leftovers are gone
     Finished,   // every new file was in place: the import's leftovers are gone
     Failed,     // a file could not be put back (the journal stays for the next start), or the
                 // journal was not one the program writes (it is removed)

@@ -680,14 +680,15 @@ private slots:
             QCOMPARE(result.recovery, SettingsImportRecovery::Failed);
             QCOMPARE(result.recoveryNotes.failures.size(), 1);
             said = "Settings import abort, the settings are now partly imported\n" +
-                   QDir::toNativeSeparators(usr("TM09.xml")) + " could not be put back as it was before the import: " +
-                   result.recoveryNotes.failures.at(0).reason + "\nThe settings were not imported: the earlier import that " +
-                   QDir::toNativeSeparators(journal) +
+                   QDir::toNativeSeparators(usr("TM09.xml")) +
+                   " could not be put back as it was before the import: " + result.recoveryNotes.failures.at(0).reason +
+                   "\nThe settings were not imported: the earlier import that " + QDir::toNativeSeparators(journal) +
                    " records could not be undone. Close the programs that use the settings files, then import again";
             QCOMPARE(filesBelow(configDirectory()), between);
         } else if (savedBetween) {
-            said = PreviousKept + "\nTM09.xml was saved after that import and stays; the file from before the import "
-                                  "is kept as " +
+            said = PreviousKept +
+                   "\nTM09.xml was saved after that import and stays; the file from before the import "
+                   "is kept as " +
                    QDir::toNativeSeparators(copy) + "\nSettings import abort";
         } else {
             said = PreviousKept + "\nSettings import abort";
@@ -737,8 +738,8 @@ private slots:
         QTest::newRow("saved since") << QByteArray("<Application name=\"Krita\" path=\"\"><Hotkey/></Application>")
                                      << SettingsImportJournalVersion
                                      << PreviousKept + "\nKrita.xml was saved after that import and stays";
-        QTest::newRow("journal of format 1") << profileXml << 1
-                                             << MaybeSaved + "\nKrita.xml was kept; the import had added it";
+        QTest::newRow("journal of format 1")
+            << profileXml << 1 << MaybeSaved + "\nKrita.xml was kept; the import had added it";
     }
     void addedFileSavedSinceStays()
     {
@@ -748,13 +749,12 @@ private slots:
         QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
         QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
         QVERIFY(writeFile(app("Krita.xml"), inPlace));
-        QVERIFY(writeFile(
-            configDirectory() + "/" + SettingsImportJournalName,
-            encodeSettingsImportJournal(
-                SettingsImportPhase::Moving,
-                {settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
-                 settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->")},
-                journalVersion)));
+        QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName,
+                          encodeSettingsImportJournal(
+                              SettingsImportPhase::Moving,
+                              {settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
+                               settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->")},
+                              journalVersion)));
         SettingsImportRecoveryNotes notes;
         QCOMPARE(recoverSettingsImport(settingsFolders(), &notes), SettingsImportRecovery::RolledBack);
         QMap<QString, QByteArray> expected{{"usr/TM09.xml", modelFile("TM09")}};
@@ -875,19 +875,19 @@ private slots:
         QTest::newRow("no name") << QByteArray("OXTablet settings import 1\nmoving\n1 0 \nend\n") << false;
         QTest::newRow("no name, current format") << line("5", digest).replace(" TM09.xml", " ") << false;
         // Format 3: the recovery's records of the copies it keeps, and entries taken over from format 1.
-        const QByteArray three = "OXTablet settings import 3\nmoving\n1 0 5 " + digest + " TM09.xml\n0 1 - - Krita.xml\n"
+        const QByteArray three = "OXTablet settings import 3\nmoving\n1 0 5 " + digest +
+                                 " TM09.xml\n0 1 - - Krita.xml\n"
                                  "1 2 - - comm.xml\n";
         QTest::newRow("format 3, copies kept") << three + "kept 1 12 saved\nkept 3 1 unknown\nend\n" << true;
         QTest::newRow("format 3, a removed file kept") << three + "kept 3 2 removed\nend\n" << true;
         QTest::newRow("format 3, no copies") << three + "end\n" << true;
         QTest::newRow("kept for a file the import added") << three + "kept 2 1 saved\nend\n" << false;
         QTest::newRow("kept out of order") << three + "kept 3 1 saved\nkept 1 1 saved\nend\n" << false;
-        QTest::newRow("an entry after a kept line")
-            << three + "kept 1 1 saved\n1 0 - - TM01.xml\nend\n" << false;
+        QTest::newRow("an entry after a kept line") << three + "kept 1 1 saved\n1 0 - - TM01.xml\nend\n" << false;
         QTest::newRow("kept, copy 0") << three + "kept 1 0 saved\nend\n" << false;
         QTest::newRow("kept in format 2") << line("5", digest).replace("end\n", "kept 1 1 saved\nend\n") << false;
-        QTest::newRow("kept while writing") << QByteArray(three + "kept 1 1 saved\nend\n").replace("moving", "writing")
-                                            << false;
+        QTest::newRow("kept while writing")
+            << QByteArray(three + "kept 1 1 saved\nend\n").replace("moving", "writing") << false;
         QTest::newRow("carriage return") << QByteArray("OXTablet settings import 1\r\n1 0 TM09.xml\r\nend\r\n")
                                          << false;
     }

@@ -52,12 +52,12 @@
 #include "config/configfolders.h"
 #include "config/configurefile.h"
 #include "config/generalconfigurefile.h"
-#include "config/settingsxml.h"
-#include "config/xmlfile.h"
 #include "config/resourcecatalogue.h"
+#include "config/settingsxml.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "config/xmlfile.h"
 #include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
@@ -656,8 +656,7 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
                     SettingsImportPhase::Moving,
                     {settingsImportJournalEntry(ConfigFolderType, QStringLiteral("comm.xml"), true, "<Genercal/>")}));
         }
-        const SettingsFileMove previous =
-            setSettingsFileMove([](const QString &, const QString &) { return false; });
+        const SettingsFileMove previous = setSettingsFileMove([](const QString &, const QString &) { return false; });
         page.importSettingsPackage();
         setSettingsFileMove(previous);
         QFile::remove(journal);
