@@ -1,7 +1,8 @@
 // libFuzzer target: random bytes as the journal of a settings import, which the program reads at
-// start. A journal that reads, in either format, holds only valid names of the three settings
-// folders, and in the current format the size and SHA-256 of each new file; it is exactly what the
-// importer writes for its entries in that format.
+// start. A journal that reads, in any of its formats, holds only valid names of the three settings
+// folders; in format 2 the size and SHA-256 of each new file, in format 3 both or neither, in
+// format 1 neither; copies recorded only in format 3 and only for files the import replaced. It is
+// exactly what the importer and the recovery write for its entries in that format.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,14 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         return 0;
     }
-    if (version != SettingsImportJournalVersion && version != FirstSettingsImportJournalVersion)
+    if (version < FirstSettingsImportJournalVersion || version > SettingsImportJournalVersion)
         __builtin_trap();
     for (const SettingsImportJournalEntry &entry : entries) {
         if (entry.folderType > ConfigFolderType || !isValidSettingsPackageName(entry.name.toUtf8(), entry.folderType))
             __builtin_trap();
         const bool content = entry.size >= 1 && entry.size <= MaxSettingsXmlBytes && entry.sha256.size() == 32;
         const bool none = entry.size == -1 && entry.sha256.isEmpty();
-        if (version == SettingsImportJournalVersion ? !content : !none)
+        if (version == 1 ? !none : version == 2 ? !content : !(content || none))
+            __builtin_trap();
+        if (entry.copyNumber < 0 ||
+            (entry.copyNumber > 0 && (version < 3 || !entry.replaced || phase != SettingsImportPhase::Moving)))
             __builtin_trap();
     }
     if (encodeSettingsImportJournal(phase, entries, version) != bytes)

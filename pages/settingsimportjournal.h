@@ -6,16 +6,27 @@
 // crash cut short (recoverSettingsImport, settingspackage.h) before any settings file is read,
 // without undoing a file the user saved after it:
 //
-//   OXTablet settings import 2
+//   OXTablet settings import 3
 //   <phase: "writing" the new files beside their places, or "moving" them in>
 //   <replaced: 1 when a file was at its place, else 0> <folder type: 0, 1 or 2> <size> <sha256> <file name>
+//   ...
+//   kept <entry> <copy> <why>
 //   ...
 //   end
 //
 // <size> is the new file's length in decimal (1 to MaxSettingsXmlBytes, no leading zero), <sha256>
-// its SHA-256 digest in 64 lower-case hexadecimal digits. The earlier format, "OXTablet settings
-// import 1", has lines without the two (<replaced> <folder type> <file name>); such a journal,
-// left by the previous version, is still read, and its entries do not know what the import wrote.
+// its SHA-256 digest in 64 lower-case hexadecimal digits; both are "-" where the journal was taken
+// over from the earlier format, which does not record them. The "kept" lines are the recovery's:
+// before it moves the file from before the import aside (where it keeps the file in place), it
+// records where, so that a start after a recovery cut short still names the copy. <entry> is the
+// entry's number among the entries (from 1; one line at most for each, in entry order, only for an
+// entry that replaced a file), <copy> the copy's number (1 for "<name>.before-import", n for
+// "<name>.before-import.n"; no leading zero), <why> "saved" (saved since the import), "removed"
+// (removed since) or "unknown" (the entry does not know what the import wrote: maybe saved since).
+//
+// The earlier formats are still read: "OXTablet settings import 2" has no "kept" lines (and every
+// entry knows its content), "OXTablet settings import 1" neither the lines nor the content
+// (<replaced> <folder type> <file name>): such an entry does not know what the import wrote.
 //
 // Names are file names within their folder (isValidSettingsPackageName), never paths, so a journal
 // can only name the settings files of the three settings folders. The journal is read at start, so
@@ -29,13 +40,21 @@
 // The journal's file name in the configuration folder (it does not end in ".xml").
 inline const char SettingsImportJournalName[] = "settings-import.journal";
 
-// The format the importer writes, and the earlier one it still reads.
-constexpr int SettingsImportJournalVersion = 2;
+// The format the importer and the recovery write, and the earliest one still read (all between too).
+constexpr int SettingsImportJournalVersion = 3;
 constexpr int FirstSettingsImportJournalVersion = 1;
 
+// Why the recovery keeps a file in place that the import had replaced or added.
+enum class SettingsFileKeptBecause {
+    SavedSince,      // not the file the import wrote: saved after it
+    RemovedSince,    // the import moved its file in, and it was removed after it
+    MaybeSavedSince, // the journal does not know what the import wrote: maybe saved after it
+};
+
 // Larger than the journal of any package: a package of at most 16 MiB has at most 16 MiB / 45
-// entries (44 bytes in the table, at least one of data), and a line is at most 108 bytes.
-constexpr qint64 MaxSettingsImportJournalBytes = 40 * 1024 * 1024;
+// entries (44 bytes in the table, at least one of data), an entry's line is at most 108 bytes and
+// its "kept" line at most 33.
+constexpr qint64 MaxSettingsImportJournalBytes = 64 * 1024 * 1024;
 
 struct SettingsImportJournalEntry
 {
@@ -46,6 +65,11 @@ struct SettingsImportJournalEntry
     // empty) in a journal of the earlier format.
     qint64 size = -1;
     QByteArray sha256;
+
+    // Where the recovery keeps the file from before the import (the copy's number, 0 for none
+    // recorded), and why.
+    int copyNumber = 0;
+    SettingsFileKeptBecause keptBecause = SettingsFileKeptBecause::SavedSince;
 
     bool knowsContent() const { return size >= 0; }
 };
@@ -60,13 +84,13 @@ enum class SettingsImportPhase {
     Moving,  // the old files are being moved to their backup names and the new ones in
 };
 
-// The journal in the format `version`. In the current one every entry must know its content (the
-// importer's do); the earlier one leaves it out.
+// The journal in the format `version`. Format 2 needs entries that know their content and have no
+// copy recorded, format 1 leaves both out; the current one writes both as they are.
 QByteArray encodeSettingsImportJournal(SettingsImportPhase phase, const QVector<SettingsImportJournalEntry> &entries,
                                        int version = SettingsImportJournalVersion);
 
 // The phase and entries of a journal (and its format's version, when asked); false, with `entries`
-// empty, unless it is exactly what encodeSettingsImportJournal writes, in either format, for
+// empty, unless it is exactly what encodeSettingsImportJournal writes, in any of the formats, for
 // entries of the three settings folders with valid names.
 bool parseSettingsImportJournal(const QByteArray &bytes, SettingsImportPhase &phase,
                                 QVector<SettingsImportJournalEntry> &entries, int *version = nullptr);

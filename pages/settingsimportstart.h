@@ -12,11 +12,14 @@
 // Recovers in the settings folders and, when there is something to say, queues the message.
 void recoverSettingsImportAtStart();
 
-// The message of a recovery, translated, with a line for each file saved since the import (where
-// the file from before it is kept); empty when there is nothing to say.
-QString settingsImportRecoveryText(SettingsImportRecovery recovery,
-                                   const QVector<SettingsFileSavedSince> &savedSince = {});
+// The message of a recovery, translated, with a line for each file kept as it was found (and where
+// the file from before the import is kept) and for each step that failed (where, and why); empty
+// when there is nothing to say.
+QString settingsImportRecoveryText(SettingsImportRecovery recovery, const SettingsImportRecoveryNotes &notes = {});
+
+// The message of an import (importSettingsFiles), translated: the recovery of an earlier import
+// when one ran first, then the import's own result.
+QString settingsImportResultText(const SettingsImportResult &result);
 
 // Shows the message of a recovery through the modal runner; nothing when there is nothing to say.
-void showSettingsImportRecovery(SettingsImportRecovery recovery,
-                                const QVector<SettingsFileSavedSince> &savedSince = {});
+void showSettingsImportRecovery(SettingsImportRecovery recovery, const SettingsImportRecoveryNotes &notes = {});

@@ -335,10 +335,25 @@ SettingsFileMove &fileMove()
     return move;
 }
 
-bool moveFile(const QString &from, const QString &to)
+bool moveFile(const QString &from, const QString &to, QString *error = nullptr)
 {
     const SettingsFileMove &move = fileMove();
-    return move ? move(from, to) : replaceFile(from, to);
+    if (!move)
+        return replaceFile(from, to, error);
+    const bool moved = move(from, to);
+    if (!moved && error)
+        *error = lastFileErrorText();
+    return moved;
+}
+
+// Removes the file at `path`; false, with the reason in `error`, when it stays.
+bool removeFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    *error = file.errorString();
+    return false;
 }
 
 struct ImportTarget
@@ -396,16 +411,20 @@ bool holdsImportedFile(const QString &path, const SettingsImportJournalEntry &en
            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == entry.sha256;
 }
 
-// The first free name of "<path>.before-import", "<path>.before-import.2", ...: a copy is never
-// replaced.
-QString beforeImportCopyPath(const QString &path)
+// The copy of that number: "<path>.before-import" for 1, "<path>.before-import.<n>" after it.
+QString beforeImportCopyPath(const QString &path, int number)
 {
-    for (int number = 1;; ++number) {
-        const QString copy = number == 1 ? path + BeforeImportSuffix
-                                         : QStringLiteral("%1%2.%3").arg(path, BeforeImportSuffix).arg(number);
-        if (!occupied(copy))
-            return copy;
-    }
+    return number == 1 ? path + BeforeImportSuffix
+                       : QStringLiteral("%1%2.%3").arg(path, BeforeImportSuffix).arg(number);
+}
+
+// The number of the first free copy name: a copy is never replaced.
+int freeBeforeImportCopy(const QString &path)
+{
+    int number = 1;
+    while (occupied(beforeImportCopyPath(path, number)))
+        ++number;
+    return number;
 }
 
 // Whether `name` is one of the temporary names under which the journal is written: its name, a dot
@@ -452,6 +471,20 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         return result;
     result.valid = true;
 
+    // An earlier import whose old files could not all be put back left its journal: its recovery
+    // first, or this import's journal would replace it and its moves would take the backups' names,
+    // which hold the files from before that import.
+    const QString journalFile = journalPath(folders);
+    if (occupied(journalFile)) {
+        result.recovery = recoverSettingsImport(folders, &result.recoveryNotes);
+        if (occupied(journalFile)) {
+            result.refused = true;
+            result.journal = journalFile;
+            result.failed = true;
+            return result;
+        }
+    }
+
     // One target per file name: the last entry of a name counts, the first's place is kept.
     QVector<ImportTarget> targets;
     QHash<QString, int> byKey;
@@ -470,8 +503,17 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         }
     }
 
+    // A file at a backup name is a file from before an earlier import (its recovery kept it
+    // there, or its removal failed): it is never replaced, so the import does not start.
+    for (const ImportTarget &target : qAsConst(targets)) {
+        if (occupied(target.path + BackupSuffix)) {
+            result.inTheWay = target.path + BackupSuffix;
+            result.failed = true;
+            return result;
+        }
+    }
+
     // The journal first: what the import writes and replaces, before anything is written.
-    const QString journalFile = journalPath(folders);
     QVector<SettingsImportJournalEntry> journal;
     journal.reserve(targets.size());
     for (ImportTarget &target : targets) {
@@ -510,6 +552,8 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
         if (old.isDir() && !old.isSymLink())
             break; // a folder is no settings file: it is not replaced
         if (target.replaces) {
+            if (occupied(backup))
+                break; // never onto a file from before an import
             target.hadFile = moveFile(target.path, backup);
             if (!target.hadFile)
                 break;
@@ -538,17 +582,20 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
     return result;
 }
 
-SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
-                                             QVector<SettingsFileSavedSince> *savedSince)
+SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders, SettingsImportRecoveryNotes *notes)
 {
-    if (savedSince)
-        savedSince->clear();
+    SettingsImportRecoveryNotes said;
+    const auto finish = [&said, notes](SettingsImportRecovery recovery) {
+        if (notes)
+            *notes = said;
+        return recovery;
+    };
     // The journal's own temporaries first: a write of the journal cut short leaves one, with or
     // without a journal.
     removeJournalTemporaries(folders);
     const QString journalFile = journalPath(folders);
     if (!occupied(journalFile))
-        return SettingsImportRecovery::None;
+        return finish(SettingsImportRecovery::None);
     QByteArray bytes;
     SettingsImportPhase phase = SettingsImportPhase::Writing;
     QVector<SettingsImportJournalEntry> entries;
@@ -556,7 +603,7 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
         !parseSettingsImportJournal(bytes, phase, entries)) {
         // Not one this program wrote (it writes whole journals only): nothing to go by.
         QFile::remove(journalFile);
-        return SettingsImportRecovery::Failed;
+        return finish(SettingsImportRecovery::Failed);
     }
     const auto pathOf = [&folders](const SettingsImportJournalEntry &entry) {
         return folders.forType(entry.folderType) + QLatin1Char('/') + entry.name;
@@ -570,13 +617,13 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
     if (phase == SettingsImportPhase::Writing) {
         removeTemporaries();
         QFile::remove(journalFile);
-        return SettingsImportRecovery::RolledBack;
+        return finish(SettingsImportRecovery::RolledBack);
     }
 
-    // Every new file in place: only the backups were still to go.
+    // Every new file in place, and no recovery began: only the backups were still to go.
     const bool allIn =
         std::none_of(entries.cbegin(), entries.cend(), [&pathOf](const SettingsImportJournalEntry &entry) {
-            return occupied(pathOf(entry) + ImportingSuffix);
+            return entry.copyNumber > 0 || occupied(pathOf(entry) + ImportingSuffix);
         });
     if (allIn) {
         for (const SettingsImportJournalEntry &entry : qAsConst(entries)) {
@@ -584,49 +631,80 @@ SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
                 QFile::remove(pathOf(entry) + BackupSuffix);
         }
         QFile::remove(journalFile);
-        return SettingsImportRecovery::Finished;
+        return finish(SettingsImportRecovery::Finished);
     }
 
-    // Otherwise back to the old files, last first, where the import's file is still in place (or
-    // none is). A file whose new one is still under its temporary name was not replaced: its old
-    // file is in place, or under the backup name when the move stopped between the two steps. A
-    // file that is neither the old one nor the import's was saved after the import (whose journal
-    // stayed when it could not put every file back): it stays, and the old one is kept beside it.
+    // Otherwise back to the old files, last first. A file whose new one is still under its
+    // temporary name was not replaced: its old file is in place, or under the backup name when the
+    // move stopped between the two steps (the place is then empty, unless saved since). The old
+    // file comes back where the import's file is still in place, or where the place is empty and
+    // the import never moved its file in. Otherwise the file in place, or its removal, is the
+    // user's (saved or removed after the import, whose journal stayed when it could not put every
+    // file back), or may be (a journal of the earlier format does not know what the import
+    // wrote): it stays, and the old one is kept beside it, recorded in the journal before it moves.
     bool restored = true;
-    QVector<SettingsFileSavedSince> later;
+    const auto failed = [&said, &restored](const QString &path, const QString &reason, bool journal = false) {
+        said.failures.append({path, journal, reason});
+        restored = false;
+    };
     for (int i = entries.size() - 1; i >= 0; --i) {
-        const SettingsImportJournalEntry &entry = entries.at(i);
+        SettingsImportJournalEntry &entry = entries[i];
         const QString target = pathOf(entry);
         const QString backup = target + BackupSuffix;
         const bool movedIn = !occupied(target + ImportingSuffix);
-        const bool imported = movedIn && holdsImportedFile(target, entry);
-        if (entry.replaced) {
-            if (!occupied(backup))
-                continue; // the old file never left, or is back
-            if (!occupied(target) || imported) {
-                if (!moveFile(backup, target))
-                    restored = false;
+        const bool inPlace = occupied(target);
+        const bool imported = movedIn && inPlace && holdsImportedFile(target, entry);
+        const SettingsFileKeptBecause because = !inPlace ? SettingsFileKeptBecause::RemovedSince
+                                                : movedIn && !entry.knowsContent()
+                                                    ? SettingsFileKeptBecause::MaybeSavedSince
+                                                    : SettingsFileKeptBecause::SavedSince;
+        QString reason;
+        if (!entry.replaced) {
+            if (imported) {
+                if (!removeFile(target, &reason))
+                    failed(target, reason);
+            } else if (inPlace) {
+                said.kept.append({target, QString(), because});
+            }
+            continue;
+        }
+        if (!occupied(backup)) {
+            // The old file never left, or is back, or a recovery cut short kept it aside already.
+            const QString copy = entry.copyNumber > 0 ? beforeImportCopyPath(target, entry.copyNumber) : QString();
+            if (!copy.isEmpty() && occupied(copy))
+                said.kept.append({target, copy, entry.keptBecause});
+            continue;
+        }
+        if (imported || (!inPlace && !movedIn)) {
+            if (!moveFile(backup, target, &reason))
+                failed(target, reason);
+            continue;
+        }
+        // Recorded first (again when the recorded name was taken since): a start after a cut here
+        // still finds the copy.
+        if (entry.copyNumber <= 0 || occupied(beforeImportCopyPath(target, entry.copyNumber)) ||
+            entry.keptBecause != because) {
+            entry.copyNumber = freeBeforeImportCopy(target);
+            entry.keptBecause = because;
+            if (!writeFileAtomically(journalFile, encodeSettingsImportJournal(phase, entries), {}, &reason)) {
+                entry.copyNumber = 0;
+                failed(journalFile, reason, true);
                 continue;
             }
-            const QString copy = beforeImportCopyPath(target);
-            if (moveFile(backup, copy))
-                later.append({target, copy});
-            else
-                restored = false;
-        } else if (occupied(target)) {
-            if (!imported)
-                later.append({target, QString()});
-            else if (!QFile::remove(target))
-                restored = false;
         }
+        const QString copy = beforeImportCopyPath(target, entry.copyNumber);
+        if (moveFile(backup, copy, &reason))
+            said.kept.append({target, copy, because});
+        else
+            failed(target, reason);
     }
-    if (savedSince)
-        *savedSince = later;
+    // The kept files in the order of the journal, as the user imported them.
+    std::reverse(said.kept.begin(), said.kept.end());
     // The temporaries stay with the journal until every file is back, so that the next start, which
     // tries again, still knows which new files had not moved in.
     if (!restored)
-        return SettingsImportRecovery::Failed;
+        return finish(SettingsImportRecovery::Failed);
     if (QFile::remove(journalFile))
         removeTemporaries();
-    return SettingsImportRecovery::RolledBack;
+    return finish(SettingsImportRecovery::RolledBack);
 }

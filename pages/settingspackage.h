@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "pages/settingsimportjournal.h"
+
 struct SettingsPackageHeader
 {
     char magic[8];
@@ -152,18 +154,65 @@ enum class SettingsExportResult {
 SettingsExportResult exportSettingsFiles(const QString &path, const SettingsFolders &folders,
                                          QVector<SettingsFileLeftOut> *leftOut = nullptr);
 
+// What the start found of an import that a crash cut short.
+enum class SettingsImportRecovery {
+    None,       // no import was under way
+    RolledBack, // the old files are back (but where a file was saved or removed since) and the
+                // import's leftovers are gone
+    Finished,   // every new file was in place: the import's leftovers are gone
+    Failed,     // a file could not be put back (the journal stays for the next start), or the
+                // journal was not one the program writes (it is removed)
+};
+
+// A settings file the recovery left as it found it, because it was saved or removed after the
+// import (whose journal stayed when it could not put every file back), or may have been (a journal
+// of the earlier format does not know what the import wrote): the file in place stays, and the
+// file from before the import, when there was one, is kept beside it.
+struct SettingsFileKept
+{
+    QString path; // the settings file
+    QString copy; // the file from before the import, "<path>.before-import" (or ".2", ...); empty
+                  // when the import had added the file
+    SettingsFileKeptBecause because = SettingsFileKeptBecause::SavedSince;
+};
+
+// A step of the recovery that failed, where, and the system's reason.
+struct SettingsImportFailure
+{
+    QString path;         // the settings file that could not be put back as it was, or the journal
+    bool journal = false; // the journal could not be written
+    QString reason;
+};
+
+// What the recovery did beyond putting the old files back.
+struct SettingsImportRecoveryNotes
+{
+    QVector<SettingsFileKept> kept;
+    QVector<SettingsImportFailure> failures;
+};
+
 struct SettingsImportResult
 {
     bool valid = false;  // the package was read and every entry passed; else nothing was written
     int written = 0;     // settings files replaced or added
     bool failed = false; // a file could not be written or moved in: no settings file changed...
     bool mixed = false;  // ...unless a file could not be put back either: then some are new, some old
+    // The recovery of an earlier import whose journal was there (before anything of this one).
+    SettingsImportRecovery recovery = SettingsImportRecovery::None;
+    SettingsImportRecoveryNotes recoveryNotes;
+    bool refused = false; // the earlier import's journal stays after its recovery: nothing was written
+    QString journal;      // that journal, when refused
+    QString inTheWay;     // a file at one of the backup names: nothing was written
 
     bool complete() const { return valid && !failed; }
 };
 
 // Reads the package at `path` (a regular file of at most MaxSettingsPackageBytes, else not read)
-// and replaces the settings files of its entries, all or none: every file is first written whole
+// and replaces the settings files of its entries, all or none. When the journal of an earlier
+// import is there (one whose old files could not be put back), its recovery runs first, as at
+// start (recoverSettingsImport, in `recovery` and `recoveryNotes`); when its journal stays, the
+// import is refused. A file at a backup name (a file from before an earlier import) is never
+// replaced: the import does not start. Then every file is first written whole
 // under a temporary name beside its target (mode rw-r--r--), then each old file is moved to a
 // backup name and the new one moved in; when a write or a move fails, the files already moved in
 // are taken out and the old ones put back. Before the first file is written the import's journal
@@ -180,34 +229,19 @@ SettingsImportResult importSettingsFiles(const QString &path, const SettingsFold
 using SettingsFileMove = std::function<bool(const QString &from, const QString &to)>;
 SettingsFileMove setSettingsFileMove(SettingsFileMove move);
 
-// What the start found of an import that a crash cut short.
-enum class SettingsImportRecovery {
-    None,       // no import was under way
-    RolledBack, // the old files are back (but where a file was saved since) and the import's leftovers are gone
-    Finished,   // every new file was in place: the import's leftovers are gone
-    Failed,     // a file could not be put back (the journal stays for the next start), or the
-                // journal was not one the program writes (it is removed)
-};
-
-// A settings file the recovery left as it found it because it was saved after the import (whose
-// journal stayed when it could not put every file back): the later file stays, and the file from
-// before the import, when there was one, is kept beside it.
-struct SettingsFileSavedSince
-{
-    QString path; // the settings file, as saved after the import
-    QString copy; // the file from before the import, "<path>.before-import" (or ".2", ...); empty
-                  // when the import had added the file
-};
-
 // Undoes an import that a crash cut short, after its journal (settingsimportjournal.h): where
 // every new file is in place, only the backups go; otherwise each old file comes back from its
 // backup name where the file in place is still the one the import wrote (its size and SHA-256 as
-// the journal records them) or none is, each added file that is still the import's goes, and the
-// temporaries go. A file in place that the import did not write was saved since: it stays, the old
-// one is moved to a free "<name>.before-import" name beside it, and `savedSince` lists it. A
-// journal of the earlier format does not record what the import wrote, so every file in place is
-// taken as saved since: nothing is lost, whatever happened after it. The journal's own temporaries
-// (settings-import.journal.XXXXXX, from a write of the journal cut short) go in every case. Run at
-// start, before any settings file is read, by the one instance that imports.
+// the journal records them), or where the place is empty and the import never moved its file in
+// (its temporary is still there); each added file that is still the import's goes, and the
+// temporaries go. A file in place that the import did not write was saved since, an empty place
+// whose file the import moved in was removed since, and a file in place of an earlier-format
+// journal (which does not record what the import wrote) may have been saved since: it stays as it
+// is, the old one is moved to a free "<name>.before-import" name beside it (recorded in the journal
+// first, so that a start after a recovery cut short still names it), and `notes` lists it. A step
+// that fails is listed with its reason, and the journal stays for the next start. The journal's own
+// temporaries (settings-import.journal.XXXXXX, from a write of the journal cut short) go in every
+// case. Run at start, before any settings file is read, by the one instance that imports, and by an
+// import that finds the journal.
 SettingsImportRecovery recoverSettingsImport(const SettingsFolders &folders,
-                                             QVector<SettingsFileSavedSince> *savedSince = nullptr);
+                                             SettingsImportRecoveryNotes *notes = nullptr);

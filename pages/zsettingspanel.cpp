@@ -17,6 +17,7 @@
 #include "pages/pageutils.h"
 #include "pages/savereport.h"
 #include "pages/scrollsync.h"
+#include "pages/settingsimportstart.h"
 #include "pages/settingspackage.h"
 #include "pages/zlanguageitem.h"
 #include "service/configureloader.h"
@@ -299,15 +300,13 @@ void ZSettingsPanel::importSettingsPackage()
         return;
 
     const SettingsImportResult result = importSettingsFiles(path, settingsFolders());
-    if (result.complete()) {
+    // Reloaded when the files changed: imported, or put back by the recovery of an earlier import.
+    if (result.complete() || result.recovery != SettingsImportRecovery::None) {
         setAppConfigures(loadAppConfigures());
         if (MainWindowLink *link = mainWindowLink())
             link->rescanDevices();
     }
-    // "abort": nothing changed. Only when an old file could not be put back are the files mixed.
-    showResult(tr("Import Settings"), result.complete() ? tr("Settings import completed")
-                                      : result.mixed ? tr("Settings import abort, the settings are now partly imported")
-                                                     : tr("Settings import abort"));
+    showResult(tr("Import Settings"), settingsImportResultText(result));
 }
 
 void ZSettingsPanel::resetSettings()

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 wurde nach diesem Import gespeichert und bleibt erhalten; die Datei von vor dem Import wird als %2 aufbewahrt</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>Der letzte Import der Einstellungen wurde nicht abgeschlossen; die folgenden Einstellungsdateien wurden danach möglicherweise gespeichert und bleiben daher unverändert</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 wurde nach diesem Import entfernt und bleibt entfernt; die Datei von vor dem Import wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 bleibt erhalten; der Import hatte die Datei hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 bleibt erhalten; die Datei von vor dem Import wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 konnte nicht in den Zustand vor dem Import zurückversetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>Die Einstellungen wurden nicht importiert: Der frühere Import, den %1 verzeichnet, konnte nicht rückgängig gemacht werden. Schließen Sie die Programme, die die Einstellungsdateien verwenden, und importieren Sie dann erneut</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 stammt von vor einem früheren Import und steht im Weg: Verschieben Sie die Datei an einen anderen Ort und importieren Sie dann erneut</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 was saved after that import and stays; the file from before the import is kept as %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 was removed after that import and stays removed; the file from before the import is kept as %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 was kept; the import had added it</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 was kept; the file from before the import is kept as %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 could not be put back as it was before the import: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

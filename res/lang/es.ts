@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 se guardó después de esa importación y se mantiene; el archivo anterior a la importación se conserva como %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>La última importación de la configuración no terminó; los archivos de configuración siguientes pueden haberse guardado después, así que se conservan tal como están</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 se eliminó después de esa importación y sigue eliminado; el archivo anterior a la importación se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 se mantiene; la importación lo había añadido</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 se mantiene; el archivo anterior a la importación se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 no se pudo devolver al estado anterior a la importación: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>La configuración no se importó: la importación anterior que registra %1 no se pudo deshacer. Cierre los programas que usan los archivos de configuración y vuelva a importar</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 es de antes de una importación anterior y estorba: muévalo a otro lugar y vuelva a importar</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 a été enregistré après cette importation et est conservé ; le fichier d&apos;avant l&apos;importation est conservé sous %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>La dernière importation des paramètres n&apos;a pas abouti ; les fichiers de paramètres ci-dessous ont pu être enregistrés depuis, ils ont donc été conservés tels quels</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 a été supprimé après cette importation et reste supprimé ; le fichier d&apos;avant l&apos;importation est conservé sous %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 a été conservé ; l&apos;importation l&apos;avait ajouté</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 a été conservé ; le fichier d&apos;avant l&apos;importation est conservé sous %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;avant l&apos;importation : %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>Les paramètres n&apos;ont pas été importés : l&apos;importation précédente que consigne %1 n&apos;a pas pu être annulée. Fermez les programmes qui utilisent les fichiers de paramètres, puis importez à nouveau</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 date d&apos;avant une importation précédente et gêne : déplacez-le ailleurs, puis importez à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 è stato salvato dopo quell&apos;importazione e rimane; il file precedente all&apos;importazione è conservato come %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>L&apos;ultima importazione delle impostazioni non è stata completata; i file di impostazioni seguenti potrebbero essere stati salvati dopo, quindi sono stati mantenuti così come sono</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 è stato rimosso dopo quell&apos;importazione e resta rimosso; il file precedente all&apos;importazione è conservato come %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 è stato mantenuto; l&apos;importazione lo aveva aggiunto</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 è stato mantenuto; il file precedente all&apos;importazione è conservato come %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>Non è stato possibile riportare %1 com&apos;era prima dell&apos;importazione: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>Le impostazioni non sono state importate: l&apos;importazione precedente registrata in %1 non è stata annullata. Chiudere i programmi che usano i file di impostazioni, quindi importare di nuovo</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 risale a prima di un&apos;importazione precedente ed è d&apos;intralcio: spostarlo altrove, quindi importare di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

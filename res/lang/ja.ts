@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 はそのインポートの後に保存されたため、そのまま残されています。インポート前のファイルは %2 として保存されています</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>前回の設定のインポートは完了しませんでした。以下の設定ファイルはその後に保存された可能性があるため、そのまま残されています</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 はそのインポートの後に削除されたため、削除されたままです。インポート前のファイルは %2 として保存されています</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 はそのまま残されています。このファイルはインポートで追加されたものです</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 はそのまま残されています。インポート前のファイルは %2 として保存されています</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 をインポート前の状態に戻せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>設定はインポートされませんでした。%1 に記録された前回のインポートを元に戻せませんでした。設定ファイルを使用しているプログラムを閉じてから、もう一度インポートしてください</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 は以前のインポート前のファイルで、インポートの妨げになっています。別の場所に移動してから、もう一度インポートしてください</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 파일은 해당 가져오기 이후에 저장되었으므로 그대로 유지됩니다. 가져오기 이전의 파일은 %2(으)로 보관되었습니다</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>마지막 설정 가져오기가 완료되지 않았습니다. 아래 설정 파일은 그 이후에 저장되었을 수 있으므로 그대로 유지되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 파일은 해당 가져오기 이후에 삭제되었으므로 삭제된 상태로 유지됩니다. 가져오기 이전의 파일은 %2(으)로 보관되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 파일은 그대로 유지되었습니다. 이 파일은 가져오기에서 추가된 것입니다</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 파일은 그대로 유지되었습니다. 가져오기 이전의 파일은 %2(으)로 보관되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>%1 파일을 가져오기 이전 상태로 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>설정을 가져오지 않았습니다. %1에 기록된 이전 가져오기를 되돌릴 수 없습니다. 설정 파일을 사용하는 프로그램을 닫은 다음 다시 가져오십시오</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 파일은 이전 가져오기 전의 파일이며 가져오기를 방해합니다. 다른 곳으로 옮긴 다음 다시 가져오십시오</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 foi salvo depois dessa importação e foi mantido; o arquivo de antes da importação está guardado como %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>A última importação das configurações não foi concluída; os arquivos de configuração abaixo podem ter sido salvos depois, por isso foram mantidos como estão</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 foi removido depois dessa importação e continua removido; o arquivo de antes da importação está guardado como %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 foi mantido; a importação o tinha adicionado</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 foi mantido; o arquivo de antes da importação está guardado como %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>Não foi possível devolver %1 ao estado de antes da importação: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>As configurações não foram importadas: a importação anterior registrada em %1 não pôde ser desfeita. Feche os programas que usam os arquivos de configuração e importe novamente</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 é de antes de uma importação anterior e está no caminho: mova-o para outro lugar e importe novamente</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

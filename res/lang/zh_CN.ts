@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 在该次导入之后已保存，将保持不变；导入前的文件已保留为 %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>上次设置导入未完成；以下设置文件可能在之后已保存，因此保持原样</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 在该次导入之后已删除，将保持删除状态；导入前的文件已保留为 %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 已保留；它是该次导入添加的</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 已保留；导入前的文件已保留为 %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>无法将 %1 恢复为导入前的状态：%2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>设置未导入：无法撤销 %1 所记录的上次导入。请关闭正在使用设置文件的程序，然后重新导入</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 是先前某次导入之前的文件，妨碍了导入：请将其移到别处，然后重新导入</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

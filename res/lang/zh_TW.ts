@@ -1360,6 +1360,34 @@
         <source>%1 was saved after that import and stays; the file from before the import is kept as %2</source>
         <translation>%1 在該次匯入之後已儲存，將保持不變；匯入前的檔案已保留為 %2</translation>
     </message>
+    <message>
+        <source>The last settings import did not finish; the settings files below may have been saved since, so they were kept as they are</source>
+        <translation>上次設定匯入未完成；以下設定檔可能在之後已儲存，因此保持原樣</translation>
+    </message>
+    <message>
+        <source>%1 was removed after that import and stays removed; the file from before the import is kept as %2</source>
+        <translation>%1 在該次匯入之後已刪除，將保持刪除狀態；匯入前的檔案已保留為 %2</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the import had added it</source>
+        <translation>%1 已保留；它是該次匯入新增的</translation>
+    </message>
+    <message>
+        <source>%1 was kept; the file from before the import is kept as %2</source>
+        <translation>%1 已保留；匯入前的檔案已保留為 %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was before the import: %2</source>
+        <translation>無法將 %1 還原為匯入前的狀態：%2</translation>
+    </message>
+    <message>
+        <source>The settings were not imported: the earlier import that %1 records could not be undone. Close the programs that use the settings files, then import again</source>
+        <translation>設定未匯入：無法復原 %1 所記錄的上次匯入。請關閉正在使用設定檔的程式，然後重新匯入</translation>
+    </message>
+    <message>
+        <source>%1 is from before an earlier import and is in the way: move it elsewhere, then import again</source>
+        <translation>%1 是先前某次匯入之前的檔案，妨礙了匯入：請將其移到別處，然後重新匯入</translation>
+    </message>
 </context>
 <context>
     <name>ZUnitEdit</name>

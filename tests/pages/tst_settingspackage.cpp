@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -32,6 +33,15 @@ QByteArray modelFile(const QString &model)
 const QByteArray modelXml = modelFile("TM01");
 const QByteArray generalXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Genercal><Language id=\"3\"/></Genercal>\n";
 const QByteArray profileXml = "<Application name=\"Krita\" path=\"C:/krita.exe\"><Hotkey/></Application>\n";
+// A model file as an import writes it, and as it was before.
+const QByteArray importedModel = modelFile("TM09") + "<!-- new -->";
+const QByteArray previousModel = modelFile("TM09") + "<!-- old -->";
+
+// The recovery's first lines: the previous settings are back (or kept beside), or what an
+// earlier-format journal cannot tell.
+const QString PreviousKept = "The last settings import did not finish; your previous settings were kept";
+const QString MaybeSaved = "The last settings import did not finish; the settings files below may have been saved "
+                           "since, so they were kept as they are";
 
 quint32 u32(const QByteArray &bytes, int offset)
 {
@@ -93,6 +103,45 @@ class TestSettingsPackage : public QObject
     static QString usr(const QString &name) { return userConfigDirectory() + "/" + name; }
     static QString app(const QString &name) { return appConfigDirectory() + "/" + name; }
     static QString general() { return configDirectory() + "/comm.xml"; }
+
+    // Every move as replaceFile, but for moving comm.xml aside (refused) and, when asked, putting
+    // TM09.xml back (refused).
+    static SettingsFileMove refusingMoves(bool putBackRefused)
+    {
+        return [putBackRefused](const QString &from, const QString &to) {
+            if (to == general() + ".backup" || (putBackRefused && from == usr("TM09.xml.backup")))
+                return false;
+            return replaceFile(from, to);
+        };
+    }
+
+    // The package of TM09.xml (importedModel) and comm.xml, then the files changed (TM09.xml to
+    // previousModel, comm.xml to "<Genercal/>"), and its import: moving comm.xml aside fails, and so
+    // does putting TM09.xml back. The files are mixed: TM09.xml is the import's, the file from
+    // before is TM09.xml.backup, and the journal stays.
+    void partlyFailedImport()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), importedModel));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(writeFile(usr("TM09.xml"), previousModel));
+        QVERIFY(writeFile(general(), "<Genercal/>"));
+        const MoveRestore restore{setSettingsFileMove(refusingMoves(true))};
+        const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+        QVERIFY(result.valid && result.failed && result.mixed);
+        QCOMPARE(readFile(usr("TM09.xml")), importedModel);
+        QCOMPARE(readFile(usr("TM09.xml.backup")), previousModel);
+    }
+
+    // The journal as a journal of that format would have it.
+    static void rewriteJournal(int version)
+    {
+        const QString journal = configDirectory() + "/" + SettingsImportJournalName;
+        SettingsImportPhase phase = SettingsImportPhase::Writing;
+        QVector<SettingsImportJournalEntry> entries;
+        QVERIFY(parseSettingsImportJournal(readFile(journal), phase, entries));
+        QVERIFY(writeFile(journal, encodeSettingsImportJournal(phase, entries, version)));
+    }
 
 private slots:
     void init()
@@ -460,125 +509,265 @@ private slots:
         QCOMPARE(filesBelow(configDirectory()), previous);
     }
 
-    // A failed import whose put-back failed too leaves its journal, and the user goes on and
-    // saves: the next start puts an old file back only where the file in place is still the one
-    // the import wrote (its size and SHA-256 in the journal). A file saved since stays, the old
-    // one is kept beside it under a free name, and the message names both. A journal of the
-    // previous version records no content: every file in place is kept, the old one beside it.
-    // The moves: TM09.xml out, the new one in, comm.xml out (fails), TM09.xml back (fails).
+    // A failed import whose put-back failed too leaves its journal (partlyFailedImport), and the
+    // user goes on: the next start puts an old file back only where the file in place is still the
+    // one the import wrote (its size and SHA-256 in the journal). A file saved since, or removed
+    // since (the import had moved its file in), stays as it is, the old one is kept beside it under
+    // a free name, and the message names both. A journal of an earlier format records no content:
+    // every file in place is kept, the old one beside it, and the message says only that they may
+    // have been saved since; a removal is known in every format.
     void laterSaveSurvivesTheNextStart_data()
     {
         QTest::addColumn<QByteArray>("saved"); // TM09.xml as saved after the import; empty: not saved
+        QTest::addColumn<bool>("removed");     // TM09.xml removed after the import
         QTest::addColumn<int>("journalVersion");
         QTest::addColumn<bool>("copyNameTaken"); // "TM09.xml.before-import" is there already
-        QTest::addColumn<bool>("copied");        // TM09.xml stays, its previous file beside it
+        QTest::addColumn<QString>("said");       // the message ("%copy": the copy); empty: put back
         const QByteArray saved = modelFile("TM09") + "<!-- the user's pen step 8 -->";
-        QTest::newRow("nothing saved since") << QByteArray() << 2 << false << false;
-        QTest::newRow("TM09.xml saved since") << saved << 2 << false << true;
-        QTest::newRow("saved since, the copy's name taken") << saved << 2 << true << true;
-        QTest::newRow("saved since, the same length") << QByteArray(modelFile("TM09").size() + 9, 'x') << 2 << false
-                                                      << true;
-        QTest::newRow("journal of the previous version") << QByteArray() << 1 << false << true;
-        QTest::newRow("journal of the previous version, saved since") << saved << 1 << false << true;
+        const int current = SettingsImportJournalVersion;
+        const QString savedLine =
+            PreviousKept + "\nTM09.xml was saved after that import and stays; the file from before the import is "
+                           "kept as %copy";
+        const QString maybeLine = MaybeSaved + "\nTM09.xml was kept; the file from before the import is kept as %copy";
+        const QString removedLine = PreviousKept + "\nTM09.xml was removed after that import and stays removed; the "
+                                                   "file from before the import is kept as %copy";
+        QTest::newRow("nothing saved since") << QByteArray() << false << current << false << QString();
+        QTest::newRow("TM09.xml saved since") << saved << false << current << false << savedLine;
+        QTest::newRow("saved since, the copy's name taken") << saved << false << current << true << savedLine;
+        QTest::newRow("saved since, the same length")
+            << QByteArray(importedModel.size(), 'x') << false << current << false << savedLine;
+        QTest::newRow("saved since, journal of format 2") << saved << false << 2 << false << savedLine;
+        QTest::newRow("TM09.xml removed since") << QByteArray() << true << current << false << removedLine;
+        QTest::newRow("journal of format 1") << QByteArray() << false << 1 << false << maybeLine;
+        QTest::newRow("journal of format 1, saved since") << saved << false << 1 << false << maybeLine;
+        QTest::newRow("journal of format 1, removed since") << QByteArray() << true << 1 << false << removedLine;
     }
     void laterSaveSurvivesTheNextStart()
     {
         QFETCH(QByteArray, saved);
+        QFETCH(bool, removed);
         QFETCH(int, journalVersion);
         QFETCH(bool, copyNameTaken);
-        QFETCH(bool, copied);
-        const QByteArray imported = modelFile("TM09") + "<!-- new -->";
-        const QByteArray previous = modelFile("TM09") + "<!-- old -->";
-        QVERIFY(writeFile(usr("TM09.xml"), imported));
-        QVERIFY(writeFile(general(), generalXml));
-        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
-        QVERIFY(writeFile(usr("TM09.xml"), previous));
-        QVERIFY(writeFile(general(), "<Genercal/>"));
-        int moves = 0;
-        {
-            const MoveRestore restore{setSettingsFileMove([&moves](const QString &from, const QString &to) {
-                ++moves;
-                return moves != 3 && moves != 4 && replaceFile(from, to);
-            })};
-            const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
-            QVERIFY(result.valid && result.failed && result.mixed);
-        }
-        QCOMPARE(readFile(usr("TM09.xml")), imported);
-        const QString journal = configDirectory() + "/" + SettingsImportJournalName;
-        if (journalVersion != SettingsImportJournalVersion) {
-            SettingsImportPhase phase = SettingsImportPhase::Writing;
-            QVector<SettingsImportJournalEntry> entries;
-            QVERIFY(parseSettingsImportJournal(readFile(journal), phase, entries));
-            QVERIFY(writeFile(journal, encodeSettingsImportJournal(phase, entries, journalVersion)));
-        }
+        QFETCH(QString, said);
+        partlyFailedImport();
+        if (QTest::currentTestFailed())
+            return;
+        rewriteJournal(journalVersion);
         if (!saved.isEmpty())
             QVERIFY(writeFile(usr("TM09.xml"), saved));
+        if (removed)
+            QVERIFY(QFile::remove(usr("TM09.xml")));
         const QByteArray taken = "<!-- a copy of another time -->";
         if (copyNameTaken)
             QVERIFY(writeFile(usr("TM09.xml.before-import"), taken));
 
-        QVector<SettingsFileSavedSince> savedSince;
-        QCOMPARE(recoverSettingsImport(settingsFolders(), &savedSince), SettingsImportRecovery::RolledBack);
+        SettingsImportRecoveryNotes notes;
+        QCOMPARE(recoverSettingsImport(settingsFolders(), &notes), SettingsImportRecovery::RolledBack);
         const QString copy = usr(copyNameTaken ? "TM09.xml.before-import.2" : "TM09.xml.before-import");
         QMap<QString, QByteArray> expected{{"comm.xml", "<Genercal/>"}};
-        if (copied) {
-            expected.insert("usr/TM09.xml", saved.isEmpty() ? imported : saved);
-            expected.insert("usr/" + QFileInfo(copy).fileName(), previous);
+        if (said.isEmpty()) {
+            expected.insert("usr/TM09.xml", previousModel);
         } else {
-            expected.insert("usr/TM09.xml", previous);
+            if (!removed)
+                expected.insert("usr/TM09.xml", saved.isEmpty() ? importedModel : saved);
+            expected.insert("usr/" + QFileInfo(copy).fileName(), previousModel);
         }
         if (copyNameTaken)
             expected.insert("usr/TM09.xml.before-import", taken);
         QCOMPARE(filesBelow(configDirectory()), expected);
-        QCOMPARE(savedSince.size(), copied ? 1 : 0);
-        QString text = "The last settings import did not finish; your previous settings were kept";
-        if (copied) {
-            QCOMPARE(savedSince.at(0).path, usr("TM09.xml"));
-            QCOMPARE(savedSince.at(0).copy, copy);
-            text += "\nTM09.xml was saved after that import and stays; the file from before the import is kept as " +
-                    QDir::toNativeSeparators(copy);
+        QCOMPARE(notes.kept.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty()) {
+            QCOMPARE(notes.kept.at(0).path, usr("TM09.xml"));
+            QCOMPARE(notes.kept.at(0).copy, copy);
         }
-        QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, savedSince), text);
+        QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, notes),
+                 said.isEmpty() ? PreviousKept : QString(said).replace("%copy", QDir::toNativeSeparators(copy)));
         QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
     }
 
+    // A recovery cut short right after it moved the file from before the import aside (a crash):
+    // the start after it still names the copy, for the reason it was kept, and finishes.
+    void cutRecoveryNamesItsCopy_data()
+    {
+        QTest::addColumn<QString>("after"); // "saved" or "removed" TM09.xml after the import, or "" neither
+        QTest::addColumn<int>("journalVersion");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("saved since") << "saved" << SettingsImportJournalVersion
+                                     << PreviousKept + "\nTM09.xml was saved after that import and stays; the file "
+                                                       "from before the import is kept as %copy";
+        QTest::newRow("removed since") << "removed" << SettingsImportJournalVersion
+                                       << PreviousKept + "\nTM09.xml was removed after that import and stays removed; "
+                                                         "the file from before the import is kept as %copy";
+        QTest::newRow("journal of format 1")
+            << "" << 1 << MaybeSaved + "\nTM09.xml was kept; the file from before the import is kept as %copy";
+    }
+    void cutRecoveryNamesItsCopy()
+    {
+        QFETCH(QString, after);
+        QFETCH(int, journalVersion);
+        QFETCH(QString, said);
+        partlyFailedImport();
+        if (QTest::currentTestFailed())
+            return;
+        rewriteJournal(journalVersion);
+        const QByteArray saved = modelFile("TM09") + "<!-- saved since -->";
+        if (after == "saved")
+            QVERIFY(writeFile(usr("TM09.xml"), saved));
+        if (after == "removed")
+            QVERIFY(QFile::remove(usr("TM09.xml")));
+        const QMap<QString, QByteArray> found = filesBelow(configDirectory());
+        const QString copy = usr("TM09.xml.before-import");
+        {
+            const MoveRestore restore{setSettingsFileMove([](const QString &from, const QString &to) {
+                const bool moved = replaceFile(from, to);
+                if (to.contains(".before-import"))
+                    throw Crash{};
+                return moved;
+            })};
+            QVERIFY_EXCEPTION_THROWN(recoverSettingsImport(settingsFolders()), Crash);
+        }
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(usr("TM09.xml.backup")));
+
+        // The next start.
+        SettingsImportRecoveryNotes notes;
+        QCOMPARE(recoverSettingsImport(settingsFolders(), &notes), SettingsImportRecovery::RolledBack);
+        QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, notes),
+                 QString(said).replace("%copy", QDir::toNativeSeparators(copy)));
+        QMap<QString, QByteArray> expected{{"comm.xml", "<Genercal/>"}, {"usr/TM09.xml.before-import", previousModel}};
+        if (after != "removed")
+            expected.insert("usr/TM09.xml", found.value("usr/TM09.xml"));
+        QCOMPARE(filesBelow(configDirectory()), expected);
+        QCOMPARE(recoverSettingsImport(settingsFolders()), SettingsImportRecovery::None);
+    }
+
+    // The same import tried again after a partly failed one (partlyFailedImport; comm.xml still
+    // cannot be moved aside): the recovery runs first and says what it did, and the import goes on
+    // only when the journal is gone; else it is refused and says what to do. The file from before
+    // both imports is never lost: at the next start it is in place, or kept beside the file saved
+    // in between and named.
+    void importAgainAfterAPartlyFailedImport_data()
+    {
+        QTest::addColumn<bool>("putBackRefused"); // the first import's put-back is refused again
+        QTest::addColumn<bool>("savedBetween");   // TM09.xml saved between the two imports
+        QTest::newRow("the put-back works now") << false << false;
+        QTest::newRow("the put-back is refused again") << true << false;
+        QTest::newRow("TM09.xml saved in between") << false << true;
+    }
+    void importAgainAfterAPartlyFailedImport()
+    {
+        QFETCH(bool, putBackRefused);
+        QFETCH(bool, savedBetween);
+        partlyFailedImport();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray saved = modelFile("TM09") + "<!-- saved in between -->";
+        if (savedBetween)
+            QVERIFY(writeFile(usr("TM09.xml"), saved));
+        const QMap<QString, QByteArray> between = filesBelow(configDirectory());
+        const QString journal = configDirectory() + "/" + SettingsImportJournalName;
+        const QString copy = usr("TM09.xml.before-import");
+
+        SettingsImportResult result;
+        {
+            const MoveRestore restore{setSettingsFileMove(refusingMoves(putBackRefused))};
+            result = importSettingsFiles(packagePath(*home), settingsFolders());
+        }
+        QVERIFY(result.valid && result.failed && !result.mixed);
+        QCOMPARE(result.refused, putBackRefused);
+        QString said;
+        if (putBackRefused) {
+            QCOMPARE(result.recovery, SettingsImportRecovery::Failed);
+            QCOMPARE(result.recoveryNotes.failures.size(), 1);
+            said = "Settings import abort, the settings are now partly imported\n" +
+                   QDir::toNativeSeparators(usr("TM09.xml")) +
+                   " could not be put back as it was before the import: " + result.recoveryNotes.failures.at(0).reason +
+                   "\nThe settings were not imported: the earlier import that " + QDir::toNativeSeparators(journal) +
+                   " records could not be undone. Close the programs that use the settings files, then import again";
+            QCOMPARE(filesBelow(configDirectory()), between);
+        } else if (savedBetween) {
+            said = PreviousKept +
+                   "\nTM09.xml was saved after that import and stays; the file from before the import "
+                   "is kept as " +
+                   QDir::toNativeSeparators(copy) + "\nSettings import abort";
+        } else {
+            said = PreviousKept + "\nSettings import abort";
+        }
+
+        // The next start.
+        QCOMPARE(recoverSettingsImport(settingsFolders()),
+                 putBackRefused ? SettingsImportRecovery::RolledBack : SettingsImportRecovery::None);
+        QMap<QString, QByteArray> expected{{"comm.xml", "<Genercal/>"}};
+        if (savedBetween) {
+            expected.insert("usr/TM09.xml", saved);
+            expected.insert("usr/TM09.xml.before-import", previousModel);
+        } else {
+            expected.insert("usr/TM09.xml", previousModel);
+        }
+        QCOMPARE(filesBelow(configDirectory()), expected);
+        QCOMPARE(settingsImportResultText(result), said);
+    }
+
+    // A file at a backup name (here from before an earlier import whose removal failed) is never
+    // the target of a move: the import does not start, changes nothing and names it.
+    void fileAtABackupNameIsNeverReplaced()
+    {
+        QVERIFY(writeFile(usr("TM09.xml"), importedModel));
+        QVERIFY(writeFile(general(), generalXml));
+        QCOMPARE(exportSettingsFiles(packagePath(*home), settingsFolders()), SettingsExportResult::Exported);
+        QVERIFY(writeFile(usr("TM09.xml"), previousModel));
+        QVERIFY(writeFile(usr("TM09.xml.backup"), modelFile("TM09") + "<!-- from before an earlier import -->"));
+        const QMap<QString, QByteArray> before = filesBelow(configDirectory());
+        const SettingsImportResult result = importSettingsFiles(packagePath(*home), settingsFolders());
+        QVERIFY(result.valid && !result.complete() && !result.mixed);
+        QCOMPARE(filesBelow(configDirectory()), before);
+        QCOMPARE(settingsImportResultText(result),
+                 "Settings import abort\n" + QDir::toNativeSeparators(usr("TM09.xml.backup")) +
+                     " is from before an earlier import and is in the way: move it elsewhere, then import again");
+    }
+
     // A file the import added: the next start removes it while it is the import's, and leaves one
-    // saved since (here after the import could not move in the model file) where it is.
+    // saved since (here after the import could not move in the model file) where it is. A journal of
+    // format 1 does not know what the import wrote: the file stays, and may have been saved since.
     void addedFileSavedSinceStays_data()
     {
         QTest::addColumn<QByteArray>("inPlace"); // Krita.xml at the next start
-        QTest::addColumn<bool>("stays");
-        QTest::newRow("the import's file") << profileXml << false;
+        QTest::addColumn<int>("journalVersion");
+        QTest::addColumn<QString>("said"); // empty: Krita.xml goes
+        QTest::newRow("the import's file") << profileXml << SettingsImportJournalVersion << QString();
         QTest::newRow("saved since") << QByteArray("<Application name=\"Krita\" path=\"\"><Hotkey/></Application>")
-                                     << true;
+                                     << SettingsImportJournalVersion
+                                     << PreviousKept + "\nKrita.xml was saved after that import and stays";
+        QTest::newRow("journal of format 1")
+            << profileXml << 1 << MaybeSaved + "\nKrita.xml was kept; the import had added it";
     }
     void addedFileSavedSinceStays()
     {
         QFETCH(QByteArray, inPlace);
-        QFETCH(bool, stays);
+        QFETCH(int, journalVersion);
+        QFETCH(QString, said);
         QVERIFY(writeFile(usr("TM09.xml"), modelFile("TM09")));
         QVERIFY(writeFile(usr("TM09.xml.importing"), modelFile("TM09") + "<!-- new -->"));
         QVERIFY(writeFile(app("Krita.xml"), inPlace));
-        QVERIFY(writeFile(
-            configDirectory() + "/" + SettingsImportJournalName,
-            encodeSettingsImportJournal(
-                SettingsImportPhase::Moving,
-                {settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
-                 settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->")})));
-        QVector<SettingsFileSavedSince> savedSince;
-        QCOMPARE(recoverSettingsImport(settingsFolders(), &savedSince), SettingsImportRecovery::RolledBack);
+        QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName,
+                          encodeSettingsImportJournal(
+                              SettingsImportPhase::Moving,
+                              {settingsImportJournalEntry(1, "Krita.xml", false, profileXml),
+                               settingsImportJournalEntry(0, "TM09.xml", true, modelFile("TM09") + "<!-- new -->")},
+                              journalVersion)));
+        SettingsImportRecoveryNotes notes;
+        QCOMPARE(recoverSettingsImport(settingsFolders(), &notes), SettingsImportRecovery::RolledBack);
         QMap<QString, QByteArray> expected{{"usr/TM09.xml", modelFile("TM09")}};
-        if (stays)
+        if (!said.isEmpty())
             expected.insert("app/Krita.xml", inPlace);
         QCOMPARE(filesBelow(configDirectory()), expected);
-        QCOMPARE(savedSince.size(), stays ? 1 : 0);
-        if (stays) {
-            QCOMPARE(savedSince.at(0).path, app("Krita.xml"));
-            QVERIFY(savedSince.at(0).copy.isEmpty());
-            QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, savedSince),
-                     QString("The last settings import did not finish; your previous settings were kept\n"
-                             "Krita.xml was saved after that import and stays"));
+        QCOMPARE(notes.kept.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty()) {
+            QCOMPARE(notes.kept.at(0).path, app("Krita.xml"));
+            QVERIFY(notes.kept.at(0).copy.isEmpty());
         }
+        QCOMPARE(settingsImportRecoveryText(SettingsImportRecovery::RolledBack, notes),
+                 said.isEmpty() ? PreviousKept : said);
     }
 
     // A write of the journal cut short (a kill between its temporary and its move into place)
@@ -671,7 +860,7 @@ private slots:
         QTest::newRow("no entries, previous version") << QByteArray("OXTablet settings import 1\nmoving\nend\n")
                                                       << true;
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("another first line") << QByteArray("OXTablet settings import 3\nmoving\nend\n") << false;
+        QTest::newRow("another first line") << QByteArray("OXTablet settings import 4\nmoving\nend\n") << false;
         QTest::newRow("no last line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09.xml\n") << false;
         QTest::newRow("cut in a line") << QByteArray("OXTablet settings import 1\nmoving\n1 0 TM09") << false;
         QTest::newRow("after the last line")
@@ -685,6 +874,20 @@ private slots:
         QTest::newRow("flag 2") << QByteArray("OXTablet settings import 1\nmoving\n2 0 TM09.xml\nend\n") << false;
         QTest::newRow("no name") << QByteArray("OXTablet settings import 1\nmoving\n1 0 \nend\n") << false;
         QTest::newRow("no name, current format") << line("5", digest).replace(" TM09.xml", " ") << false;
+        // Format 3: the recovery's records of the copies it keeps, and entries taken over from format 1.
+        const QByteArray three = "OXTablet settings import 3\nmoving\n1 0 5 " + digest +
+                                 " TM09.xml\n0 1 - - Krita.xml\n"
+                                 "1 2 - - comm.xml\n";
+        QTest::newRow("format 3, copies kept") << three + "kept 1 12 saved\nkept 3 1 unknown\nend\n" << true;
+        QTest::newRow("format 3, a removed file kept") << three + "kept 3 2 removed\nend\n" << true;
+        QTest::newRow("format 3, no copies") << three + "end\n" << true;
+        QTest::newRow("kept for a file the import added") << three + "kept 2 1 saved\nend\n" << false;
+        QTest::newRow("kept out of order") << three + "kept 3 1 saved\nkept 1 1 saved\nend\n" << false;
+        QTest::newRow("an entry after a kept line") << three + "kept 1 1 saved\n1 0 - - TM01.xml\nend\n" << false;
+        QTest::newRow("kept, copy 0") << three + "kept 1 0 saved\nend\n" << false;
+        QTest::newRow("kept in format 2") << line("5", digest).replace("end\n", "kept 1 1 saved\nend\n") << false;
+        QTest::newRow("kept while writing")
+            << QByteArray(three + "kept 1 1 saved\nend\n").replace("moving", "writing") << false;
         QTest::newRow("carriage return") << QByteArray("OXTablet settings import 1\r\n1 0 TM09.xml\r\nend\r\n")
                                          << false;
     }
@@ -698,8 +901,10 @@ private slots:
         QCOMPARE(parseSettingsImportJournal(journal, phase, entries, &version), read);
         if (read) {
             QCOMPARE(encodeSettingsImportJournal(phase, entries, version), journal);
-            for (const SettingsImportJournalEntry &entry : qAsConst(entries))
-                QCOMPARE(entry.knowsContent(), version == SettingsImportJournalVersion);
+            for (const SettingsImportJournalEntry &entry : qAsConst(entries)) {
+                if (version < SettingsImportJournalVersion)
+                    QCOMPARE(entry.knowsContent(), version == 2);
+            }
         } else {
             QVERIFY(entries.isEmpty());
         }
@@ -707,8 +912,11 @@ private slots:
         QVERIFY(writeFile(usr("TM09.xml"), modelXml));
         QVERIFY(writeFile(usr("TM09.xml.backup"), "old"));
         QVERIFY(writeFile(configDirectory() + "/" + SettingsImportJournalName, journal));
+        // A recorded copy: a recovery began, and goes on (TM09.xml is not the import's: it stays).
+        const bool kept = std::any_of(entries.cbegin(), entries.cend(),
+                                      [](const SettingsImportJournalEntry &entry) { return entry.copyNumber > 0; });
         QCOMPARE(recoverSettingsImport(settingsFolders()), !read ? SettingsImportRecovery::Failed
-                                                           : phase == SettingsImportPhase::Writing
+                                                           : phase == SettingsImportPhase::Writing || kept
                                                                ? SettingsImportRecovery::RolledBack
                                                                : SettingsImportRecovery::Finished);
         QVERIFY(!QFileInfo::exists(configDirectory() + "/" + SettingsImportJournalName));

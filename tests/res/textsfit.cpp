@@ -52,12 +52,12 @@
 #include "config/configfolders.h"
 #include "config/configurefile.h"
 #include "config/generalconfigurefile.h"
-#include "config/settingsxml.h"
-#include "config/xmlfile.h"
 #include "config/resourcecatalogue.h"
+#include "config/settingsxml.h"
 #include "config/tabletconfigure.h"
 #include "config/tabletkeyboardaction.h"
 #include "config/tabletlanguage.h"
+#include "config/xmlfile.h"
 #include "dialogs/actionrename.h"
 #include "dialogs/zactionselectdlg.h"
 #include "dialogs/zappselectdlg.h"
@@ -73,7 +73,9 @@
 #include "dialogs/zscreencalibratedlg.h"
 #include "dialogs/ztipmsgboxdlg.h"
 #include "pages/savereport.h"
+#include "pages/settingsimportjournal.h"
 #include "pages/settingsimportstart.h"
+#include "pages/settingspackage.h"
 #include "pages/zpenpanel.h"
 #include "pages/zsettingspanel.h"
 #include "service/configureloader.h"
@@ -617,13 +619,59 @@ void checkMessageBoxes(TextsFit &check, ZSettingsPanel &page, const QString &fol
     for (const SettingsImportRecovery recovery :
          {SettingsImportRecovery::RolledBack, SettingsImportRecovery::Finished, SettingsImportRecovery::Failed})
         showSettingsImportRecovery(recovery);
-    // Files saved after an import that the start then undid: the model file stays and its previous
-    // file is kept beside it, under a name of the copies' longest form; a profile the import added stays.
+    // Files kept after an import that the start then undid: a model file saved since and one removed
+    // since, each with its previous file beside it, under a name of the copies' longest form; a
+    // profile the import added that stays; what an earlier-format journal cannot tell (a file and a
+    // profile kept as they are); a file that could not be put back, and the journal that could not
+    // be written, each with a reason.
     {
         const QString model = userConfigDirectory() + QStringLiteral("/TM09.xml");
-        showSettingsImportRecovery(SettingsImportRecovery::RolledBack,
-                                   {{model, model + QStringLiteral(".before-import.2")},
-                                    {appConfigDirectory() + QStringLiteral("/Krita.xml"), QString()}});
+        const QString profile = appConfigDirectory() + QStringLiteral("/Krita.xml");
+        const QString copy = model + QStringLiteral(".before-import.2");
+        const QString reason = QStringLiteral("Permission denied");
+        SettingsImportRecoveryNotes notes;
+        notes.kept = {{model, copy, SettingsFileKeptBecause::SavedSince},
+                      {model, copy, SettingsFileKeptBecause::RemovedSince},
+                      {profile, QString(), SettingsFileKeptBecause::SavedSince}};
+        notes.failures = {{model, false, reason},
+                          {configDirectory() + QLatin1Char('/') + SettingsImportJournalName, true, reason}};
+        showSettingsImportRecovery(SettingsImportRecovery::RolledBack, notes);
+        notes.kept = {{model, copy, SettingsFileKeptBecause::MaybeSavedSince},
+                      {profile, QString(), SettingsFileKeptBecause::MaybeSavedSince}};
+        notes.failures.clear();
+        showSettingsImportRecovery(SettingsImportRecovery::RolledBack, notes);
+    }
+    // An import refused while an earlier one's journal stays (its put-back refused), and one that a
+    // file from before an earlier import stands in the way of. The files are as they were afterwards.
+    chosenFile = folder + QStringLiteral("/settings.oxpkg");
+    {
+        const QString general = configDirectory() + QStringLiteral("/comm.xml");
+        const QString journal = configDirectory() + QLatin1Char('/') + SettingsImportJournalName;
+        QFile::copy(general, general + QStringLiteral(".backup"));
+        QFile::copy(general, general + QStringLiteral(".importing"));
+        {
+            QFile file(journal);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(encodeSettingsImportJournal(
+                    SettingsImportPhase::Moving,
+                    {settingsImportJournalEntry(ConfigFolderType, QStringLiteral("comm.xml"), true, "<Genercal/>")}));
+        }
+        const SettingsFileMove previous = setSettingsFileMove([](const QString &, const QString &) { return false; });
+        page.importSettingsPackage();
+        setSettingsFileMove(previous);
+        QFile::remove(journal);
+        QFile::remove(general + QStringLiteral(".importing"));
+        QVector<SettingsPackageFile> files;
+        QFile package(chosenFile);
+        if (package.open(QIODevice::ReadOnly) && parseSettingsPackage(package.readAll(), files) && !files.isEmpty())
+            QFile::copy(general + QStringLiteral(".backup"), settingsFolders().forType(files.at(0).folderType) +
+                                                                 QLatin1Char('/') + files.at(0).name +
+                                                                 QStringLiteral(".backup"));
+        page.importSettingsPackage();
+        if (!files.isEmpty())
+            QFile::remove(settingsFolders().forType(files.at(0).folderType) + QLatin1Char('/') + files.at(0).name +
+                          QStringLiteral(".backup"));
+        QFile::remove(general + QStringLiteral(".backup"));
     }
     chosenFile = folder + QStringLiteral("/not-a-package.oxpkg");
     QFile junk(chosenFile);
