@@ -31,12 +31,12 @@ const QByteArray &keptWord(SettingsFileKeptBecause because)
     static const QByteArray removed = QByteArrayLiteral("removed");
     static const QByteArray unknown = QByteArrayLiteral("unknown");
     switch (because) {
-    case SettingsFileKeptBecause::SavedSince:
-        break;
     case SettingsFileKeptBecause::RemovedSince:
         return removed;
     case SettingsFileKeptBecause::MaybeSavedSince:
         return unknown;
+    case SettingsFileKeptBecause::SavedSince:
+        break;
     }
     return saved;
 }

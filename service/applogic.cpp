@@ -107,7 +107,7 @@ void AppLogic::showWhatStopLeftUnshown()
     // No worker's idle turn follows: the drivers' own locks keep these tries safe beside a session
     // notice, and the read threads only queue now.
     for (int attempt = 0; attempt < stopRetries && m_drivers.inputUnshown(); ++attempt) {
-        m_actionPause ? m_actionPause(stopRetryPauseMs) : delayMs(stopRetryPauseMs);
+        pauseFor(stopRetryPauseMs);
         m_drivers.showUnshownInput();
     }
     const std::shared_ptr<IPointerDriverInterface> &pointer = m_drivers.pointerDriver();
@@ -405,12 +405,17 @@ void AppLogic::pauseAction(unsigned milliseconds, bool lane)
         std::this_thread::yield();
         return;
     }
-    // Inside the hook delayMs sleeps.
-    const auto pause = [&] { m_actionPause ? m_actionPause(milliseconds) : delayMs(milliseconds); };
+    const auto pause = [&] { pauseFor(milliseconds); };
     if (lane && !m_actions.holdingInput())
         m_road.pauseWithLane(pause);
     else
         pause();
+}
+
+void AppLogic::pauseFor(unsigned milliseconds)
+{
+    // Inside the pause hook delayMs sleeps.
+    m_actionPause ? m_actionPause(milliseconds) : delayMs(milliseconds);
 }
 
 QPoint AppLogic::cursorToTablet() const

@@ -252,6 +252,8 @@ private:
     // One pause of an action (the pause hook's): with the lane open when it may be and the action
     // holds nothing pressed.
     void pauseAction(unsigned milliseconds, bool lane);
+    // A pause through the test seam, else delayMs.
+    void pauseFor(unsigned milliseconds);
 
     DriverInterfaceSet m_drivers;
 

@@ -129,7 +129,7 @@ bool PointerDriverInterface_Win32::showUnshown(int except)
             // Only what its holders still hold: a button pressed since goes with the pen's events.
             const uint8_t buttons = unshown.buttons & held;
             const std::shared_ptr<PointerEvent> again = stateOf(*unshown.state);
-            if (m_newestShown > unshown.order) {
+            if (newestShown() > unshown.order) {
                 // A newer state moved the cursor since: this one only lets go, where the cursor is.
                 if (!letsGo(kind, *again, buttons)) {
                     m_unshown[kind] = Unshown();
@@ -149,6 +149,13 @@ bool PointerDriverInterface_Win32::showUnshown(int except)
         any = any || unshown.state != nullptr;
     m_anyUnshown.store(any);
     return shown;
+}
+
+uint64_t PointerDriverInterface_Win32::newestShown() const
+{
+    // A collection's shown order only grows: a state written again keeps the order of the event it
+    // comes from, which is newer than what its collection showed before.
+    return std::max({m_shownOrder[0], m_shownOrder[1], m_shownOrder[2]});
 }
 
 bool PointerDriverInterface_Win32::letsGo(int kind, const PointerEvent &state, uint8_t buttons) const
@@ -180,7 +187,6 @@ bool PointerDriverInterface_Win32::write(const PointerEvent &event, uint8_t butt
         m_unshown[kind] = Unshown();
         m_shownButtons[kind] = buttons;
         m_shownOrder[kind] = order;
-        m_newestShown = std::max(m_newestShown, order);
         if (kind != PointerEventKind::MouseRelative && order >= m_pointOrder) {
             m_pointX = event.x;
             m_pointY = event.y;

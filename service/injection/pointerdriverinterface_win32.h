@@ -77,6 +77,8 @@ private:
     bool showUnshown(int except);
     // Under the lock: each collection that shows a button no holder holds now is to be written again.
     void unshowButtonsLetGo();
+    // Under the lock: the order of the newest state any collection shows.
+    uint64_t newestShown() const;
     // Under the lock: whether the state with the buttons lets go of something the collection shows.
     bool letsGo(int kind, const PointerEvent &state, uint8_t buttons) const;
 
@@ -89,7 +91,6 @@ private:
     std::atomic<bool> m_anyUnshown{false};      // any of m_unshown is set; read without the lock
     std::map<int, int> m_heldButtons;           // holder -> PointerButton
     uint64_t m_order = 0;                       // of the last event sent
-    uint64_t m_newestShown = 0;                 // the order of the newest state any collection shows
     // Where the newest state of an absolute collection put the cursor, and its order.
     int m_pointX = 0;
     int m_pointY = 0;
